@@ -1,0 +1,19 @@
+#include "app/SceneAssembly.h"
+#include "core/Level.h"
+#include "core/ObjectPool.h"
+
+namespace quobble {
+
+// Managers are configured on an inactive object and then activated, so that
+// their creation hooks see the authored values.
+void AssembleCore(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
+  SceneObject& level = scene.CreateObject("Level");
+  level.AddComponent<Level>();
+
+  SceneObject& poolObject = scene.CreateObject("ObjectPool");
+  poolObject.SetActive(false);
+  poolObject.AddComponent<ObjectPool>();
+  poolObject.SetActive(true);
+}
+
+}  // namespace quobble

@@ -1,0 +1,42 @@
+#include "app/GameRunner.h"
+
+#include <cstdio>
+
+#include "app/RunSummary.h"
+#include "app/SceneAssembly.h"
+#include "platform/Scene.h"
+
+namespace quobble {
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
+
+int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
+  const int frames = options.frames < 0 ? 600 : options.frames;
+  for (int i = 0; i < frames; ++i) scene.Frame(kHeadlessFrameTime);
+  scene.Quit();
+  std::printf("%s\n", summary.Build().dump().c_str());
+  return 0;
+}
+
+}  // namespace
+
+void PrepareScene(Scene& scene, const Options& options, const char* executablePath,
+                  RunSummary& summary) {
+  if (!options.dataDir.empty()) scene.files.SetDataFolder(options.dataDir);
+  scene.resources.SetFolder(options.contentDir.empty()
+                                ? Resources::DefaultContentFolder(executablePath)
+                                : std::filesystem::path(options.contentDir));
+  BuildGameScene(scene, options, summary);
+}
+
+int RunGame(const Options& options, const char* executablePath) {
+  Scene scene;
+  RunSummary summary;
+  PrepareScene(scene, options, executablePath, summary);
+  if (options.headless) return RunHeadless(scene, options, summary);
+  std::fputs("quobble: the windowed game is not built yet; use --headless\n", stdout);
+  return 0;
+}
+
+}  // namespace quobble

@@ -1,0 +1,87 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace quobble {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out, T min, T max) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+bool ParseSize(const std::string& text, Options& o) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), o.width, 16, 16384) &&
+         ParseNumber(text.substr(x + 1), o.height, 16, 16384);
+}
+
+using ValueSetter = std::function<bool(const std::string&, Options&)>;
+
+const std::map<std::string, bool Options::*>& Flags() {
+  static const std::map<std::string, bool Options::*> flags = {
+      {"--help", &Options::help},         {"-h", &Options::help},
+      {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
+      {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
+  };
+  return flags;
+}
+
+const std::map<std::string, ValueSetter>& Values() {
+  static const std::map<std::string, ValueSetter> values = {
+      {"--frames", [](const std::string& v, Options& o) { return ParseNumber(v, o.frames, 0, 1 << 30); }},
+      {"--seed", [](const std::string& v, Options& o) { return ParseNumber(v, o.seed, 0u, 0xffffffffu); }},
+      {"--size", [](const std::string& v, Options& o) { return ParseSize(v, o); }},
+      {"--data-dir", [](const std::string& v, Options& o) { o.dataDir = v; return !v.empty(); }},
+      {"--content-dir", [](const std::string& v, Options& o) { o.contentDir = v; return !v.empty(); }},
+      {"--language", [](const std::string& v, Options& o) { o.language = v; return !v.empty(); }},
+      {"--screenshot", [](const std::string& v, Options& o) { o.screenshot = v; return !v.empty(); }},
+  };
+  return values;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: quobble [options]\n"
+         "  (no options)          open a window and play\n"
+         "  --headless            run without a window at a fixed 1/60 s frame time\n"
+         "  --frames N            run N frames, then exit (headless and screenshot)\n"
+         "  --seed S              seed of the random generator (default 1)\n"
+         "  --autoplay            a bot plays\n"
+         "  --start               start a run without a tap\n"
+         "  --screenshot F.png    render offscreen and write the last frame\n"
+         "  --size WxH            window or screenshot size in pixels (default 1280x720)\n"
+         "  --data-dir D          folder of the save file (default XDG data home)\n"
+         "  --content-dir C       folder of the game's content\n"
+         "  --language NAME       language of the texts (default from the environment)\n"
+         "  --pattern-report      list the pattern library and exit\n"
+         "  --help                this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (const auto flag = Flags().find(arg); flag != Flags().end()) {
+      o.*(flag->second) = true;
+      continue;
+    }
+    const auto value = Values().find(arg);
+    if (value == Values().end()) return {std::nullopt, "unknown option '" + arg + "'"};
+    if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
+    const std::string& text = args[++i];
+    if (!value->second(text, o)) return {std::nullopt, "bad value '" + text + "' for " + arg};
+  }
+  return {o, {}};
+}
+
+}  // namespace quobble

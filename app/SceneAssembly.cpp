@@ -1,0 +1,15 @@
+#include "app/SceneAssembly.h"
+
+namespace quobble {
+
+void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
+  scene.Clear();
+  scene.random.Seed(options.seed);
+  summary = RunSummary{};
+  summary.Add("frames", [&scene] { return scene.time.frameCount; });
+  summary.Add("seed", [options] { return options.seed; });
+  AssembleCore(scene, options, summary);
+  scene.SetBuilder([&summary, options](Scene& s) { BuildGameScene(s, options, summary); });
+}
+
+}  // namespace quobble

@@ -1,0 +1,19 @@
+#pragma once
+// Builds the game's scene: every manager, template and authored value. Each
+// subsystem assembles its own part in its own file (Assembly_<part>.cpp); the
+// order of the calls in BuildGameScene is the order of creation.
+
+#include "app/Options.h"
+#include "app/RunSummary.h"
+#include "platform/Scene.h"
+
+namespace quobble {
+
+// Clears the scene and builds the whole game into it; also installs itself as
+// the scene's reload builder.
+void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
+
+// The parts, in creation order.
+void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
+
+}  // namespace quobble

@@ -1,0 +1,84 @@
+#pragma once
+// A behaviour attached to a scene object. The scene calls its hooks; the order
+// is written down once, in platform/Scene.h.
+
+#include "platform/Routine.h"
+#include "platform/RoutineScheduler.h"
+
+namespace quobble {
+
+class Collider;
+class Scene;
+class SceneObject;
+class Transform;
+struct Time;
+class Random;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject& Object() const { return *owner; }
+  Transform& GetTransform() const;
+  Scene& GetScene() const;
+  Time& GetTime() const;
+  Random& GetRandom() const;
+
+  bool Enabled() const { return enabled; }
+  void SetEnabled(bool value);
+  // Enabled and its object active in the hierarchy: the hooks run.
+  bool IsActiveAndEnabled() const { return live; }
+
+  template <typename T>
+  T* GetComponent() const;
+
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // Hooks, called by the scene only.
+  virtual void OnCreate() {}       // once, the first time the object is active
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnFirstFrame() {}   // once, before the first Update or FixedUpdate
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnContactBegin(Collider& /*other*/) {}
+  virtual void OnContactEnd(Collider& /*other*/) {}
+  virtual void OnPause() {}
+  virtual void OnResume() {}
+  virtual void OnQuit() {}
+  virtual void OnGui() {}
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+
+  // Brings `live` in line with the enabled flag and the object's activity,
+  // running OnCreate/OnEnable or OnDisable as that changes.
+  void Refresh();
+  void EnsureStarted();
+
+  SceneObject* owner = nullptr;
+  bool enabled = true;
+  bool live = false;
+  bool created = false;
+  bool started = false;
+};
+
+}  // namespace quobble
+
+#include "platform/SceneObject.h"
+
+namespace quobble {
+template <typename T>
+T* Component::GetComponent() const {
+  return owner->GetComponent<T>();
+}
+}  // namespace quobble

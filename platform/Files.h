@@ -1,0 +1,42 @@
+#pragma once
+// The persistent data folder and whole-file reads and atomic writes in it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quobble {
+
+class Files {
+ public:
+  // $XDG_DATA_HOME/quobble, else $HOME/.local/share/quobble, else ./quobble-data.
+  static std::filesystem::path DefaultDataFolder();
+
+  Files() : folder(DefaultDataFolder()) {}
+  explicit Files(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {}
+
+  const std::filesystem::path& DataFolder() const { return folder; }
+  void SetDataFolder(std::filesystem::path path) { folder = std::move(path); }
+  std::filesystem::path PathOf(std::string_view name) const { return folder / name; }
+
+  // The whole file, or nothing if it does not exist or cannot be read.
+  static std::optional<std::string> Read(const std::filesystem::path& path);
+
+  // Replaces the file so that a reader sees either the old content or the new
+  // one, never a part: writes "<path>.tmp", flushes it to disk, renames it over
+  // the file. Creates the folder. False (and a Warning) on failure, leaving the
+  // old file as it was.
+  static bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+
+  // The two halves of WriteAtomic, apart so that an interruption between them
+  // can be shown harmless.
+  static std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
+                                                             std::string_view content);
+  static bool Commit(const std::filesystem::path& temporary, const std::filesystem::path& path);
+
+ private:
+  std::filesystem::path folder;
+};
+
+}  // namespace quobble

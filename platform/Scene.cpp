@@ -1,0 +1,179 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace quobble {
+namespace {
+
+// The newest scene alive; single-instance lookups search it.
+Scene* activeScene = nullptr;
+
+constexpr double kStepTolerance = 1e-6;  // s: frame times equal to the step make one step
+constexpr float kSmoothing = 0.1f;       // weight of a new frame in smoothDeltaTime
+
+}  // namespace
+
+Scene::Scene() { activeScene = this; }
+
+Scene::~Scene() {
+  Clear();
+  if (activeScene == this) activeScene = nullptr;
+}
+
+Scene* Scene::Active() { return activeScene; }
+
+SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
+  objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  SceneObject& object = *objects.back();
+  if (parent) object.transform.SetParent(parent, false);
+  return object;
+}
+
+SceneObject& Scene::Instantiate(const ObjectTemplate& recipe, Vec3 position, float rotation,
+                                Transform* parent) {
+  SceneObject& root = CreateObject(ObjectTemplate::InstanceName(recipe.Name()));
+  root.SetActive(false);  // build the whole tree before any hook runs
+  recipe.Build(root);
+  root.transform.SetParent(parent, false);
+  root.transform.SetPosition(position);
+  root.transform.SetRotation(rotation);
+  root.SetActive(true);
+  return root;
+}
+
+const ObjectTemplate& Scene::AddTemplate(ObjectTemplate recipe) {
+  templates.push_back(std::make_unique<ObjectTemplate>(std::move(recipe)));
+  return *templates.back();
+}
+
+const ObjectTemplate* Scene::FindTemplate(const std::string& name) const {
+  for (const auto& t : templates)
+    if (t->Name() == name) return t.get();
+  return nullptr;
+}
+
+void Scene::Destroy(SceneObject& object) {
+  if (inFrame) {
+    pendingDestroy.push_back(&object);
+  } else {
+    DestroyNow(object);
+  }
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+  object.SetActive(false);
+  // Children go first; copy the list since each removes itself from it.
+  const std::vector<Transform*> children = object.transform.Children();
+  for (Transform* child : children) DestroyNow(child->Owner());
+  object.transform.SetParent(nullptr, false);
+  for (const auto& c : object.Components()) std::erase(components, c.get());
+  std::erase_if(objects, [&](const std::unique_ptr<SceneObject>& o) { return o.get() == &object; });
+}
+
+void Scene::DestroyPending() {
+  while (!pendingDestroy.empty()) {
+    SceneObject* object = pendingDestroy.back();
+    pendingDestroy.pop_back();
+    const bool alive = std::any_of(objects.begin(), objects.end(),
+                                   [&](const auto& o) { return o.get() == object; });
+    if (alive) DestroyNow(*object);
+  }
+}
+
+template <typename Hook>
+void Scene::ForEachLive(Hook hook) {
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+    Component* c = components[i];
+    if (c->live) hook(*c);
+  }
+}
+
+void Scene::FixedSteps(float scaledDelta) {
+  fixedAccumulator += scaledDelta;
+  const float frameTime = time.time;
+  int steps = 0;
+  while (fixedAccumulator + kStepTolerance >= time.fixedDeltaTime && steps < kMaxFixedSteps) {
+    time.fixedTime += time.fixedDeltaTime;
+    time.time = time.fixedTime;
+    time.deltaTime = time.fixedDeltaTime;
+    ForEachLive([](Component& c) {
+      c.EnsureStarted();
+      c.FixedUpdate();
+    });
+    if (physics) physics->Step(time.fixedDeltaTime);
+    fixedAccumulator -= time.fixedDeltaTime;
+    ++steps;
+  }
+  // A long stall drops the time that was not stepped.
+  if (steps == kMaxFixedSteps) fixedAccumulator = std::min<double>(fixedAccumulator, time.fixedDeltaTime);
+  time.time = frameTime;
+}
+
+void Scene::Frame(float unscaledDeltaTime) {
+  assert(!inFrame && "Frame is not re-entrant");
+  inFrame = true;
+  const float scaledDelta = unscaledDeltaTime * time.timeScale;
+  time.unscaledDeltaTime = unscaledDeltaTime;
+  time.unscaledTime += unscaledDeltaTime;
+
+  FixedSteps(scaledDelta);
+
+  time.time += scaledDelta;
+  time.deltaTime = scaledDelta;
+  time.smoothDeltaTime = time.frameCount == 0
+                             ? scaledDelta
+                             : time.smoothDeltaTime + (scaledDelta - time.smoothDeltaTime) * kSmoothing;
+  ForEachLive([](Component& c) {
+    c.EnsureStarted();
+    c.Update();
+  });
+  routines.ResumeAll();
+  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ++time.frameCount;
+  inFrame = false;
+
+  DestroyPending();
+  if (reloadRequested) {
+    reloadRequested = false;
+    Clear();
+    if (build) build(*this);
+  }
+}
+
+void Scene::Gui() {
+  ForEachLive([](Component& c) { c.OnGui(); });
+}
+void Scene::Pause() {
+  ForEachLive([](Component& c) { c.OnPause(); });
+}
+void Scene::Resume() {
+  ForEachLive([](Component& c) { c.OnResume(); });
+}
+void Scene::Quit() {
+  ForEachLive([](Component& c) { c.OnQuit(); });
+}
+
+void Scene::Reload() {
+  if (inFrame) {
+    reloadRequested = true;
+    return;
+  }
+  Clear();
+  if (build) build(*this);
+}
+
+void Scene::Clear() {
+  routines.StopAll();
+  for (const auto& o : objects)
+    if (!o->transform.Parent()) o->SetActive(false);
+  components.clear();
+  // Destroy children before parents: the newest objects first.
+  while (!objects.empty()) objects.pop_back();
+  pendingDestroy.clear();
+  templates.clear();
+  fixedAccumulator = 0.0;
+}
+
+}  // namespace quobble

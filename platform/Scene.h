@@ -1,0 +1,138 @@
+#pragma once
+// The scene: owns every object, runs the frame, keeps the clock and the random
+// generator, and resumes routines.
+//
+// Order of calls (the one place it is written down):
+// - Creation: AddComponent on an active object runs OnCreate, then OnEnable, at
+//   once. On an inactive object both wait until it first becomes active.
+// - Activation is synchronous and depth first: the object's own components in
+//   the order they were added, then each child in order. Deactivation runs the
+//   children first, then the object's own components. Disabling a component
+//   stops its routines before OnDisable runs.
+// - A frame (Frame):
+//   1. fixed steps, as many as the scaled time allows, at most kMaxFixedSteps:
+//      each runs FixedUpdate of all live components, then the physics step,
+//      then the physics' contact and trigger callbacks;
+//   2. Update of all live components (OnFirstFrame first, once per component,
+//      before its first Update or FixedUpdate);
+//   3. routines resumed;
+//   4. LateUpdate of all live components;
+//   5. destruction requested during the frame, then a requested reload.
+//   Input is polled by the platform before Frame; rendering and OnGui (Gui())
+//   follow it.
+// - Components created during a phase first take part in the next phase.
+// - Nothing is destroyed during a phase; Destroy defers to step 5.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Files.h"
+#include "platform/Math.h"
+#include "platform/ObjectTemplate.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+
+namespace quobble {
+
+// What the scene needs of a physics world: a step that also hands the contacts
+// it found to the components.
+class ScenePhysics {
+ public:
+  virtual ~ScenePhysics() = default;
+  virtual void Step(float seconds) = 0;
+};
+
+class Scene {
+ public:
+  static constexpr int kMaxFixedSteps = 4;  // per frame, so a stall never spirals
+
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene the single-instance accessors look in: the newest one alive.
+  static Scene* Active();
+
+  Time time;
+  Random random;
+  Files files;          // the persistent data folder
+  Resources resources;  // the content folder
+  RoutineScheduler routines{*this};
+
+  SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds the template's tree under `parent` at a world position and rotation.
+  SceneObject& Instantiate(const ObjectTemplate& recipe, Vec3 position, float rotation,
+                           Transform* parent = nullptr);
+  void Destroy(SceneObject& object);
+
+  // The first live component of type T, in creation order; nullptr if none.
+  template <typename T>
+  T* FindFirst() const;
+  template <typename T>
+  std::size_t CountOf() const;
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
+
+  void Frame(float unscaledDeltaTime);
+  void Gui();
+  void Pause();
+  void Resume();
+  void Quit();
+
+  // Templates live as long as the scene; objects keep pointers to them.
+  const ObjectTemplate& AddTemplate(ObjectTemplate recipe);
+  const ObjectTemplate* FindTemplate(const std::string& name) const;
+
+  void SetPhysics(ScenePhysics* world) { physics = world; }
+  ScenePhysics* Physics() const { return physics; }
+
+  // Reload rebuilds the scene from scratch with the builder, at the end of the
+  // current frame (or at once outside a frame).
+  void SetBuilder(std::function<void(Scene&)> builder) { build = std::move(builder); }
+  void Reload();
+  void Clear();
+
+  // Called by components and objects.
+  void Register(Component* component) { components.push_back(component); }
+
+ private:
+  template <typename Hook>
+  void ForEachLive(Hook hook);
+  void FixedSteps(float scaledDelta);
+  void DestroyPending();
+  void DestroyNow(SceneObject& object);
+
+  std::vector<std::unique_ptr<SceneObject>> objects;  // creation order
+  std::vector<Component*> components;                 // creation order
+  std::vector<SceneObject*> pendingDestroy;
+  std::vector<std::unique_ptr<ObjectTemplate>> templates;
+  ScenePhysics* physics = nullptr;
+  std::function<void(Scene&)> build;
+  double fixedAccumulator = 0.0;  // s, scaled time not yet stepped
+  bool inFrame = false;
+  bool reloadRequested = false;
+};
+
+template <typename T>
+T* Scene::FindFirst() const {
+  for (Component* c : components)
+    if (c->IsActiveAndEnabled())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+
+template <typename T>
+std::size_t Scene::CountOf() const {
+  std::size_t n = 0;
+  for (Component* c : components) n += dynamic_cast<T*>(c) ? 1 : 0;
+  return n;
+}
+
+}  // namespace quobble

@@ -1,0 +1,31 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace quobble {
+namespace {
+
+TEST(Options, ParsesHeadlessRun) {
+  const auto r = ParseOptions({"--headless", "--frames", "120", "--seed", "7", "--size", "640x360"});
+  ASSERT_TRUE(r.options);
+  EXPECT_TRUE(r.options->headless);
+  EXPECT_EQ(r.options->frames, 120);
+  EXPECT_EQ(r.options->seed, 7u);
+  EXPECT_EQ(r.options->width, 640);
+  EXPECT_EQ(r.options->height, 360);
+}
+
+TEST(Options, RejectsMalformedArguments) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"},
+      {"--seed", "1x"}, {"--size", "100"}, {"--size", "0x0"}, {"--data-dir", ""},
+  };
+  for (const auto& args : bad) {
+    const auto r = ParseOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace quobble

@@ -31,6 +31,7 @@
 
 #include "platform/Component.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Random.h"
@@ -65,6 +66,7 @@ class Scene {
   Random random;
   Files files;          // the persistent data folder
   Resources resources;  // the content folder
+  Input input;          // polled by the platform before each frame
   RoutineScheduler routines{*this};
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);

@@ -28,8 +28,8 @@ class Recorder : public Component {
 };
 
 TEST(Scene, ActivationRunsParentBeforeChildrenAndDeactivationChildrenFirst) {
+  std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
   Scene scene;
-  std::vector<std::string> journal;
   SceneObject& parent = scene.CreateObject("parent");
   parent.SetActive(false);
   SceneObject& child = scene.CreateObject("child", &parent.transform);
@@ -54,8 +54,8 @@ TEST(Scene, ActivationRunsParentBeforeChildrenAndDeactivationChildrenFirst) {
 }
 
 TEST(Scene, ReparentingUnderAnInactiveObjectDisables) {
+  std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
   Scene scene;
-  std::vector<std::string> journal;
   SceneObject& parked = scene.CreateObject("parked");
   parked.SetActive(false);
   SceneObject& object = scene.CreateObject("object");
@@ -67,8 +67,8 @@ TEST(Scene, ReparentingUnderAnInactiveObjectDisables) {
 }
 
 TEST(Scene, FrameRunsPhasesInOrderWithOneFixedStepPerSixtieth) {
+  std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
   Scene scene;
-  std::vector<std::string> journal;
   scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
   journal.clear();
   scene.Frame(1.0f / 60.0f);
@@ -79,8 +79,8 @@ TEST(Scene, FrameRunsPhasesInOrderWithOneFixedStepPerSixtieth) {
 }
 
 TEST(Scene, FixedStepsFollowScaledTimeAndAreCappedAfterAStall) {
+  std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
   Scene scene;
-  std::vector<std::string> journal;
   scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
   const auto fixedCount = [&] {
     const auto n = std::count(journal.begin(), journal.end(), "a.fixed");
@@ -102,8 +102,8 @@ TEST(Scene, FixedStepsFollowScaledTimeAndAreCappedAfterAStall) {
 }
 
 TEST(Scene, FindFirstSkipsInactiveAndInstantiateNamesInstances) {
+  std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
   Scene scene;
-  std::vector<std::string> journal;
   SceneObject& hidden = scene.CreateObject("hidden");
   Recorder* first = hidden.AddComponent<Recorder>(journal, "h");
   Recorder* second = scene.CreateObject("shown").AddComponent<Recorder>(journal, "s");

@@ -4,6 +4,7 @@
 
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
+#include "platform/QuitSignal.h"
 #include "platform/Scene.h"
 
 namespace quobble {
@@ -13,7 +14,7 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
 
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
   const int frames = options.frames < 0 ? 600 : options.frames;
-  for (int i = 0; i < frames; ++i) scene.Frame(kHeadlessFrameTime);
+  for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) scene.Frame(kHeadlessFrameTime);
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return 0;
@@ -31,6 +32,7 @@ void PrepareScene(Scene& scene, const Options& options, const char* executablePa
 }
 
 int RunGame(const Options& options, const char* executablePath) {
+  QuitSignal::Install();
   Scene scene;
   RunSummary summary;
   PrepareScene(scene, options, executablePath, summary);

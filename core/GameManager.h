@@ -146,7 +146,7 @@ class GameManager : public SingleInstance<GameManager> {
   void PauseAllRunnerPhysicsLogic(bool pause, bool pose = true);
 
   // [SECTION] Skin pick-ups.
-  void OnPatternSpawned(BlockPattern* bp, float distance, int length);
+  void OnPatternSpawned(BlockPattern* bp, float distance, float length);
   void UpdateNextSkin();
   void RemoveAllCollectableSkins();
 
@@ -175,6 +175,7 @@ class GameManager : public SingleInstance<GameManager> {
   void CheckStageRaise();
   void CheckLandmark();
   void SpawnRunnerAt(std::optional<Vec3> position);
+  void PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s);
   void SubscribePatternSpawned();
   void UnsubscribePatternSpawned();
   Routine DifficultyRoutine();

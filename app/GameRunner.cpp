@@ -6,6 +6,7 @@
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
+#include "platform/QuitSignal.h"
 #include "platform/Scene.h"
 
 namespace quobble {
@@ -15,7 +16,7 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
 
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
   const int frames = options.frames < 0 ? 600 : options.frames;
-  for (int i = 0; i < frames; ++i) scene.Frame(kHeadlessFrameTime);
+  for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) scene.Frame(kHeadlessFrameTime);
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return 0;
@@ -38,6 +39,7 @@ void PrepareScene(Scene& scene, const Options& options, const char* executablePa
 int RunGame(const Options& options, const char* executablePath) {
   if (options.patternReport)
     return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
+  QuitSignal::Install();
   Scene scene;
   RunSummary summary;
   PrepareScene(scene, options, executablePath, summary);

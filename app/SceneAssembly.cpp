@@ -11,6 +11,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleCore(scene, options, summary);
   AssembleCamera(scene, options, summary);
   AssembleTerrain(scene, options, summary);
+  AssembleDirector(scene, options, summary);
   scene.SetBuilder([&summary, options](Scene& s) { BuildGameScene(s, options, summary); });
 }
 

@@ -17,5 +17,6 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCamera(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

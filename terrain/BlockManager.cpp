@@ -9,7 +9,6 @@
 #include "platform/Log.h"
 #include "terrain/Block.h"
 #include "terrain/BlockPattern.h"
-#include "terrain/BlockPattern_Start.h"
 #include "terrain/PatternBuilder.h"
 #include "terrain/PatternLoader.h"
 
@@ -141,8 +140,7 @@ void BlockManager::SpawnStartPattern() { SpawnStart(pattern_start); }
 void BlockManager::SpawnTutorialPattern() { SpawnStart(pattern_tutorial); }
 
 void BlockManager::SpawnStart(const char* name) {
-  const bool tutorial = std::string(name) == pattern_tutorial;
-  curBlockDist = -float(BlockPattern_Start::StartBlock(!tutorial));
+  curBlockDist = StartDistance();
   RemoveLastPattern();
   SpawnPattern(name);
 }

@@ -115,6 +115,8 @@ class BlockManager : public SingleInstance<BlockManager> {
   void SpawnShakeParticles(const BlockPattern& pattern);
   float ViewportX(Vec3 world) const;
   bool FirstEverRun() const;
+  // The record's in-game distance less the start pattern's StartBlock.
+  float StartDistance() const;
   float DirectorDifficulty() const;
   Routine ShakeRoutine(AnimationCurve ac, float duration, float intensity);
   Routine SmashMotionRoutine(AnimationCurve ac, float duration, float distance);

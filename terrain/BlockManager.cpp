@@ -123,17 +123,22 @@ std::string BlockManager::GetPatternByDifficulty(float currentDifficulty, bool f
   calculatedDifficulty =
       std::clamp(currentDifficulty + r, minimumDifficultyAvailable,
                  std::max(minimumDifficultyAvailable, maximumDifficultyAvailable));
-  const DifficultyMap& map = firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict;
+  const std::vector<std::string>* chosen = NearestGroup(
+      firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict, calculatedDifficulty);
+  if (!chosen || chosen->empty()) return pattern_menu;
+  return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
+}
+
+const std::vector<std::string>* BlockManager::NearestGroup(const DifficultyMap& map, float target) {
   float best = GlobalSettings::difficultyMax;
   const std::vector<std::string>* chosen = nullptr;
   for (const auto& [key, names] : map) {
-    if (std::abs(calculatedDifficulty - key) < best) {
-      best = std::abs(calculatedDifficulty - key);
+    if (std::abs(target - key) < best) {
+      best = std::abs(target - key);
       chosen = &names;
     }
   }
-  if (!chosen || chosen->empty()) return pattern_menu;
-  return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
+  return chosen;
 }
 
 void BlockManager::SpawnStartPattern() { SpawnStart(pattern_start); }

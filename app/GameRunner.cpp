@@ -1,9 +1,12 @@
 #include "app/GameRunner.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
+#include "platform/QuitSignal.h"
 #include "platform/Scene.h"
 
 namespace quobble {
@@ -13,10 +16,15 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
 
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
   const int frames = options.frames < 0 ? 600 : options.frames;
-  for (int i = 0; i < frames; ++i) scene.Frame(kHeadlessFrameTime);
+  for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) scene.Frame(kHeadlessFrameTime);
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return 0;
+}
+
+std::filesystem::path ContentFolder(const Options& options, const char* executablePath) {
+  return options.contentDir.empty() ? Resources::DefaultContentFolder(executablePath)
+                                    : std::filesystem::path(options.contentDir);
 }
 
 }  // namespace
@@ -24,13 +32,14 @@ int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary)
 void PrepareScene(Scene& scene, const Options& options, const char* executablePath,
                   RunSummary& summary) {
   if (!options.dataDir.empty()) scene.files.SetDataFolder(options.dataDir);
-  scene.resources.SetFolder(options.contentDir.empty()
-                                ? Resources::DefaultContentFolder(executablePath)
-                                : std::filesystem::path(options.contentDir));
+  scene.resources.SetFolder(ContentFolder(options, executablePath));
   BuildGameScene(scene, options, summary);
 }
 
 int RunGame(const Options& options, const char* executablePath) {
+  if (options.patternReport)
+    return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
+  QuitSignal::Install();
   Scene scene;
   RunSummary summary;
   PrepareScene(scene, options, executablePath, summary);

@@ -10,11 +10,11 @@ namespace {
 
 struct Placeholder {
   int index = 0;
-  std::string_view spec;   // after the colon; empty for none
+  std::string_view formatString;   // after the colon; empty for none
   std::size_t length = 0;  // characters from '{' to '}' inclusive
 };
 
-// Reads "{index[:spec]}" at the start of `text`.
+// Reads "{index[:formatString]}" at the start of `text`.
 std::optional<Placeholder> ReadPlaceholder(std::string_view text) {
   const std::size_t close = text.find('}');
   if (close == std::string_view::npos) return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view text) {
   Placeholder p;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), p.index);
   if (ec != std::errc() || end != number.data() + number.size() || p.index < 0) return std::nullopt;
-  if (colon != std::string_view::npos) p.spec = inner.substr(colon + 1);
+  if (colon != std::string_view::npos) p.formatString = inner.substr(colon + 1);
   p.length = close + 1;
   return p;
 }
@@ -78,23 +78,23 @@ std::optional<int> Precision(std::string_view digits, int fallback) {
   return value;
 }
 
-// The formatted argument, or none when the spec is not one of the known ones.
+// The formatted argument, or none when the formatString is not one of the known ones.
 std::optional<std::string> Apply(const Culture& culture, const FormatArg& arg,
-                                 std::string_view spec) {
-  if (spec.empty()) return Plain(culture, arg);
+                                 std::string_view formatString) {
+  if (formatString.empty()) return Plain(culture, arg);
   if (std::holds_alternative<std::string>(arg.value)) return std::get<std::string>(arg.value);
-  if (spec == "#,#") {
+  if (formatString == "#,#") {
     const std::string text = culture.FormatNumber(AsDouble(arg), 0, true);
     return std::round(AsDouble(arg)) == 0.0 ? std::string() : text;
   }
-  const char kind = spec[0];
+  const char kind = formatString[0];
   if (kind == 'N' || kind == 'n') {
-    const auto decimals = Precision(spec.substr(1), 2);
+    const auto decimals = Precision(formatString.substr(1), 2);
     if (!decimals) return std::nullopt;
     return culture.FormatNumber(AsDouble(arg), *decimals, true);
   }
   if (kind == 'D' || kind == 'd') {
-    const auto width = Precision(spec.substr(1), 0);
+    const auto width = Precision(formatString.substr(1), 0);
     if (!width) return std::nullopt;
     return Digits(arg, *width);
   }
@@ -118,7 +118,7 @@ std::string TextFormat::Format(const Culture& culture, std::string_view format,
     if (c == '{') {
       const auto p = ReadPlaceholder(format.substr(i));
       if (p && static_cast<std::size_t>(p->index) < args.size()) {
-        if (auto text = Apply(culture, args.begin()[p->index], p->spec)) {
+        if (auto text = Apply(culture, args.begin()[p->index], p->formatString)) {
           out += *text;
           i += p->length;
           continue;
@@ -154,8 +154,8 @@ bool TextFormat::Check(std::string_view format, int argCount, std::string& error
       error = "placeholder {" + std::to_string(p->index) + "} has no argument";
       return false;
     }
-    if (!Apply(culture, probe, p->spec)) {
-      error = "unknown format '" + std::string(p->spec) + "'";
+    if (!Apply(culture, probe, p->formatString)) {
+      error = "unknown format '" + std::string(p->formatString) + "'";
       return false;
     }
     i += p->length - 1;

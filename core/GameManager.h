@@ -15,6 +15,7 @@
 //
 // Calls into managers that are absent from the scene are skipped.
 
+#include <cassert>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,7 +124,10 @@ class GameManager : public SingleInstance<GameManager> {
   int CurrentStage() const { return stage; }
   bool IsSmashing() const { return isSmashing; }
   // The data folder's save file of this director.
-  const SaveLoad& Storage() const { return *saveLoad; }
+  const SaveLoad& Storage() const {
+    assert(saveLoad && "the save file is known once the director is created");
+    return *saveLoad;
+  }
 
   // [SECTION] Run transitions.
   void StartGame();
@@ -146,7 +150,7 @@ class GameManager : public SingleInstance<GameManager> {
   void PauseAllRunnerPhysicsLogic(bool pause, bool pose = true);
 
   // [SECTION] Skin pick-ups.
-  void OnPatternSpawned(BlockPattern* bp, float distance, int length);
+  void OnPatternSpawned(BlockPattern* bp, float distance, float length);
   void UpdateNextSkin();
   void RemoveAllCollectableSkins();
 
@@ -175,6 +179,7 @@ class GameManager : public SingleInstance<GameManager> {
   void CheckStageRaise();
   void CheckLandmark();
   void SpawnRunnerAt(std::optional<Vec3> position);
+  void PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s);
   void SubscribePatternSpawned();
   void UnsubscribePatternSpawned();
   Routine DifficultyRoutine();

@@ -71,6 +71,12 @@ class Collider : public Component {
     bool operator==(const Settings&) const = default;
   };
   Settings Current() const { return {shape, points, size, offset, isTrigger, bodyKind, density}; }
+  // Compared field by field: checked every step, so it must not allocate.
+  bool MatchesBuilt() const {
+    return shape == built.shape && points == built.points && size == built.size &&
+           offset == built.offset && isTrigger == built.isTrigger && bodyKind == built.bodyKind &&
+           density == built.density;
+  }
   Settings built;
   PhysicsWorld* world = nullptr;  // the world the body lives in, while live
   b2Body* body = nullptr;

@@ -170,9 +170,10 @@ void PhysicsWorld::Record(Meeting meeting) { meetings.push_back(meeting); }
 
 void PhysicsWorld::SyncBodiesToObjects() {
   // Colliders whose settings changed since their body was built get a new one.
-  const std::vector<Collider*> live = colliders;
-  for (Collider* c : live) {
-    if (c->Current() == c->built) continue;
+  changed.clear();
+  for (Collider* c : colliders)
+    if (!c->MatchesBuilt()) changed.push_back(c);
+  for (Collider* c : changed) {
     Remove(*c);
     Add(*c);
   }

@@ -1,7 +1,9 @@
 #include "app/GameRunner.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
 #include "platform/QuitSignal.h"
@@ -20,18 +22,23 @@ int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary)
   return 0;
 }
 
+std::filesystem::path ContentFolder(const Options& options, const char* executablePath) {
+  return options.contentDir.empty() ? Resources::DefaultContentFolder(executablePath)
+                                    : std::filesystem::path(options.contentDir);
+}
+
 }  // namespace
 
 void PrepareScene(Scene& scene, const Options& options, const char* executablePath,
                   RunSummary& summary) {
   if (!options.dataDir.empty()) scene.files.SetDataFolder(options.dataDir);
-  scene.resources.SetFolder(options.contentDir.empty()
-                                ? Resources::DefaultContentFolder(executablePath)
-                                : std::filesystem::path(options.contentDir));
+  scene.resources.SetFolder(ContentFolder(options, executablePath));
   BuildGameScene(scene, options, summary);
 }
 
 int RunGame(const Options& options, const char* executablePath) {
+  if (options.patternReport)
+    return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
   QuitSignal::Install();
   Scene scene;
   RunSummary summary;

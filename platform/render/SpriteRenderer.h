@@ -14,6 +14,7 @@ class SpriteRenderer : public Component {
   Vec2 size{1.0f, 1.0f};  // world units
   Color color{};
   bool flipX = false;
+  bool flipY = false;
   int sortingOrder = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 namespace quobble {
 namespace {
@@ -101,11 +100,6 @@ std::optional<std::string> Apply(const Culture& culture, const FormatArg& arg,
 
 std::string TextFormat::Format(const Culture& culture, std::string_view format,
                                std::initializer_list<FormatArg> args) {
-  const std::vector<const FormatArg*> list = [&] {
-    std::vector<const FormatArg*> out;
-    for (const FormatArg& a : args) out.push_back(&a);
-    return out;
-  }();
   std::string out;
   out.reserve(format.size() + 16);
   std::size_t i = 0;
@@ -118,8 +112,8 @@ std::string TextFormat::Format(const Culture& culture, std::string_view format,
     }
     if (c == '{') {
       const auto p = ReadPlaceholder(format.substr(i));
-      if (p && static_cast<std::size_t>(p->index) < list.size()) {
-        if (auto text = Apply(culture, *list[static_cast<std::size_t>(p->index)], p->spec)) {
+      if (p && static_cast<std::size_t>(p->index) < args.size()) {
+        if (auto text = Apply(culture, args.begin()[p->index], p->spec)) {
           out += *text;
           i += p->length;
           continue;

@@ -114,6 +114,7 @@ void Scene::FixedSteps(float scaledDelta) {
 void Scene::Frame(float unscaledDeltaTime) {
   assert(!inFrame && "Frame is not re-entrant");
   inFrame = true;
+  ++time.frameCount;
   const float scaledDelta = unscaledDeltaTime * time.timeScale;
   time.unscaledDeltaTime = unscaledDeltaTime;
   time.unscaledTime += unscaledDeltaTime;
@@ -122,7 +123,7 @@ void Scene::Frame(float unscaledDeltaTime) {
 
   time.time += scaledDelta;
   time.deltaTime = scaledDelta;
-  time.smoothDeltaTime = time.frameCount == 0
+  time.smoothDeltaTime = time.frameCount == 1
                              ? scaledDelta
                              : time.smoothDeltaTime + (scaledDelta - time.smoothDeltaTime) * kSmoothing;
   ForEachLive([](Component& c) {
@@ -131,7 +132,6 @@ void Scene::Frame(float unscaledDeltaTime) {
   });
   routines.ResumeAll();
   ForEachLive([](Component& c) { c.LateUpdate(); });
-  ++time.frameCount;
   inFrame = false;
 
   DestroyPending();

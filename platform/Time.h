@@ -12,7 +12,7 @@ struct Time {
   float fixedDeltaTime = 1.0f / 60.0f;  // s, scaled length of one physics step
   float fixedTime = 0.0f;          // s, scaled time of the last physics step
   float timeScale = 1.0f;          // 0 freezes scaled time; real time goes on
-  int frameCount = 0;              // frames completed
+  int frameCount = 0;              // frames begun: the current frame's number inside a frame
   int targetFrameRate = 60;        // frames per second the game asks the platform for
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/GlobalSettings.h"
 #include "platform/Time.h"
+#include "terrain/BlockManager.h"
 
 namespace quobble {
 
@@ -24,7 +25,8 @@ void GameManager::OnCreate() {
   saveLoad = std::make_unique<SaveLoad>(GetScene().files);
   std::optional<PlayerSave> loaded = saveLoad->Load();
   currentPlayerSave = loaded ? std::move(*loaded) : PlayerSave();
-  // Pending the terrain manager: BlockManager.currentPatternType = menu.
+  if (BlockManager* terrain = BlockManager::Instance())
+    terrain->currentPatternType = patternType::menu;
   StartSmashLoop();
   initialized = true;
 }
@@ -46,7 +48,7 @@ void GameManager::CheckLandmark() {
   if (lastLandmarkPosition + GlobalSettings::landmarkDistance <
       currentRunner->transform.Position().x + kLookAhead) {
     lastLandmarkPosition += GlobalSettings::landmarkDistance;
-    // Pending the terrain manager: BlockManager.SpawnLandmark().
+    if (BlockManager* terrain = BlockManager::Instance()) terrain->SpawnLandmark();
   }
 }
 

@@ -156,7 +156,7 @@ class GameManager : public SingleInstance<GameManager> {
   void PauseAllRunnerPhysicsLogic(bool pause, bool pose = true);
 
   // [SECTION] Skin pick-ups.
-  void OnPatternSpawned(BlockPattern* bp, float distance, int length);
+  void OnPatternSpawned(BlockPattern* bp, float distance, float length);
   void UpdateNextSkin();
   void RemoveAllCollectableSkins();
 
@@ -185,6 +185,7 @@ class GameManager : public SingleInstance<GameManager> {
   void CheckStageRaise();
   void CheckLandmark();
   void SpawnRunnerAt(std::optional<Vec3> position);
+  void PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s);
   void SubscribePatternSpawned();
   void UnsubscribePatternSpawned();
   struct SmashOutcome;  // the routine-local values of one smash

@@ -6,9 +6,12 @@
 //   Starting/Tutorial -SetTutorialVelocity-> Tutorial -ExitTutorial-> Starting
 //   Ending -EnterMenu-> InMenu
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "runner/RunnerPhysicsLogic.h"
+#include "terrain/BlockManager.h"
 
 namespace quobble {
 
@@ -22,8 +25,13 @@ void GameManager::StartGame() {
   lastRunPowerup = "None";
   didReviveThisRun = false;
   currentGameState = GameState::Starting;
-  // Pending the terrain manager: SpawnStartPattern() when the tutorial was
-  // played, else SpawnTutorialPattern(); then currentPatternType = random.
+  if (BlockManager* terrain = BlockManager::Instance()) {
+    if (currentPlayerSave.playedTutorial)
+      terrain->SpawnStartPattern();
+    else
+      terrain->SpawnTutorialPattern();
+    terrain->currentPatternType = patternType::random;
+  }
   // Pending the screen flow: UIManager.StartGame(); and the sprite manager:
   // SpriteManager.ResetLandmarkIndex().
   // The runner sprints to the top speed within half a second.
@@ -68,7 +76,10 @@ void GameManager::Revive() {
 void GameManager::EndGame() {
   removeAllTimeMods();
   currentGameState = GameState::Ending;
-  // Pending the terrain manager: RemoveLastPattern(), ReconnectGroundPoints().
+  if (BlockManager* terrain = BlockManager::Instance()) {
+    terrain->RemoveLastPattern();
+    terrain->ReconnectGroundPoints();
+  }
   // Pending the screen flow: UIManager.EndGame().
   RemoveAllCollectableSkins();
   const float runTime = Now() - startGameTime;
@@ -78,8 +89,11 @@ void GameManager::EndGame() {
   record.stat_dist_farthest = std::max(record.stat_dist_farthest, lastRunDist);
   record.stat_time_longest = std::max(record.stat_time_longest, runTime);
   record.stat_time_total += runTime;
-  // Pending the terrain manager: SetSequence({"BlockPattern_SpecialPostGame",
-  // "BlockPattern_SpecialEnterMenu"}, true).
+  // The post-game pattern with the medal tally, then the way back to the menu.
+  if (BlockManager* terrain = BlockManager::Instance())
+    terrain->SetSequence(
+        std::vector<std::string>{BlockManager::pattern_postGame, BlockManager::pattern_enterMenu},
+        true);
   UnsubscribePatternSpawned();
   // Pending the powerup manager: PowerupManager.stopAttached(none).
 }

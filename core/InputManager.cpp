@@ -18,9 +18,15 @@ void InputManager::Decelerate() {
 }
 
 void InputManager::Update() {
+  // A trigger counts as held past half its travel.
+  constexpr float kTriggerHeld = 0.5f;
   const Input& input = GetScene().input;
-  if (input.KeyHeld(Key::Left) || input.KeyHeld(Key::A)) Decelerate();
-  if (input.KeyHeld(Key::Right) || input.KeyHeld(Key::D)) Accelerate();
+  if (input.KeyHeld(Key::Left) || input.KeyHeld(Key::A) || input.padLeft ||
+      input.leftTrigger > kTriggerHeld)
+    Decelerate();
+  if (input.KeyHeld(Key::Right) || input.KeyHeld(Key::D) || input.padRight ||
+      input.rightTrigger > kTriggerHeld)
+    Accelerate();
 }
 
 }  // namespace quobble

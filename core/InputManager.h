@@ -1,8 +1,9 @@
 #pragma once
 // Turns the two held inputs, accelerate and decelerate, into OnButtonPressed:
 // one event per frame per held input. The on-screen half-screen buttons call
-// ButtonPressed from their own Update; the arrow keys (and A/D) are polled
-// here. Also carries the tutorial's input permissions and the velocity lock.
+// ButtonPressed from their own Update; the arrow keys (also A/D) and the
+// gamepad's d-pad and triggers are polled here. Also carries the tutorial's
+// input permissions and the velocity lock.
 
 #include "core/SingleInstance.h"
 #include "platform/Event.h"

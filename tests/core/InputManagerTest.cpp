@@ -8,19 +8,38 @@
 namespace quobble {
 namespace {
 
-TEST(InputManager, HeldKeysRaiseOneEventEachFrameDecelerateFirst) {
+// A scene with the input manager and a recorder of its events.
+class InputManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene.CreateObject("Input").AddComponent<InputManager>();
+    InputManager::OnButtonPressed.Subscribe([this](buttonType bt) { seen.push_back(bt); }, this);
+  }
+  void TearDown() override { InputManager::OnButtonPressed.Unsubscribe(this); }
+  void Frame() { scene.Frame(1.0f / 60.0f); }
+
   Scene scene;
-  scene.CreateObject("Input").AddComponent<InputManager>();
   std::vector<buttonType> seen;
-  int owner = 0;
-  InputManager::OnButtonPressed.Subscribe([&](buttonType bt) { seen.push_back(bt); }, &owner);
+};
+
+TEST_F(InputManagerTest, HeldKeysRaiseOneEventEachFrameDecelerateFirst) {
   scene.input.SetKey(Key::Right, true);
   scene.input.SetKey(Key::Left, true);
-  scene.Frame(1.0f / 60.0f);
-  scene.Frame(1.0f / 60.0f);
-  InputManager::OnButtonPressed.Unsubscribe(&owner);
+  Frame();
+  Frame();
   const std::vector<buttonType> expected = {buttonType::decelerate, buttonType::accelerate,
                                             buttonType::decelerate, buttonType::accelerate};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(InputManagerTest, GamepadDpadAndTriggersCountAsHeld) {
+  scene.input.padLeft = true;
+  scene.input.rightTrigger = 0.4f;  // not far enough
+  Frame();
+  scene.input.padLeft = false;
+  scene.input.rightTrigger = 0.9f;
+  Frame();
+  const std::vector<buttonType> expected = {buttonType::decelerate, buttonType::accelerate};
   EXPECT_EQ(seen, expected);
 }
 

@@ -17,8 +17,8 @@ namespace {
 // Layer of the free-space sensor's areas: they meet floor and ceiling blocks.
 constexpr int kLayerRunnerSpace = 12;
 
-// The runner: feet at its position. Its collider is a thin probe from just
-// above the feet far down, so that a runner spawned above the floor still meets
+// The runner: feet at its position. Its collider is a thin probe from its head
+// far down, so that a runner spawned above the floor still meets
 // each floor column it reaches; it meets floor blocks only.
 void AddRunnerTemplate(Scene& scene) {
   scene.AddTemplate(ObjectTemplate("Runner", [](SceneObject& root) {
@@ -27,8 +27,8 @@ void AddRunnerTemplate(Scene& scene) {
     auto* probe = root.AddComponent<Collider>();
     probe->shape = ColliderShape::Box;
     probe->bodyKind = BodyKind::Moved;
-    probe->size = {0.1f, 9.5f};
-    probe->offset = {0.0f, -4.25f};
+    probe->size = {0.1f, 11.0f};   // 1.5 above the feet (the runner's height) to 9.5 below
+    probe->offset = {0.0f, -4.0f};
     auto* sprite = root.AddComponent<SpriteRenderer>();
     sprite->sprite = "runner";
     sprite->size = {0.6f, 0.8f};

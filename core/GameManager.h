@@ -194,8 +194,8 @@ class GameManager : public SingleInstance<GameManager> {
   Routine SmashWarningShake();
   Routine SmashClose();
   Routine SmashImpact(SmashOutcome& outcome);
-  Routine SmashCrush(SmashOutcome& outcome, float closestDistance, Transform* closestPoint);
-  void SmashEscape(float closestDistance);
+  Routine SmashCrush(SmashOutcome& outcome, Transform* closestPoint);
+  void SmashEscape(bool closeCall);
   Routine SmashReopen(SmashOutcome& outcome);
   Routine SmashResolve(SmashOutcome& outcome);
   Routine SmashRevive();

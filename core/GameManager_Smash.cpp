@@ -12,6 +12,8 @@
 #include "core/InputManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
+#include "core/SmashJudgement.h"
+#include "core/SmashJudgement.h"
 #include "runner/RunnerDeathAnimationLogic.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/Block.h"
@@ -22,9 +24,6 @@ namespace {
 
 constexpr float kSmashLength = 3.5f;       // s: shake, close, hold and reopen
 constexpr float kLoopStartDelay = 0.1f;    // s before the camera is set up
-constexpr float kKillDistance = 0.5f;      // units from a crush column: crushed
-constexpr float kCloseCallDistance = 0.75f;  // units: closer than this is a close call
-constexpr float kNoColumn = 10.0f;         // the judgement's start value: no column near
 constexpr float kSquashTime = 0.05f;       // s
 constexpr float kHoldTime = 1.0f;          // s, real: the blocks stay closed
 constexpr float kDeathLinger = 1.0f;       // s the death animation plays on
@@ -118,27 +117,18 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
 
   if (Block* block = currentRunnerPhysics->CurrentBlock())
     currentRunner->transform.SetPosition(block->GetGroundPosition(currentRunner->transform.Position()));
-  float closest = kNoColumn;
-  Transform* closestPoint = nullptr;
-  const float x = currentRunner->transform.Position().x;
   const BlockManager* terrain = BlockManager::Instance();
-  for (Transform* point : terrain ? terrain->killPoints() : std::vector<Transform*>{}) {
-    const float d = std::abs(x - point->Position().x);
-    if (d < closest) {
-      closest = d;
-      closestPoint = point;
-    }
-    if (d <= kKillDistance) outcome.killRunner = true;
-  }
-  if (outcome.killRunner && !Invincible) {
-    co_await SmashCrush(outcome, closest, closestPoint);
+  const SmashJudgement judgement = SmashJudgement::Judge(
+      currentRunner->transform.Position().x, terrain ? terrain->killPoints() : std::vector<Transform*>{});
+  outcome.killRunner = judgement.killRunner;
+  if (judgement.killRunner && !Invincible) {
+    co_await SmashCrush(outcome, judgement.closestPoint);
   } else {
-    SmashEscape(closest);
+    SmashEscape(judgement.IsCloseCall());
   }
 }
 
-Routine GameManager::SmashCrush(SmashOutcome& outcome, float /*closestDistance*/,
-                                Transform* closestPoint) {
+Routine GameManager::SmashCrush(SmashOutcome& outcome, Transform* closestPoint) {
   lastSmashTime += kCrushDelay + GlobalSettings::smashIntervalBuffer;
   outcome.deadRunner = currentRunnerPhysics;
   SceneObject* deadObject = currentRunner;
@@ -166,8 +156,8 @@ Routine GameManager::SmashCrush(SmashOutcome& outcome, float /*closestDistance*/
   currentPlayerSave.stat_death_count += 1;
 }
 
-void GameManager::SmashEscape(float closestDistance) {
-  if (closestDistance < kCloseCallDistance) currentPlayerSave.stat_closecall_count += 1;
+void GameManager::SmashEscape(bool closeCall) {
+  if (closeCall) currentPlayerSave.stat_closecall_count += 1;
   currentPlayerSave.stat_crushavoid_count += 1;
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
 }

@@ -12,8 +12,8 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
   AssembleCamera(scene, options, summary);
-  AssembleDirector(scene, options, summary);
   AssembleTerrain(scene, options, summary);
+  AssembleDirector(scene, options, summary);
   AssembleRunner(scene, options, summary);
   summary.Add("log_errors", [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

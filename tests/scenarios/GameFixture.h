@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -42,6 +43,7 @@ class GameFixture : public ::testing::Test {
     options.headless = true;
     scene = std::make_unique<Scene>();
     scene->files.SetDataFolder(dataDir);
+    if (!contentDir.empty()) scene->resources.SetFolder(contentDir);
     BuildGameScene(*scene, options, summary);
     driver = std::make_unique<FrameDriver>(options);
   }
@@ -64,8 +66,36 @@ class GameFixture : public ::testing::Test {
 
   GameManager& Director() { return *GameManager::Instance(); }
 
+  // A copy of the game's content whose ordinary patterns are all replaced by
+  // one that is nothing but crush columns: every smash of a run finds the
+  // runner within reach of one.
+  void UseCrushOnlyLibrary() {
+    contentDir = dataDir / "content";
+    const std::filesystem::path source = Resources().Folder();
+    std::filesystem::create_directories(contentDir);
+    std::filesystem::copy(source, contentDir, std::filesystem::copy_options::recursive);
+    const std::filesystem::path patterns = contentDir / "Templates" / "Patterns";
+    for (const auto& entry : std::filesystem::directory_iterator(patterns)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find("Special") == std::string::npos && name.find("Landmark") == std::string::npos)
+        std::filesystem::remove(entry.path());
+    }
+    std::ofstream(patterns / "BlockPattern_Crush.json")
+        << R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
+        << R"( "floor": [0, 0, 0, 0, 0, 0, 0, 0], "ceiling": [2, 2, 2, 2, 2, 2, 2, 2]})";
+  }
+
+  // Skips the tutorial and starts a run; true once the runner is in the game.
+  bool StartRunInGame(int limit = 60 * 30) {
+    Director().currentPlayerSave.playedTutorial = true;
+    if (!RunUntil([&] { return Director().MainRunner() != nullptr; }, 120)) return false;
+    Director().StartGame();
+    return RunUntil([&] { return Director().CurrentGameState() == GameState::InGame; }, limit);
+  }
+
   Options options;
   std::filesystem::path dataDir;
+  std::filesystem::path contentDir;  // empty: the game's own content
   std::unique_ptr<Scene> scene;
   RunSummary summary;
   std::unique_ptr<FrameDriver> driver;

@@ -56,6 +56,7 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  ~Collider() override;
 
  private:
   friend class PhysicsWorld;

@@ -127,7 +127,9 @@ TEST_F(RunLoopTest, PauseSmashStopsTheRhythm) {
   Director().PauseSmash = true;
   CountSmashes();
   ASSERT_TRUE(StartRunInGame());
-  Frames(kMinute / 2);
+  // 15 s: two rhythm smashes would have come, and the runner is still short of
+  // the first landmark, whose trigger smashes whatever the switch says.
+  Frames(kMinute / 4);
   EXPECT_EQ(smashes, 0);
   EXPECT_FALSE(Director().CanSmash());
   Director().PauseSmash = false;

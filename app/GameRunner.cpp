@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/FrameDriver.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
@@ -16,7 +17,11 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
 
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
   const int frames = options.frames < 0 ? 600 : options.frames;
-  for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) scene.Frame(kHeadlessFrameTime);
+  FrameDriver driver(options);
+  for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) {
+    driver.BeforeFrame(scene);
+    scene.Frame(kHeadlessFrameTime);
+  }
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return 0;

@@ -1,5 +1,7 @@
 #include "app/SceneAssembly.h"
 
+#include "platform/Log.h"
+
 namespace quobble {
 
 void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
@@ -12,6 +14,9 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleCamera(scene, options, summary);
   AssembleTerrain(scene, options, summary);
   AssembleDirector(scene, options, summary);
+  AssembleRunner(scene, options, summary);
+  summary.Add("log_errors", [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
+  summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });
   scene.SetBuilder([&summary, options](Scene& s) { BuildGameScene(s, options, summary); });
 }
 

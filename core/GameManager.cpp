@@ -31,9 +31,6 @@ void GameManager::OnCreate() {
   initialized = true;
 }
 
-// The smash cycle defines the loop; the director starts it here, once.
-void GameManager::StartSmashLoop() {}
-
 void GameManager::Update() {
   if (!currentRunner && canSpawnRunner) SpawnRunner();
   if (currentRunner && currentGameState == GameState::InGame) {

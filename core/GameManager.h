@@ -123,6 +123,16 @@ class GameManager : public SingleInstance<GameManager> {
   float CurrentDifficulty() const;
   int CurrentStage() const { return stage; }
   bool IsSmashing() const { return isSmashing; }
+  // A smash may start: the rhythm's gap has passed, InGame, not PauseSmash,
+  // no smash running.
+  bool CanSmash() const;
+
+  // [SECTION] Smash cycle (GameManager_Smash.cpp).
+  // Starts a smash at once; with tutorial, also when the rhythm forbids it,
+  // and it cuts a running warning shake short.
+  void StartSmash(bool tutorial = false);
+  void DecreaseSmashInterval(float amount) { lastSmashTime -= amount; }
+  void SetSmashInterval(float amount) { lastSmashTime = amount; }
   // The data folder's save file of this director.
   const SaveLoad& Storage() const {
     assert(saveLoad && "the save file is known once the director is created");
@@ -182,6 +192,18 @@ class GameManager : public SingleInstance<GameManager> {
   void PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s);
   void SubscribePatternSpawned();
   void UnsubscribePatternSpawned();
+  struct SmashOutcome;  // the routine-local values of one smash
+  Routine SmashLoopRoutine();
+  Routine SmashRoutine(bool shake);
+  Routine SmashWarningShake();
+  Routine SmashClose();
+  Routine SmashImpact(SmashOutcome& outcome);
+  Routine SmashCrush(SmashOutcome& outcome, Transform* closestPoint);
+  void SmashEscape(bool closeCall);
+  Routine SmashReopen(SmashOutcome& outcome);
+  Routine SmashResolve(SmashOutcome& outcome);
+  Routine SmashRevive();
+  Routine SmashResume(const SmashOutcome& outcome);
   Routine DifficultyRoutine();
   Routine delayTimescaleMod();
   float RunnerVelocity() const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "runner/RunnerPhysicsLogic.h"
 #include "core/GlobalSettings.h"
 #include "platform/Math.h"
 #include "platform/Time.h"
@@ -34,10 +35,10 @@ Routine GameManager::DifficultyRoutine() {
       stage = 0;
       co_return;
     }
-    if (currentRunnerPhysics) {
-      // Pending the runner: difficultyTimer += GetTime().deltaTime *
-      // currentRunnerPhysics->CurrentVelocity() * 0.25f.
-    }
+    // At the normal velocity 4 the timer runs at real pace.
+    constexpr float kPacePerVelocity = 1.0f / GlobalSettings::normalVelocity;
+    if (currentRunnerPhysics)
+      difficultyTimer += GetTime().deltaTime * currentRunnerPhysics->CurrentVelocity() * kPacePerVelocity;
     co_await NextFrame{};
   }
 }

@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "runner/RunnerPhysicsLogic.h"
 #include "terrain/BlockManager.h"
 
 namespace quobble {
@@ -33,12 +34,13 @@ void GameManager::StartGame() {
   }
   // Pending the screen flow: UIManager.StartGame(); and the sprite manager:
   // SpriteManager.ResetLandmarkIndex().
-  // Pending the runner: currentRunnerPhysics->TargetVelocity(0.5, 7).
+  // The runner sprints to the top speed within half a second.
+  if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(0.5f, GlobalSettings::maxVelocity);
 }
 
-void GameManager::SetTutorialVelocity(float /*duration*/, float /*velocity*/) {
+void GameManager::SetTutorialVelocity(float duration, float velocity) {
   currentGameState = GameState::Tutorial;
-  // Pending the runner: currentRunnerPhysics->TargetVelocity(duration, velocity).
+  if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(duration, velocity);
 }
 
 void GameManager::ExitTutorial() { currentGameState = GameState::Starting; }
@@ -60,7 +62,8 @@ void GameManager::EnterGame() {
   // The first smash starts 3 x the crush-interval multiplier seconds from now.
   constexpr float kSmashLength = 3.5f;  // s, shake, close, hold and reopen
   lastSmashTime = Now() + GlobalSettings::smashInitialDelay - kSmashLength;
-  // Pending the runner: currentRunnerPhysics->TargetVelocity(0.5, 1).
+  // The runner brakes from its sprint and then drifts back to normal speed.
+  if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(0.5f, GlobalSettings::minVelocity);
   // Pending the powerup manager: PowerupManager.playAttached(stickygears).
   StartDifficulty();
 }

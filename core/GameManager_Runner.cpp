@@ -4,7 +4,10 @@
 #include "core/GameManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
+#include "camera_fx/CameraLogic.h"
 #include "platform/Camera.h"
+#include "runner/RunnerPhysicsLogic.h"
+#include "runner/RunnerSpaceLogic.h"
 
 namespace quobble {
 
@@ -27,9 +30,13 @@ void GameManager::SpawnRunnerAt(std::optional<Vec3> position) {
   }
   // Enabling the runner registers it through AddRunner.
   if (!pool->Spawn(RunnerTemplate, at, 0.0f, Level::Root())) return;
-  // Pending the runner's sensor: spawn RunnerSpaceTemplate at the runner, set
-  // its attachedObject = currentRunner and attachedRPL = currentRunnerPhysics,
-  // and currentRunnerAnimation->mySpaceLogic = the sensor.
+  if (SceneObject* sensor = pool->Spawn(RunnerSpaceTemplate, at, 0.0f, Level::Root())) {
+    if (auto* space = sensor->GetComponent<RunnerSpaceLogic>()) {
+      space->attachedObject = currentRunner;
+      space->attachedRPL = currentRunnerPhysics;
+    }
+    // The pose logic that asks the sensor comes with the runner's animation.
+  }
   SetCameraFocus();
 }
 
@@ -48,12 +55,16 @@ void GameManager::RemoveRunner(RunnerPhysicsLogic* /*rpl*/) {
 
 void GameManager::SetCameraFocus() {
   if (!currentRunner) return;
-  // Pending the camera: CameraLogic.followThis = currentRunner.
+  if (CameraLogic* camera = CameraLogic::Instance()) camera->followThis = currentRunner;
 }
 
-void GameManager::PauseRunnerPhysicsLogic(RunnerPhysicsLogic* rpl, bool /*pause*/, bool /*pose*/) {
+void GameManager::PauseRunnerPhysicsLogic(RunnerPhysicsLogic* rpl, bool pause, bool pose) {
   if (!rpl) return;
-  // Pending the runner: pause ? rpl->PausePhysicsLogic(pose) : rpl->ResumePhysicsLogic().
+  if (pause) {
+    rpl->PausePhysicsLogic(pose);
+  } else {
+    rpl->ResumePhysicsLogic();
+  }
 }
 
 void GameManager::PauseAllRunnerPhysicsLogic(bool pause, bool pose) {

@@ -20,7 +20,15 @@ void Component::Refresh() {
   const bool objectActive = owner->ActiveInHierarchy();
   if (objectActive && !created) {
     created = true;
+    // Live during OnCreate already, so that it may start routines.
+    live = enabled;
     OnCreate();
+    if (live && enabled && owner->ActiveInHierarchy()) {
+      OnEnable();
+      return;
+    }
+    if (live) GetScene().routines.StopAllOf(this);  // disabled during OnCreate: never enabled
+    live = false;
   }
   const bool shouldLive = enabled && owner->ActiveInHierarchy();
   if (shouldLive == live) return;

@@ -4,7 +4,8 @@
 //
 // Order of calls (the one place it is written down):
 // - Creation: AddComponent on an active object runs OnCreate, then OnEnable, at
-//   once. On an inactive object both wait until it first becomes active.
+//   once. On an inactive object both wait until it first becomes active. An
+//   enabled component counts as live during OnCreate, so it may start routines.
 // - Activation is synchronous and depth first: the object's own components in
 //   the order they were added, then each child in order. Deactivation runs the
 //   children first, then the object's own components. Disabling a component

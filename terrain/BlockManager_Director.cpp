@@ -2,6 +2,7 @@
 // Without a director the terrain streams for a fresh record at difficulty 0.
 
 #include "core/GameManager.h"
+#include "runner/RunnerPhysicsLogic.h"
 #include "terrain/BlockManager.h"
 #include "terrain/BlockPattern_Start.h"
 
@@ -24,8 +25,10 @@ float BlockManager::StartDistance() const {
   return total - float(BlockPattern_Start::StartBlock(played));
 }
 
-// The runner's current block comes with the runner's motion; until it exists
-// there is no block to start from.
-Block* BlockManager::FindBlockClosestToRunner(Vec3 /*pos*/) const { return nullptr; }
+Block* BlockManager::FindBlockClosestToRunner(Vec3 pos) const {
+  const GameManager* gm = GameManager::Instance();
+  const RunnerPhysicsLogic* runner = gm ? gm->MainRunnerPhysicsLogic() : nullptr;
+  return runner ? ClosestOfNeighbours(runner->CurrentBlock(), pos) : nullptr;
+}
 
 }  // namespace quobble

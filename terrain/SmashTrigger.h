@@ -4,10 +4,7 @@
 // clock allows one (at once when `tutorial` is set). Any smash that hits while
 // the runner is inside spends it; a landmark trigger then celebrates.
 //
-// This holds the trigger's state: who is inside, whether it is spent, and the
-// landmark flag of the director. Setting off the smash and the celebration go
-// through the smash cycle and the visual effects, which are not in the scene
-// yet.
+// The landmark's celebration comes with the visual effects.
 
 #include "terrain/RunnerTrigger.h"
 
@@ -26,6 +23,7 @@ class SmashTrigger : public RunnerTrigger {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  protected:
   void OnRunnerEnter() override;

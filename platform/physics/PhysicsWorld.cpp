@@ -105,6 +105,9 @@ void PhysicsWorld::Add(Collider& collider) {
   def.position.Set(p.x, p.y);
   def.angle = t.Rotation() * kDegToRad;
   def.gravityScale = collider.bodyKind == BodyKind::Dynamic ? 1.0f : 0.0f;
+  // A moved body has no velocity of its own: it would fall asleep and stop
+  // meeting the blocks it is carried into.
+  def.allowSleep = collider.bodyKind != BodyKind::Moved;
   collider.body = world->CreateBody(&def);
   collider.world = this;
   collider.bodyLayer = collider.Object().layer;

@@ -1,0 +1,122 @@
+#include "app/RunMonitor.h"
+#include "app/SceneAssembly.h"
+#include "core/GameManager.h"
+#include "core/GlobalSettings.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsHost.h"
+#include "platform/render/SpriteRenderer.h"
+#include "runner/RunnerDeathAnimationLogic.h"
+#include "runner/RunnerPhysicsLogic.h"
+#include "runner/RunnerSpaceLogic.h"
+#include "runner/RunnerSpaceTriggerLogic.h"
+#include "terrain/RunnerMarker.h"
+
+namespace quobble {
+namespace {
+
+// Layer of the free-space sensor's areas: they meet floor and ceiling blocks.
+constexpr int kLayerRunnerSpace = 12;
+
+// The runner: feet at its position. Its collider is a thin probe from its head
+// far down, so that a runner spawned above the floor still meets
+// each floor column it reaches; it meets floor blocks only.
+void AddRunnerTemplate(Scene& scene) {
+  scene.AddTemplate(ObjectTemplate("Runner", [](SceneObject& root) {
+    root.layer = GlobalSettings::layer_runner;
+    root.AddComponent<RunnerMarker>();
+    auto* probe = root.AddComponent<Collider>();
+    probe->shape = ColliderShape::Box;
+    probe->bodyKind = BodyKind::Moved;
+    probe->size = {0.1f, 11.0f};   // 1.5 above the feet (the runner's height) to 9.5 below
+    probe->offset = {0.0f, -4.0f};
+    auto* sprite = root.AddComponent<SpriteRenderer>();
+    sprite->sprite = "runner";
+    sprite->size = {0.6f, 0.8f};
+    sprite->sortingOrder = 10;
+    root.AddComponent<RunnerPhysicsLogic>();
+  }));
+}
+
+RunnerSpaceTriggerLogic* AddArea(SceneObject& root, const char* name, Vec2 centre, bool ground,
+                                 bool left, RunnerSpaceLogic* owner) {
+  SceneObject& area = root.GetScene().CreateObject(name, &root.transform);
+  area.layer = kLayerRunnerSpace;
+  area.transform.SetLocalPosition({centre.x, centre.y, 0.0f});
+  auto* box = area.AddComponent<Collider>();
+  box->shape = ColliderShape::Box;
+  box->bodyKind = BodyKind::Moved;
+  box->size = {0.2f, 0.3f};
+  auto* trigger = area.AddComponent<RunnerSpaceTriggerLogic>();
+  trigger->isGroundCheck = ground;
+  trigger->isLeftCheck = left;
+  trigger->myRSL = owner;
+  return trigger;
+}
+
+// The free-space sensor sits on the runner's block (at the block's origin,
+// the middle of its surface): the four areas look at the outer quarter of the
+// neighbouring columns, just below and well above their surface.
+void AddRunnerSpaceTemplate(Scene& scene) {
+  scene.AddTemplate(ObjectTemplate("RunnerSpace", [](SceneObject& root) {
+    root.layer = kLayerRunnerSpace;
+    auto* space = root.AddComponent<RunnerSpaceLogic>();
+    constexpr float kQuarter = 0.625f;  // from the block's centre to the neighbour's near quarter
+    space->Air1Q = AddArea(root, "Air1Q", {-kQuarter, 0.6f}, false, true, space);
+    space->Air4Q = AddArea(root, "Air4Q", {kQuarter, 0.6f}, false, false, space);
+    space->Ground1Q = AddArea(root, "Ground1Q", {-kQuarter, -0.25f}, true, true, space);
+    space->Ground4Q = AddArea(root, "Ground4Q", {kQuarter, -0.25f}, true, false, space);
+  }));
+}
+
+// The death animation: one entry per surface type, standing a little above
+// the death block's surface.
+void AddDeathTemplate(Scene& scene) {
+  scene.AddTemplate(ObjectTemplate("RunnerDeath", [](SceneObject& root) {
+    auto* death = root.AddComponent<RunnerDeathAnimationLogic>();
+    death->offset = {0.0f, 0.1f, 0.0f};
+    death->deathAnimations = {{"death_flat", SurfaceType::flat},
+                              {"death_halfUp", SurfaceType::halfUp},
+                              {"death_fullUp", SurfaceType::fullUp},
+                              {"death_halfDown", SurfaceType::halfDown},
+                              {"death_fullDown", SurfaceType::fullDown}};
+    auto* sprite = root.AddComponent<SpriteRenderer>();
+    sprite->sprite = "runner";
+    sprite->size = {0.8f, 0.25f};
+    sprite->color = {0.9f, 0.3f, 0.3f, 1.0f};
+    sprite->sortingOrder = 10;
+  }));
+}
+
+}  // namespace
+
+void AssembleRunner(Scene& scene, const Options& /*options*/, RunSummary& summary) {
+  AddRunnerTemplate(scene);
+  AddRunnerSpaceTemplate(scene);
+  AddDeathTemplate(scene);
+  if (PhysicsHost* physics = scene.FindFirst<PhysicsHost>()) {
+    physics->world.SetLayersMeet(GlobalSettings::layer_runner, GlobalSettings::layer_ceiling, false);
+    physics->world.SetLayersMeet(GlobalSettings::layer_runner, kLayerRunnerSpace, false);
+    physics->world.SetLayersMeet(kLayerRunnerSpace, kLayerRunnerSpace, false);
+  }
+
+  GameManager* director = scene.FindFirst<GameManager>();
+  if (director) {
+    director->RunnerTemplate = scene.FindTemplate("Runner");
+    director->RunnerSpaceTemplate = scene.FindTemplate("RunnerSpace");
+    director->DeathTemplate = scene.FindTemplate("RunnerDeath");
+    director->canSpawnRunner = true;
+  }
+
+  auto* monitor = scene.CreateObject("RunMonitor").AddComponent<RunMonitor>();
+  summary.Add("runs_started", [monitor] { return monitor->RunsStarted(); });
+  summary.Add("runs_finished", [monitor] { return monitor->RunsFinished(); });
+  summary.Add("deaths", [monitor] { return monitor->Deaths(); });
+  summary.Add("revives", [monitor] { return monitor->Revives(); });
+  summary.Add("close_calls", [monitor] { return monitor->CloseCalls(); });
+  summary.Add("avoids", [monitor] { return monitor->Avoids(); });
+  summary.Add("distance_best", [director] {
+    return director ? director->currentPlayerSave.stat_dist_farthest : 0.0f;
+  });
+}
+
+}  // namespace quobble

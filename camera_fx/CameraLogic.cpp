@@ -1,0 +1,95 @@
+#include "camera_fx/CameraLogic.h"
+
+#include "core/GameManager.h"
+#include "core/GlobalSettings.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "runner/RunnerPhysicsLogic.h"
+
+namespace quobble {
+namespace {
+
+constexpr float kReferenceWidth = 2436.0f;  // pixels: the width the lead is tuned for
+constexpr float kLeadDivisor = 30.0f;       // lead = -(v - 4) / 30 at the reference width
+constexpr float kLeadFollowRate = 5.0f;     // interpolation factor per second of the lead
+
+}  // namespace
+
+void CameraLogic::OnCreate() {
+  camera = GetComponent<Camera>();
+  actualPosition = GetTransform().Position();
+  shake_positionOffset = {};
+  shake_rotationOffset = 0.0f;
+}
+
+void CameraLogic::InitCamera() {
+  if (!followThis || !followRunner || !camera) return;
+  float lead = 0.0f;
+  if (camera->pixelWidth > camera->pixelHeight) {
+    lead = camera->ViewportToWorldPoint({GlobalSettings::cameraFollowOffsetX, 0.0f, 0.0f}).x;
+  } else {
+    lead = camera->ViewportToWorldPoint({0.0f, GlobalSettings::cameraFollowOffsetX, 0.0f}).y;
+  }
+  followOffset = {-lead, followOffset.y, followOffset.z};
+  const Vec3 cameraPosition = GetTransform().Position();
+  const Vec3 target = followThis->transform.Position();
+  actualPosition = {cameraPosition.x, target.y + followOffset.y, cameraPosition.z};
+  prevPosition = target;
+}
+
+void CameraLogic::Follow(const Camera& view) {
+  const Vec3 target = followThis->transform.Position();
+  const float dt = GetTime().fixedDeltaTime;
+  actualPosition = Lerp(GetTransform().Position(), target + followOffset,
+                        dt * GlobalSettings::cameraFollowSpeed);
+  prevPosition = target;
+  GameManager* director = GameManager::Instance();
+  if (director && director->MainRunnerPhysicsLogic()) {
+    const float v = director->MainRunnerPhysicsLogic()->CurrentVelocity();
+    const float width = static_cast<float>(view.pixelWidth > 0 ? view.pixelWidth : 1);
+    const Vec3 lead{-(v - GlobalSettings::normalVelocity) / (kReferenceWidth / width * kLeadDivisor),
+                    0.0f, 0.0f};
+    runnerSpeedOffset = Lerp(runnerSpeedOffset, lead, dt * kLeadFollowRate);
+  }
+}
+
+void CameraLogic::FixedUpdate() {
+  if (followThis && followRunner && camera && followThis->ActiveInHierarchy() &&
+      prevPosition.x < followThis->transform.Position().x) {
+    Follow(*camera);
+  }
+  GetTransform().SetPosition(actualPosition + shake_positionOffset + runnerSpeedOffset);
+  GetTransform().SetRotation(shake_rotationOffset);
+}
+
+void CameraLogic::BrightenBG(float delay) {
+  if (!camera) return;
+  StopRoutine(fadeRoutine);
+  fadeRoutine = StartRoutine(FadeBackground(delay, camera->backgroundColor, defaultColor,
+                                            changeColorDuration));
+}
+
+Routine CameraLogic::FadeBackground(float delay, Color from, Color to, float duration) {
+  if (delay > 0.0f) co_await WaitSeconds{delay};
+  for (float timer = 0.0f; timer < duration; timer += GetTime().deltaTime) {
+    camera->backgroundColor = Lerp(from, to, timer / duration);
+    co_await NextFrame{};
+  }
+  camera->backgroundColor = to;
+}
+
+void CameraLogic::ShakeCamera(float duration, float posIntensity, float /*rotIntensity*/) {
+  StopRoutine(shakeRoutine);
+  shakeRoutine = StartRoutine(PositionShake(duration, posIntensity));
+}
+
+Routine CameraLogic::PositionShake(float duration, float posIntensity) {
+  for (float timer = duration; timer > 0.0f; timer -= GetTime().deltaTime) {
+    const float u = GetRandom().Range(-1.0f, 1.0f);
+    shake_positionOffset = {0.0f, u * posIntensity * (timer / duration), 0.0f};
+    co_await NextFrame{};
+  }
+  shake_positionOffset = {};
+}
+
+}  // namespace quobble

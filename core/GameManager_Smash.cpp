@@ -1,0 +1,241 @@
+// The smash cycle: the endless loop that starts a smash whenever the rhythm
+// allows, and one smash phase by phase: start, warning shake, close, impact
+// (crush or escape), hold, reopen, outcome (go on, revive or game over) and
+// resume.
+
+#include <cmath>
+#include <cstdio>
+
+#include "camera_fx/CameraLogic.h"
+#include "core/GameManager.h"
+#include "core/GlobalSettings.h"
+#include "core/InputManager.h"
+#include "core/Level.h"
+#include "core/ObjectPool.h"
+#include "core/SmashJudgement.h"
+#include "core/SmashJudgement.h"
+#include "runner/RunnerDeathAnimationLogic.h"
+#include "runner/RunnerPhysicsLogic.h"
+#include "terrain/Block.h"
+#include "terrain/BlockManager.h"
+
+namespace quobble {
+namespace {
+
+constexpr float kSmashLength = 3.5f;       // s: shake, close, hold and reopen
+constexpr float kLoopStartDelay = 0.1f;    // s before the camera is set up
+constexpr float kSquashTime = 0.05f;       // s
+constexpr float kHoldTime = 1.0f;          // s, real: the blocks stay closed
+constexpr float kDeathLinger = 1.0f;       // s the death animation plays on
+constexpr float kReviveEffectLead = 0.2f;  // s
+constexpr float kReviveBrightenDelay = 0.3f;  // s
+constexpr float kRespawnLock = 2.0f;       // s a new runner cannot change speed
+const Vec3 kOutOfSight{0.0f, 100.0f, 0.0f};
+
+// The powerup effects the rhythm reads; neutral while no powerup manager exists.
+constexpr float kCrushIntervalMultiplier = 1.0f;
+constexpr int kCrushDelay = 0;
+
+// Truncates toward zero to two decimals, written like the general number format.
+std::string TwoDecimals(float value) {
+  const double truncated = std::trunc(static_cast<double>(value) * 100.0) / 100.0;
+  char text[32] = {};
+  std::snprintf(text, sizeof(text), "%.15g", truncated);
+  return text;
+}
+
+}  // namespace
+
+struct GameManager::SmashOutcome {
+  bool killRunner = false;
+  RunnerPhysicsLogic* deadRunner = nullptr;
+};
+
+bool GameManager::CanSmash() const {
+  return Now() - lastSmashTime > GlobalSettings::smashInterval * kCrushIntervalMultiplier + kSmashLength &&
+         currentGameState == GameState::InGame && !PauseSmash && !isPerformingSmashRoutine;
+}
+
+void GameManager::StartSmashLoop() { StartRoutine(SmashLoopRoutine()); }
+
+Routine GameManager::SmashLoopRoutine() {
+  co_await WaitSeconds{kLoopStartDelay};
+  if (CameraLogic* camera = CameraLogic::Instance()) camera->InitCamera();
+  while (true) {
+    if (CanSmash()) co_await SmashRoutine(true);
+    co_await NextFrame{};
+  }
+}
+
+void GameManager::StartSmash(bool tutorial) {
+  if (!CanSmash() && !tutorial) return;
+  if (!isPerformingSmashRoutine) StartRoutine(SmashRoutine(!tutorial));
+  if (tutorial) {
+    shakeTimer = 0.0f;
+    if (BlockManager* terrain = BlockManager::Instance()) terrain->StopShake();
+  }
+}
+
+Routine GameManager::SmashRoutine(bool shake) {
+  isPerformingSmashRoutine = true;
+  lastSmashTime = Now();
+  if (shake) co_await SmashWarningShake();
+  co_await SmashClose();
+  SmashOutcome outcome;
+  co_await SmashImpact(outcome);
+  canSpawnRunner = false;
+  co_await WaitRealSeconds{kHoldTime};
+  co_await SmashReopen(outcome);
+  co_await SmashResolve(outcome);
+  co_await SmashResume(outcome);
+}
+
+Routine GameManager::SmashWarningShake() {
+  if (BlockManager* terrain = BlockManager::Instance())
+    terrain->Shake(true, GlobalSettings::shakeDuration);
+  shakeTimer = GlobalSettings::shakeDuration;
+  while (shakeTimer > 0.0f) {
+    shakeTimer -= GetTime().deltaTime;
+    co_await NextFrame{};
+  }
+}
+
+Routine GameManager::SmashClose() {
+  isSmashing = true;
+  if (BlockManager* terrain = BlockManager::Instance())
+    terrain->Smash(GlobalSettings::maxSmashDuration);
+  co_await WaitSeconds{GlobalSettings::maxSmashDuration};
+}
+
+Routine GameManager::SmashImpact(SmashOutcome& outcome) {
+  if (CameraLogic* camera = CameraLogic::Instance()) camera->followRunner = false;
+  if (currentRunnerPhysics) currentRunnerPhysics->LockVelocity();
+  if (InputManager* input = InputManager::Instance()) input->VelocityLocked = true;
+  OnSmash.Raise();
+  deathAnimationInstance = nullptr;
+  if (!currentRunner || !currentRunnerPhysics) co_return;
+
+  if (Block* block = currentRunnerPhysics->CurrentBlock())
+    currentRunner->transform.SetPosition(block->GetGroundPosition(currentRunner->transform.Position()));
+  const BlockManager* terrain = BlockManager::Instance();
+  const SmashJudgement judgement = SmashJudgement::Judge(
+      currentRunner->transform.Position().x, terrain ? terrain->killPoints() : std::vector<Transform*>{});
+  outcome.killRunner = judgement.killRunner;
+  if (judgement.killRunner && !Invincible) {
+    co_await SmashCrush(outcome, judgement.closestPoint);
+  } else {
+    SmashEscape(judgement.IsCloseCall());
+  }
+}
+
+Routine GameManager::SmashCrush(SmashOutcome& outcome, Transform* closestPoint) {
+  lastSmashTime += kCrushDelay + GlobalSettings::smashIntervalBuffer;
+  outcome.deadRunner = currentRunnerPhysics;
+  SceneObject* deadObject = currentRunner;
+  endPos = deadObject->transform.Position();
+  deathBlock = closestPoint ? closestPoint->Owner().GetComponent<Block>() : nullptr;
+  deathPos = deathBlock ? deathBlock->GetCenterPoint() : endPos;
+  co_await WaitSeconds{kSquashTime};
+
+  ObjectPool* pool = ObjectPool::Instance();
+  if (pool) {
+    if (SceneObject* death = pool->Spawn(DeathTemplate, deathPos + kOutOfSight, 0.0f, Level::Root()))
+      deathAnimationInstance = death->GetComponent<RunnerDeathAnimationLogic>();
+  }
+  currentRunner = nullptr;
+  currentRunnerPhysics = nullptr;
+  currentRunnerAnimation = nullptr;
+  if (pool && deadObject->ActiveSelf()) pool->AddObjectToPool(deadObject);
+
+  const float runTime = Now() - startGameTime;
+  const float runDistance = endPos.x - startPos.x;
+  deathTimeList.push_back(TwoDecimals(runTime));
+  deathDistList.push_back(TwoDecimals(runDistance));
+  currentPlayerSave.AddDeath(runDistance);
+  lives = InstantKill ? 0 : lives - 1;
+  currentPlayerSave.stat_death_count += 1;
+}
+
+void GameManager::SmashEscape(bool closeCall) {
+  if (closeCall) currentPlayerSave.stat_closecall_count += 1;
+  currentPlayerSave.stat_crushavoid_count += 1;
+  if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
+}
+
+Routine GameManager::SmashReopen(SmashOutcome& outcome) {
+  isSmashing = false;
+  if (!outcome.killRunner) {
+    if (currentRunnerPhysics) currentRunnerPhysics->UnlockVelocity();
+    if (InputManager* input = InputManager::Instance()) input->VelocityLocked = false;
+  }
+  PauseAllRunnerPhysicsLogic(false);
+  if (deathAnimationInstance && deathBlock) {
+    deathAnimationInstance->GetTransform().SetPosition(deathBlock->GetCenterPoint() +
+                                                        deathAnimationInstance->offset);
+    deathAnimationInstance->SetAnimation(deathBlock->GetSurfaceType());
+  }
+  if (BlockManager* terrain = BlockManager::Instance()) terrain->ReturnToNormal();
+  co_await WaitSeconds{GlobalSettings::returnDuration};
+}
+
+Routine GameManager::SmashResolve(SmashOutcome& /*outcome*/) {
+  didRevive = false;
+  ObjectPool* pool = ObjectPool::Instance();
+  const auto returnDeathAnimation = [this, pool] {
+    if (pool && deathAnimationInstance) pool->AddObjectToPool(&deathAnimationInstance->Object());
+    deathAnimationInstance = nullptr;
+  };
+  if (lives > 0) {
+    if (deathAnimationInstance) {
+      co_await WaitSeconds{kDeathLinger};
+      returnDeathAnimation();
+    }
+    co_return;
+  }
+  if (!didReviveThisRun) {
+    lastRunLoseDist = endPos.x - startPos.x;
+    lastRunLoseTime = Now() - startGameTime;
+    Revive();
+  }
+  if (deathAnimationInstance) {
+    if (!didRevive) co_await WaitSeconds{kDeathLinger};
+    returnDeathAnimation();
+  }
+  if (didRevive && !didReviveThisRun) {
+    co_await SmashRevive();
+  } else {
+    if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(0.0f);
+    EndGame();
+  }
+}
+
+Routine GameManager::SmashRevive() {
+  co_await WaitSeconds{kReviveEffectLead};
+  if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(kReviveBrightenDelay);
+  lives = MaxHeartCount();
+  ReviveRunner();
+  co_await NextFrame{};
+  PauseAllRunnerPhysicsLogic(true);
+  // The revive pose plays for the runner animation's reviveDuration; without a
+  // skeleton there is nothing to wait for.
+  PauseAllRunnerPhysicsLogic(false);
+  if (currentRunnerPhysics) currentRunnerPhysics->UnlockVelocity();
+  if (InputManager* input = InputManager::Instance()) input->VelocityLocked = false;
+  didReviveThisRun = true;
+  lastSmashTime += kCrushDelay + GlobalSettings::smashIntervalBuffer;
+}
+
+Routine GameManager::SmashResume(const SmashOutcome& outcome) {
+  canSpawnRunner = true;
+  if (outcome.killRunner && !didRevive) {
+    co_await WaitUntil{[this] { return currentRunner && currentRunner->ActiveInHierarchy(); }};
+    if (currentRunnerPhysics) currentRunnerPhysics->LockVelocity();
+    co_await WaitSeconds{kRespawnLock};
+    if (currentRunnerPhysics) currentRunnerPhysics->UnlockVelocity();
+    if (InputManager* input = InputManager::Instance()) input->VelocityLocked = false;
+  }
+  if (CameraLogic* camera = CameraLogic::Instance()) camera->followRunner = true;
+  isPerformingSmashRoutine = false;
+}
+
+}  // namespace quobble

@@ -1,0 +1,34 @@
+#pragma once
+// One box area of the free-space sensor: above or below the left or right
+// neighbouring quarter of the runner's block. It lists the block colliders it
+// overlaps; other colliders are ignored.
+
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace quobble {
+
+class Collider;
+class RunnerSpaceLogic;
+
+class RunnerSpaceTriggerLogic : public Component {
+ public:
+  bool isGroundCheck = false;  // looks for floor rather than for free air
+  bool isLeftCheck = false;    // looks at the previous (left) column
+  RunnerSpaceLogic* myRSL = nullptr;
+
+  // Ground area: there is floor. Air area: the neighbour column is wider than
+  // 2.5 and nothing intrudes.
+  bool SpaceAvailable() const;
+  const std::vector<Collider*>& CollisionList() const { return collisionList; }
+
+  void OnEnable() override { collisionList.clear(); }
+  void OnContactBegin(Collider& other) override;
+  void OnContactEnd(Collider& other) override;
+
+ private:
+  std::vector<Collider*> collisionList;  // block colliders overlapping the area
+};
+
+}  // namespace quobble

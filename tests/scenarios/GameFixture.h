@@ -1,0 +1,105 @@
+#pragma once
+// The real game scene, headless and seeded, in a fresh data folder: the base of
+// the scenario tests. Frames advance at the headless frame time of 1/60 s.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "app/FrameDriver.h"
+#include "app/Options.h"
+#include "app/RunSummary.h"
+#include "app/SceneAssembly.h"
+#include "core/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace quobble {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir = std::filesystem::temp_directory_path() /
+              (std::string("quobble-scenario-") + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(dataDir);
+    Log::SetEcho(false);
+  }
+
+  void TearDown() override {
+    scene.reset();
+    Log::SetEcho(true);
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // Builds the game; options may be adjusted first (seed, autoplay, ...).
+  void Build() {
+    options.dataDir = dataDir.string();
+    options.headless = true;
+    scene = std::make_unique<Scene>();
+    scene->files.SetDataFolder(dataDir);
+    if (!contentDir.empty()) scene->resources.SetFolder(contentDir);
+    BuildGameScene(*scene, options, summary);
+    driver = std::make_unique<FrameDriver>(options);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      driver->BeforeFrame(*scene);
+      scene->Frame(kFrame);
+    }
+  }
+
+  // Runs frames until the condition holds or the limit passes; true if it held.
+  bool RunUntil(const std::function<bool()>& condition, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (condition()) return true;
+      Frames(1);
+    }
+    return condition();
+  }
+
+  GameManager& Director() { return *GameManager::Instance(); }
+
+  // A copy of the game's content whose ordinary patterns are all replaced by
+  // one that is nothing but crush columns: every smash of a run finds the
+  // runner within reach of one.
+  void UseCrushOnlyLibrary() {
+    contentDir = dataDir / "content";
+    const std::filesystem::path source = Resources().Folder();
+    std::filesystem::create_directories(contentDir);
+    std::filesystem::copy(source, contentDir, std::filesystem::copy_options::recursive);
+    const std::filesystem::path patterns = contentDir / "Templates" / "Patterns";
+    for (const auto& entry : std::filesystem::directory_iterator(patterns)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find("Special") == std::string::npos && name.find("Landmark") == std::string::npos)
+        std::filesystem::remove(entry.path());
+    }
+    std::ofstream(patterns / "BlockPattern_Crush.json")
+        << R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
+        << R"( "floor": [0, 0, 0, 0, 0, 0, 0, 0], "ceiling": [2, 2, 2, 2, 2, 2, 2, 2]})";
+  }
+
+  // Skips the tutorial and starts a run; true once the runner is in the game.
+  bool StartRunInGame(int limit = 60 * 30) {
+    Director().currentPlayerSave.playedTutorial = true;
+    if (!RunUntil([&] { return Director().MainRunner() != nullptr; }, 120)) return false;
+    Director().StartGame();
+    return RunUntil([&] { return Director().CurrentGameState() == GameState::InGame; }, limit);
+  }
+
+  Options options;
+  std::filesystem::path dataDir;
+  std::filesystem::path contentDir;  // empty: the game's own content
+  std::unique_ptr<Scene> scene;
+  RunSummary summary;
+  std::unique_ptr<FrameDriver> driver;
+  LogCapture log;
+};
+
+}  // namespace quobble

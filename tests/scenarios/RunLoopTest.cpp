@@ -1,0 +1,160 @@
+// The whole run loop on the real scene, headless and seeded.
+
+#include <algorithm>
+
+#include "camera_fx/CameraLogic.h"
+#include "core/InputManager.h"
+#include "persistence/PlayerSave.h"
+#include "platform/Files.h"
+#include "runner/RunnerPhysicsLogic.h"
+#include "tests/scenarios/GameFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quobble {
+namespace {
+
+constexpr int kMinute = 60 * 60;  // frames
+
+std::vector<GameState> Compressed(std::vector<GameState> states) {
+  states.erase(std::unique(states.begin(), states.end()), states.end());
+  return states;
+}
+
+class RunLoopTest : public GameFixture {
+ protected:
+  // Counts smashes as the blocks close.
+  void CountSmashes() {
+    GameManager::OnSmash.Subscribe([this] { ++smashes; }, this);
+  }
+  void TearDown() override {
+    GameManager::OnSmash.Unsubscribe(static_cast<const void*>(this));
+    GameFixture::TearDown();
+  }
+  int smashes = 0;
+};
+
+TEST_F(RunLoopTest, AFirstRunGoesThroughTheTutorialToGameOverAndBackToTheMenu) {
+  UseCrushOnlyLibrary();
+  Build();
+  Director().InstantKill = true;  // the first crush leads to the revive, the second ends the run
+  std::vector<GameState> states;
+  ASSERT_TRUE(RunUntil([&] { return Director().MainRunner() != nullptr; }, 120));
+  Director().StartGame();
+  Director().StartGame();  // pressed twice: ignored
+  EXPECT_EQ(Director().currentPlayerSave.runs, 1);
+  const bool back = RunUntil(
+      [&] {
+        states.push_back(Director().CurrentGameState());
+        return states.back() == GameState::InMenu && states.size() > 1;
+      },
+      10 * kMinute);
+  ASSERT_TRUE(back) << "stuck in " << GameStateName(Director().CurrentGameState());
+
+  const std::vector<GameState> order = Compressed(states);
+  ASSERT_GE(order.size(), 5u);
+  EXPECT_EQ(order.front(), GameState::Starting);
+  EXPECT_NE(std::find(order.begin(), order.end(), GameState::Tutorial), order.end());
+  const std::vector<GameState> ending(order.end() - 3, order.end());
+  EXPECT_EQ(ending, (std::vector<GameState>{GameState::InGame, GameState::Ending, GameState::InMenu}));
+
+  // The run's results are on disk as soon as the menu is back.
+  const auto text = Files::Read(dataDir / "save.json");
+  ASSERT_TRUE(text);
+  const auto saved = nlohmann::json::parse(*text);
+  EXPECT_EQ(saved["runs"], 1);
+  EXPECT_EQ(saved["playedTutorial"], true);
+  EXPECT_EQ(saved["stat_death_count"], 2);
+  EXPECT_GT(saved["stat_dist_farthest"].get<float>(), 0.0f);
+  EXPECT_GT(saved["stat_time_longest"].get<float>(), 0.0f);
+  EXPECT_EQ(Director().deathDistList.size(), 2u);
+  EXPECT_TRUE(Director().didReviveThisRun);
+}
+
+TEST_F(RunLoopTest, TheReviveRefillsTheHeartsOnce) {
+  UseCrushOnlyLibrary();
+  Build();
+  Director().InstantKill = true;
+  ASSERT_TRUE(StartRunInGame());
+  ASSERT_TRUE(RunUntil([&] { return Director().didReviveThisRun; }, 2 * kMinute));
+  EXPECT_EQ(Director().Lives(), Director().MaxHeartCount());
+  EXPECT_EQ(Director().currentPlayerSave.stat_death_count, 1);
+  EXPECT_NE(Director().MainRunner(), nullptr) << "revived on the spot";
+}
+
+TEST_F(RunLoopTest, ANewRunnerAfterADeathCannotChangeSpeedForTwoSeconds) {
+  UseCrushOnlyLibrary();
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  ASSERT_TRUE(RunUntil([&] { return Director().currentPlayerSave.stat_death_count == 1; }, 2 * kMinute));
+  EXPECT_EQ(Director().Lives(), 2);
+  CameraLogic* camera = CameraLogic::Instance();
+  const float followedX = camera->ActualPosition().x;
+  ASSERT_TRUE(RunUntil([&] { return Director().MainRunnerPhysicsLogic() != nullptr; }, kMinute));
+  RunnerPhysicsLogic* fresh = Director().MainRunnerPhysicsLogic();
+  ASSERT_TRUE(RunUntil([&] { return fresh->IsVelocityLocked(); }, 10));
+  const float lockedAt = scene->time.time;
+  EXPECT_TRUE(InputManager::Instance()->VelocityLocked);
+  // The camera holds still while the new runner comes in from behind.
+  int heldFrames = 0;
+  while (fresh->GetTransform().Position().x < followedX - 1.0f && scene->time.time < lockedAt + 1.9f) {
+    Frames(1);
+    ++heldFrames;
+    EXPECT_NEAR(camera->ActualPosition().x, followedX, 1e-3f);
+  }
+  EXPECT_GT(heldFrames, 10);
+  ASSERT_TRUE(RunUntil([&] { return !fresh->IsVelocityLocked(); }, kMinute));
+  EXPECT_NEAR(scene->time.time - lockedAt, 2.0f, 0.05f);
+  EXPECT_FALSE(InputManager::Instance()->VelocityLocked);
+}
+
+TEST_F(RunLoopTest, InvincibleTurnsEveryCrushIntoAnEscape) {
+  UseCrushOnlyLibrary();
+  Build();
+  Director().Invincible = true;
+  CountSmashes();
+  ASSERT_TRUE(StartRunInGame());
+  ASSERT_TRUE(RunUntil([&] { return smashes >= 3 && !Director().IsSmashing(); }, 2 * kMinute));
+  Frames(120);
+  const PlayerSave& record = Director().currentPlayerSave;
+  EXPECT_EQ(record.stat_death_count, 0);
+  EXPECT_EQ(record.stat_crushavoid_count, smashes);
+  EXPECT_EQ(record.stat_closecall_count, smashes) << "within 0.5 is also within 0.75";
+}
+
+TEST_F(RunLoopTest, PauseSmashStopsTheRhythm) {
+  Build();
+  Director().PauseSmash = true;
+  CountSmashes();
+  ASSERT_TRUE(StartRunInGame());
+  // 15 s: two rhythm smashes would have come, and the runner is still short of
+  // the first landmark, whose trigger smashes whatever the switch says.
+  Frames(kMinute / 4);
+  EXPECT_EQ(smashes, 0);
+  EXPECT_FALSE(Director().CanSmash());
+  Director().PauseSmash = false;
+  EXPECT_TRUE(RunUntil([&] { return smashes == 1; }, 10 * 60));
+}
+
+TEST_F(RunLoopTest, ATutorialSmashCutsTheWarningShakeShort) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  ASSERT_TRUE(RunUntil([&] { return Director().shakeTimer > 1.5f; }, kMinute));
+  Director().StartSmash(true);
+  EXPECT_FLOAT_EQ(Director().shakeTimer, 0.0f);
+  Frames(2);
+  EXPECT_TRUE(Director().IsSmashing()) << "the blocks close on the next frame";
+}
+
+TEST_F(RunLoopTest, TheBotPlaysRunsAfterRunsOnItsOwn) {
+  options.autoplay = true;
+  Build();
+  Frames(20 * kMinute);
+  const auto s = summary.Build();
+  EXPECT_GE(s["runs_finished"].get<int>(), 1);
+  EXPECT_GT(s["avoids"].get<int>(), s["deaths"].get<int>()) << "the bot survives most smashes";
+  EXPECT_EQ(s["log_errors"].get<std::size_t>(), 0u);
+}
+
+}  // namespace
+}  // namespace quobble

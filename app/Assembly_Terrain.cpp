@@ -1,5 +1,6 @@
 #include "app/SceneAssembly.h"
 #include "core/GlobalSettings.h"
+#include "core/ObjectPool.h"
 #include "platform/physics/PhysicsHost.h"
 #include "platform/render/SpriteRenderer.h"
 #include "terrain/BlockManager.h"
@@ -27,6 +28,19 @@ void AddKillMarkerTemplate(Scene& scene) {
   }));
 }
 
+// Parks idle instances of every pattern in the pool at start-up, so that the
+// streaming reuses objects from the first run on instead of building blocks,
+// meshes and colliders in the middle of play. Two of each: the same pattern
+// can stand twice in the stretch of terrain around the view.
+void PreloadPatterns(const BlockManager& manager) {
+  constexpr int kInstancesPerPattern = 2;
+  ObjectPool* pool = ObjectPool::Instance();
+  if (!pool) return;
+  for (const PatternData& data : manager.Library())
+    if (const ObjectTemplate* recipe = manager.FindTemplate(data.name))
+      for (int i = 0; i < kInstancesPerPattern; ++i) pool->Preload(recipe);
+}
+
 }  // namespace
 
 void AssembleTerrain(Scene& scene, const Options& /*options*/, RunSummary& summary) {
@@ -42,6 +56,7 @@ void AssembleTerrain(Scene& scene, const Options& /*options*/, RunSummary& summa
   manager->ac_SmashCurve = AnimationCurve({{0.0f, 0.0f}, {0.6f, 0.45f}, {1.0f, 1.0f}});
   manager->ac_ReturnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   object.SetActive(true);
+  PreloadPatterns(*manager);
 
   summary.Add("patterns_loaded", [manager] { return manager->Library().size(); });
   summary.Add("patterns_spawned", [manager] { return manager->PatternsSpawned(); });

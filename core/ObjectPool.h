@@ -23,6 +23,9 @@ class ObjectPool : public SingleInstance<ObjectPool> {
   SceneObject* Spawn(const ObjectTemplate* recipe, Vec3 position, Transform* parent);
   SceneObject* Spawn(const ObjectTemplate* recipe, Vec3 position);
   void AddObjectToPool(SceneObject* object);
+  // Makes one instance of the template and parks it idle, as the preload list
+  // does on creation.
+  void Preload(const ObjectTemplate* recipe);
 
   void OnCreate() override;
 

@@ -21,24 +21,30 @@ void Component::Refresh() {
   if (objectActive && !created) {
     created = true;
     // Live during OnCreate already, so that it may start routines.
-    live = enabled;
+    SetLive(enabled);
     OnCreate();
     if (live && enabled && owner->ActiveInHierarchy()) {
       OnEnable();
       return;
     }
     if (live) GetScene().routines.StopAllOf(this);  // disabled during OnCreate: never enabled
-    live = false;
+    SetLive(false);
   }
   const bool shouldLive = enabled && owner->ActiveInHierarchy();
   if (shouldLive == live) return;
-  live = shouldLive;
+  SetLive(shouldLive);
   if (live) {
     OnEnable();
   } else {
     GetScene().routines.StopAllOf(this);
     OnDisable();
   }
+}
+
+void Component::SetLive(bool value) {
+  if (live == value) return;
+  live = value;
+  GetScene().SetLive(this, value);
 }
 
 void Component::EnsureStarted() {

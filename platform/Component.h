@@ -2,6 +2,8 @@
 // A behaviour attached to a scene object. The scene calls its hooks; the order
 // is written down once, in platform/Scene.h.
 
+#include <cstdint>
+
 #include "platform/Routine.h"
 #include "platform/RoutineScheduler.h"
 
@@ -65,7 +67,10 @@ class Component {
   void Refresh();
   void EnsureStarted();
 
+  void SetLive(bool value);
+
   SceneObject* owner = nullptr;
+  std::uint64_t order = 0;  // creation sequence in the scene: the order hooks run in
   bool enabled = true;
   bool live = false;
   bool created = false;

@@ -67,7 +67,11 @@ void Scene::DestroyNow(SceneObject& object) {
   const std::vector<Transform*> children = object.transform.Children();
   for (Transform* child : children) DestroyNow(child->Owner());
   object.transform.SetParent(nullptr, false);
-  for (const auto& c : object.Components()) std::erase(components, c.get());
+  for (const auto& c : object.Components()) {
+    std::erase(components, c.get());
+    std::erase(liveComponents, c.get());
+    std::erase(pendingLive, c.get());
+  }
   std::erase_if(objects, [&](const std::unique_ptr<SceneObject>& o) { return o.get() == &object; });
 }
 
@@ -81,13 +85,52 @@ void Scene::DestroyPending() {
   }
 }
 
+void Scene::Register(Component* component) {
+  component->order = nextOrder++;
+  components.push_back(component);
+}
+
+void Scene::InsertLive(Component* component) {
+  const auto at = std::lower_bound(liveComponents.begin(), liveComponents.end(), component,
+                                   [](const Component* a, const Component* b) { return a->order < b->order; });
+  if (at == liveComponents.end() || *at != component) liveComponents.insert(at, component);
+}
+
+void Scene::SetLive(Component* component, bool live) {
+  if (phaseDepth > 0) {
+    if (live) {
+      pendingLive.push_back(component);
+    } else {
+      liveDirty = true;  // its entry stays until the phase ends; the walk skips it
+    }
+    return;
+  }
+  if (live) {
+    InsertLive(component);
+  } else {
+    std::erase(liveComponents, component);
+  }
+}
+
+void Scene::ApplyLiveChanges() {
+  if (liveDirty) {
+    std::erase_if(liveComponents, [](const Component* c) { return !c->live; });
+    liveDirty = false;
+  }
+  for (Component* c : pendingLive)
+    if (c->live) InsertLive(c);
+  pendingLive.clear();
+}
+
 template <typename Hook>
 void Scene::ForEachLive(Hook hook) {
-  const std::size_t count = components.size();
-  for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-    Component* c = components[i];
+  ++phaseDepth;
+  const std::size_t count = liveComponents.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = liveComponents[i];
     if (c->live) hook(*c);
   }
+  if (--phaseDepth == 0) ApplyLiveChanges();
 }
 
 void Scene::FixedSteps(float scaledDelta) {
@@ -169,6 +212,8 @@ void Scene::Clear() {
   for (const auto& o : objects)
     if (!o->transform.Parent()) o->SetActive(false);
   components.clear();
+  liveComponents.clear();
+  pendingLive.clear();
   // Destroy children before parents: the newest objects first.
   while (!objects.empty()) objects.pop_back();
   pendingDestroy.clear();

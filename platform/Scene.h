@@ -103,7 +103,9 @@ class Scene {
   void Clear();
 
   // Called by components and objects.
-  void Register(Component* component) { components.push_back(component); }
+  void Register(Component* component);
+  // A component became live or stopped being live.
+  void SetLive(Component* component, bool live);
 
  private:
   template <typename Hook>
@@ -111,9 +113,18 @@ class Scene {
   void FixedSteps(float scaledDelta);
   void DestroyPending();
   void DestroyNow(SceneObject& object);
+  void InsertLive(Component* component);
+  void ApplyLiveChanges();
 
   std::vector<std::unique_ptr<SceneObject>> objects;  // creation order
   std::vector<Component*> components;                 // creation order
+  // The live components in creation order: what the phases walk. Changes made
+  // during a phase are applied when it ends (see ApplyLiveChanges).
+  std::vector<Component*> liveComponents;
+  std::vector<Component*> pendingLive;  // became live during a phase
+  bool liveDirty = false;               // some entry stopped being live during a phase
+  int phaseDepth = 0;                   // > 0 while a phase walks liveComponents
+  std::uint64_t nextOrder = 1;          // creation sequence of the next component
   std::vector<SceneObject*> pendingDestroy;
   std::vector<std::unique_ptr<ObjectTemplate>> templates;
   ScenePhysics* physics = nullptr;
@@ -125,7 +136,10 @@ class Scene {
 
 template <typename T>
 T* Scene::FindFirst() const {
-  for (Component* c : components)
+  for (Component* c : liveComponents)
+    if (c->IsActiveAndEnabled())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  for (Component* c : pendingLive)  // live since the current phase began
     if (c->IsActiveAndEnabled())
       if (auto* t = dynamic_cast<T*>(c)) return t;
   return nullptr;

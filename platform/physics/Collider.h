@@ -71,7 +71,17 @@ class Collider : public Component {
     float density = 1.0f;
     bool operator==(const Settings&) const = default;
   };
-  Settings Current() const { return {shape, points, size, offset, isTrigger, bodyKind, density}; }
+  // Records the settings a body is built from; the outline is copied into the
+  // storage it already has, so re-adding a pooled collider does not allocate.
+  void RecordBuilt() {
+    built.shape = shape;
+    built.points.assign(points.begin(), points.end());
+    built.size = size;
+    built.offset = offset;
+    built.isTrigger = isTrigger;
+    built.bodyKind = bodyKind;
+    built.density = density;
+  }
   // Compared field by field: checked every step, so it must not allocate.
   bool MatchesBuilt() const {
     return shape == built.shape && points == built.points && size == built.size &&

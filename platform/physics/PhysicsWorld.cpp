@@ -111,7 +111,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.body = world->CreateBody(&def);
   collider.world = this;
   collider.bodyLayer = collider.Object().layer;
-  collider.built = collider.Current();
+  collider.RecordBuilt();
   CreateFixtures(collider);
   colliders.push_back(&collider);
 }
@@ -130,7 +130,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::Rebuild(Collider& collider) {
   if (collider.world != this) return;
   while (b2Fixture* f = collider.body->GetFixtureList()) collider.body->DestroyFixture(f);
-  collider.built = collider.Current();
+  collider.RecordBuilt();
   CreateFixtures(collider);
 }
 
@@ -148,13 +148,17 @@ void PhysicsWorld::CreateFixtures(Collider& collider) {
     collider.body->CreateFixture(&def);
     return;
   }
-  std::vector<Vec2> outline = collider.points;
+  // Scratch storage of the world: pooled colliders join again and again, and
+  // building their shapes must not allocate each time.
+  std::vector<Vec2>& outline = outlineScratch;
+  outline.assign(collider.points.begin(), collider.points.end());
   for (Vec2& v : outline) v = {v.x * scale.x, v.y * scale.y};
   if (outline.size() < 3 || std::abs(SignedArea2(outline)) < 1e-4f) {
     Log::Warning("Collider on " + collider.Object().Name() + ": outline has no area, no shape");
     return;
   }
-  std::vector<b2Vec2> vertices;
+  std::vector<b2Vec2>& vertices = vertexScratch;
+  vertices.clear();
   for (Vec2 v : outline) vertices.emplace_back(v.x, v.y);
   if (outline.size() <= b2_maxPolygonVertices && IsConvex(outline)) {
     b2PolygonShape polygon;

@@ -18,6 +18,8 @@
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
+#include <box2d/b2_math.h>
+
 class b2World;
 
 namespace quobble {
@@ -69,6 +71,8 @@ class PhysicsWorld : public ScenePhysics {
   std::vector<Collider*> changed;    // scratch of a step: settings changed since built
   std::bitset<kLayerCount * kLayerCount> separated;  // pairs that do not meet
   bool stepping = false;
+  std::vector<Vec2> outlineScratch;   // a collider's outline, scaled
+  std::vector<b2Vec2> vertexScratch;  // the same, for Box2D
 };
 
 }  // namespace quobble

@@ -83,6 +83,7 @@ AutoPlayer::Choice AutoPlayer::Decide(const Scene& scene, float secondsToImpact)
   const Camera* camera = Camera::Main(scene);
   if (!runner || !terrain || !camera) return Choice::Normal;
   const float x = runner->GetTransform().Position().x;
+  terrain->killPoints(killPoints);
   const float guess = random.Range(-kMisjudgement, kMisjudgement);
   float bestMargin = -1.0f;
   int best = 1;
@@ -90,7 +91,7 @@ AutoPlayer::Choice AutoPlayer::Decide(const Scene& scene, float secondsToImpact)
     const float at = Predict(x, runner->CurrentVelocity(), director->MinVelocity(), target,
                              secondsToImpact) + guess;
     float margin = kNoColumn;
-    for (const Transform* point : terrain->killPoints()) {
+    for (const Transform* point : killPoints) {
       const Vec3 p = point->Position();
       const float onScreen = camera->WorldToViewportPoint(p).x;
       if (onScreen < -0.1f || onScreen > 1.1f) continue;  // only what the player can see

@@ -7,11 +7,14 @@
 // a human-like reaction time, so it survives most smashes but not all.
 // In the menu it taps play after a short look at the title.
 
+#include <vector>
+
 #include "platform/Random.h"
 
 namespace quobble {
 
 class Scene;
+class Transform;
 
 class AutoPlayer {
  public:
@@ -34,6 +37,7 @@ class AutoPlayer {
   bool warned = false;     // a warning shake is on
   bool decided = false;    // the choice for this warning is made
   Choice choice = Choice::Normal;
+  std::vector<Transform*> killPoints;  // storage kept from decision to decision
 };
 
 }  // namespace quobble

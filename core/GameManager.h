@@ -210,6 +210,7 @@ class GameManager : public SingleInstance<GameManager> {
   float Now() const;
 
   bool initialized = false;
+  std::vector<Transform*> killPointList;  // the crush columns at an impact; storage kept
   std::unique_ptr<SaveLoad> saveLoad;
   std::vector<std::unique_ptr<TimeModifier>> timeModList;
 };

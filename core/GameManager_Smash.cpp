@@ -117,9 +117,10 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
 
   if (Block* block = currentRunnerPhysics->CurrentBlock())
     currentRunner->transform.SetPosition(block->GetGroundPosition(currentRunner->transform.Position()));
-  const BlockManager* terrain = BlockManager::Instance();
-  const SmashJudgement judgement = SmashJudgement::Judge(
-      currentRunner->transform.Position().x, terrain ? terrain->killPoints() : std::vector<Transform*>{});
+  killPointList.clear();
+  if (const BlockManager* terrain = BlockManager::Instance()) terrain->killPoints(killPointList);
+  const SmashJudgement judgement =
+      SmashJudgement::Judge(currentRunner->transform.Position().x, killPointList);
   outcome.killRunner = judgement.killRunner;
   if (judgement.killRunner && !Invincible) {
     co_await SmashCrush(outcome, judgement.closestPoint);

@@ -9,6 +9,10 @@
 
 namespace quobble {
 
+void* AllocateRoutineFrame(const Component& owner, std::size_t size) {
+  return owner.GetScene().routines.FramePool().Allocate(size);
+}
+
 Routine RoutinePromise::get_return_object() {
   return Routine(co::coroutine_handle<RoutinePromise>::from_promise(*this));
 }

@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "platform/Coroutine.h"
+#include "platform/RoutineFramePool.h"
 
 namespace quobble {
 
@@ -43,7 +44,21 @@ struct RoutineWait {
 
 class Routine;
 
+class Component;
+// The frame memory of a routine that a component member starts: from its
+// scene's frame pool.
+void* AllocateRoutineFrame(const Component& owner, std::size_t size);
+
 struct RoutinePromise {
+  // Member routines of components (the component is the first argument) take
+  // their frames from the scene's pool; any other routine from the heap.
+  template <typename... Args>
+  static void* operator new(std::size_t size, const Component& owner, Args&... /*args*/) {
+    return AllocateRoutineFrame(owner, size);
+  }
+  static void* operator new(std::size_t size) { return RoutineFramePool::AllocateUnpooled(size); }
+  static void operator delete(void* frame, std::size_t size) { RoutineFramePool::Free(frame, size); }
+
   Scene* scene = nullptr;
   RoutineWait wait;
   co::coroutine_handle<RoutinePromise> child;  // the routine this one waits for

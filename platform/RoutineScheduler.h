@@ -16,7 +16,9 @@ using RoutineId = std::uint64_t;  // 0 = no routine
 
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(Scene& owningScene) : scene(owningScene) {}
+  explicit RoutineScheduler(Scene& owningScene)
+      : scene(owningScene), framePool(RoutineFramePool::Create()) {}
+  ~RoutineScheduler() { framePool->ReleaseOwner(); }
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
@@ -33,6 +35,7 @@ class RoutineScheduler {
 
   RoutineState StateOf(RoutineId id) const;
   std::size_t Count() const;
+  RoutineFramePool& FramePool() { return *framePool; }
 
  private:
   struct Entry {
@@ -48,6 +51,7 @@ class RoutineScheduler {
   void Compact();
 
   Scene& scene;
+  RoutineFramePool* framePool;  // shared with the frames it lent out
   std::vector<Entry> entries;
   RoutineId nextId = 1;
   RoutineId running = 0;  // id of the routine whose step is executing, else 0

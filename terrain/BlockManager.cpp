@@ -195,9 +195,14 @@ void BlockManager::Shift(float hdistance, float vdistance) {
 
 std::vector<Transform*> BlockManager::killPoints() const {
   std::vector<Transform*> points;
-  for (const BlockPattern* pattern : patternQueue)
-    points.insert(points.end(), pattern->KillBlockList().begin(), pattern->KillBlockList().end());
+  killPoints(points);
   return points;
+}
+
+void BlockManager::killPoints(std::vector<Transform*>& out) const {
+  out.clear();
+  for (const BlockPattern* pattern : patternQueue)
+    out.insert(out.end(), pattern->KillBlockList().begin(), pattern->KillBlockList().end());
 }
 
 Block* BlockManager::ClosestOfNeighbours(Block* current, Vec3 pos) {

@@ -81,6 +81,8 @@ class BlockManager : public SingleInstance<BlockManager> {
   void ReconnectGroundPoints();
   void Shift(float hdistance, float vdistance);
   std::vector<Transform*> killPoints() const;
+  // The same into a caller's list, reusing its storage (no allocation per smash).
+  void killPoints(std::vector<Transform*>& out) const;
   Block* FindBlockClosestToRunner(Vec3 pos) const;
   // The neighbours of `current` (previous, itself, next) closest to pos.x;
   // ties keep the block further left.

@@ -166,3 +166,36 @@ TEST_F(RoutineTest, InactiveComponentStartsNoRoutine) {
 
 }  // namespace
 }  // namespace quobble
+
+namespace quobble {
+namespace {
+
+class Repeater : public Component {
+ public:
+  Routine Once() { co_await NextFrame{}; }
+};
+
+TEST(RoutineFrames, AFinishedMemberRoutineLendsItsFrameToTheNextOne) {
+  Scene scene;
+  auto* host = scene.CreateObject("host").AddComponent<Repeater>();
+  Routine first = host->Once();
+  void* frame = first.GetHandle().address();
+  host->StartRoutine(std::move(first));
+  scene.Frame(kFrame);
+  Routine second = host->Once();
+  EXPECT_EQ(second.GetHandle().address(), frame);
+}
+
+TEST(RoutineFrames, AFrameMayOutliveItsScene) {
+  Routine kept;
+  {
+    Scene scene;
+    auto* host = scene.CreateObject("host").AddComponent<Repeater>();
+    kept = host->Once();  // never started
+  }
+  EXPECT_TRUE(kept.Valid());
+  kept.Reset();  // gives the frame back to a pool whose scheduler is gone
+}
+
+}  // namespace
+}  // namespace quobble

@@ -16,5 +16,6 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
 // The parts, in creation order.
 void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCamera(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleRender(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

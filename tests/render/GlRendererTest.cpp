@@ -1,0 +1,128 @@
+// Draws small scenes offscreen with Mesa's software GL and checks the picture.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Scene.h"
+#include "platform/render/ArtBaker.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/text/FontLocator.h"
+#include "platform/text/FreetypeFont.h"
+#include "tests/scenarios/RenderScenes.h"
+
+namespace quobble {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+int Difference(Rgba8 a, Rgba8 b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = SdlWindow::Open({"render test", kWidth, kHeight, true, false});
+    ASSERT_NE(window, nullptr) << "no offscreen ES 3.0 context";
+    art = ArtBaker::Bake(scene.resources);
+    font = FreetypeFont::Load(FontLocator::Find(FontLocator::kDefaultPattern));
+    renderer = std::make_unique<GlRenderer>(art, font.get());
+  }
+  void TearDown() override {
+    renderer.reset();
+    window.reset();
+  }
+
+  Image Draw() {
+    renderer->Render(scene, kWidth, kHeight);
+    return renderer->ReadPixels();
+  }
+  // Pixel row (from the top) of a world height, as the camera maps it.
+  static int RowOf(const Camera& camera, float worldY) {
+    const float v = camera.WorldToViewportPoint({0.0f, worldY, 0.0f}).y;
+    return int(std::lround((1.0f - v) * float(kHeight)));
+  }
+
+  Scene scene;
+  std::unique_ptr<SdlWindow> window;
+  ArtSet art;
+  std::unique_ptr<FreetypeFont> font;
+  std::unique_ptr<GlRenderer> renderer;
+};
+
+TEST_F(GlRendererTest, MenuFrameIsNotBlank) {
+  const Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  const Image picture = Draw();
+  ASSERT_EQ(picture.Width(), kWidth);
+  const Rgba8 sky = Image::ToRgba8(camera.backgroundColor);
+  int away = 0;
+  for (const Rgba8& p : picture.Pixels()) away += Difference(p, sky) > 30 ? 1 : 0;
+  EXPECT_GT(away, kWidth * kHeight / 3) << "floor and ceiling rows should fill much of the view";
+  EXPECT_LT(away, kWidth * kHeight) << "the sky should show between the rows";
+}
+
+TEST_F(GlRendererTest, FloorAndCeilingRowsAreWhereTheCameraSays) {
+  const Camera& camera = RenderScenes::Corridor(scene, 40, kWidth, kHeight);
+  const Image picture = Draw();
+  const Rgba8 sky = Image::ToRgba8(camera.backgroundColor);
+  const int floorRow = RowOf(camera, RenderSceneLayout::kFloorY);
+  const int ceilingRow = RowOf(camera, RenderSceneLayout::kCeilingY);
+  const int blockBottom =
+      RowOf(camera, RenderSceneLayout::kFloorY - RenderSceneLayout::kBlockDepth);
+  ASSERT_LT(ceilingRow, floorRow);
+  for (const int x : {10, kWidth / 2, kWidth - 10}) {
+    SCOPED_TRACE(x);
+    EXPECT_LT(Difference(picture.At(x, floorRow - 3), sky), 6) << "sky just above the floor";
+    EXPECT_GT(Difference(picture.At(x, floorRow + 3), sky), 100) << "floor just below its surface";
+    EXPECT_GT(Difference(picture.At(x, ceilingRow - 3), sky), 100)
+        << "ceiling just above its underside";
+    EXPECT_LT(Difference(picture.At(x, ceilingRow + 3), sky), 6) << "sky just below the ceiling";
+    EXPECT_LT(Difference(picture.At(x, blockBottom + 3), sky), 6) << "sky below the floor blocks";
+  }
+}
+
+TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
+  Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  Material pass("channel_offset");
+  for (const char* name : {"_RedX", "_RedY", "_GreenX", "_GreenY", "_BlueX", "_BlueY"})
+    pass.SetFloat(name, 0.0f);
+  camera.fullScreenMaterial = &pass;
+  const Image shown = Draw();
+  const Image drawn = renderer->ReadScenePixels();
+  ASSERT_EQ(shown.Pixels().size(), drawn.Pixels().size());
+  int changed = 0;
+  for (std::size_t i = 0; i < shown.Pixels().size(); ++i) {
+    const Rgba8 a = shown.Pixels()[i];
+    const Rgba8 b = drawn.Pixels()[i];
+    changed += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+  }
+  EXPECT_EQ(changed, 0);
+
+  pass.SetFloat("_RedX", 0.02f);  // six pixels at this width
+  const Image shifted = Draw();
+  int redMoved = 0;
+  for (std::size_t i = 0; i < shifted.Pixels().size(); ++i)
+    redMoved += shifted.Pixels()[i].r != drawn.Pixels()[i].r ? 1 : 0;
+  EXPECT_GT(redMoved, 100) << "a red offset moves the red channel";
+}
+
+TEST_F(GlRendererTest, DrawCallsStayFlatAsVisibleBlocksGrow) {
+  RenderScenes::Menu(scene, kWidth, kHeight, 12);
+  renderer->Render(scene, kWidth, kHeight);
+  const int few = renderer->DrawCalls();
+  Scene wide;
+  RenderScenes::Menu(wide, kWidth, kHeight, 400);
+  for (const auto& object : wide.Objects())
+    if (object->Name() == "Main Camera") object->GetComponent<Camera>()->orthographicSize = 100.0f;
+  renderer->Render(wide, kWidth, kHeight);
+  EXPECT_EQ(renderer->DrawCalls(), few);
+  EXPECT_LE(few, 12);
+}
+
+}  // namespace
+}  // namespace quobble

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 
+#include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
 #include "app/WindowedGame.h"
-#include "platform/Log.h"
+#include "platform/QuitSignal.h"
 #include "platform/Scene.h"
 #include "platform/render/png/PngFile.h"
 
@@ -17,7 +19,7 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
 
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
   const int frames = options.frames < 0 ? 600 : options.frames;
-  for (int i = 0; i < frames; ++i) scene.Frame(kHeadlessFrameTime);
+  for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) scene.Frame(kHeadlessFrameTime);
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return 0;
@@ -26,6 +28,8 @@ int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary)
 constexpr float kMaxFrameTime = 0.1f;  // s: a longer stall counts as this much
 constexpr int kDefaultScreenshotFrames = 60;
 
+// Real frame times; ends when the window closes, on SIGINT or SIGTERM, or
+// after --frames.
 int RunWindowed(Scene& scene, const Options& options) {
   std::unique_ptr<WindowedGame> game =
       WindowedGame::Open(scene, {"Quobble", options.width, options.height, false, true});
@@ -33,7 +37,7 @@ int RunWindowed(Scene& scene, const Options& options) {
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   float dt = 1.0f / 60.0f;
-  for (int i = 0; options.frames < 0 || i < options.frames; ++i) {
+  for (int i = 0; (options.frames < 0 || i < options.frames) && !QuitSignal::Requested(); ++i) {
     if (!game->Step(dt)) break;
     const Clock::time_point now = Clock::now();
     dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
@@ -50,11 +54,16 @@ int RunScreenshot(Scene& scene, const Options& options, const RunSummary& summar
   if (!game) return 1;
   const int frames = options.frames < 0 ? kDefaultScreenshotFrames : std::max(1, options.frames);
   Image picture;
-  for (int i = 0; i < frames; ++i)
+  for (int i = 0; i < frames && !QuitSignal::Requested(); ++i)
     if (!game->Step(kHeadlessFrameTime, i + 1 == frames ? &picture : nullptr)) break;
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return PngFile::Write(picture, options.screenshot) ? 0 : 1;
+}
+
+std::filesystem::path ContentFolder(const Options& options, const char* executablePath) {
+  return options.contentDir.empty() ? Resources::DefaultContentFolder(executablePath)
+                                    : std::filesystem::path(options.contentDir);
 }
 
 }  // namespace
@@ -62,13 +71,14 @@ int RunScreenshot(Scene& scene, const Options& options, const RunSummary& summar
 void PrepareScene(Scene& scene, const Options& options, const char* executablePath,
                   RunSummary& summary) {
   if (!options.dataDir.empty()) scene.files.SetDataFolder(options.dataDir);
-  scene.resources.SetFolder(options.contentDir.empty()
-                                ? Resources::DefaultContentFolder(executablePath)
-                                : std::filesystem::path(options.contentDir));
+  scene.resources.SetFolder(ContentFolder(options, executablePath));
   BuildGameScene(scene, options, summary);
 }
 
 int RunGame(const Options& options, const char* executablePath) {
+  if (options.patternReport)
+    return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
+  QuitSignal::Install();
   Scene scene;
   RunSummary summary;
   PrepareScene(scene, options, executablePath, summary);

@@ -8,7 +8,7 @@ namespace quobble {
 struct GlobalSettings {
   // Physics layers.
   static constexpr int layer_particle = 8;
-  static constexpr int layer_ground = 9;    // floor blocks
+  static constexpr int layer_ground = 9;  // floor blocks
   static constexpr int layer_runner = 10;
   static constexpr int layer_ceiling = 11;  // ceiling blocks
 
@@ -21,10 +21,10 @@ struct GlobalSettings {
   static constexpr float blockWidth = 1.0f;
   static constexpr float blockHeight = 0.5f;  // half step: slopes of at most this are half slopes
   static constexpr float blockTransitionDist = 0.5f;
-  static constexpr float patternCreationPoint = 1.5f;   // viewport x
-  static constexpr float patternRemovalPoint = -0.25f;  // viewport x
-  static constexpr float landmarkDistance = 100;        // m
-  static constexpr float distanceDisplayInterval = 100; // m
+  static constexpr float patternCreationPoint = 1.5f;    // viewport x
+  static constexpr float patternRemovalPoint = -0.25f;   // viewport x
+  static constexpr float landmarkDistance = 100;         // m
+  static constexpr float distanceDisplayInterval = 100;  // m
 
   // Runner velocities, units per second.
   static constexpr float acceleration = 20;   // per second while accelerate is held
@@ -35,16 +35,16 @@ struct GlobalSettings {
   static constexpr float minVelocity = 1;
 
   // Smash rhythm and motion.
-  static constexpr float shakeFrameCount = 60;  // keys per half of a shake curve
-  static constexpr float shakeDuration = 2;     // s
-  static constexpr float shakeIntensity = 0.1f; // world units
-  static constexpr float smashInterval = 3;     // s
-  static constexpr float smashInitialDelay = 0; // s
-  static constexpr float smashIntervalBuffer = 2;  // s, extra after a death or revive
-  static constexpr float minSmashDuration = 0.15f; // s
-  static constexpr float maxSmashDuration = 0.25f; // s
-  static constexpr float smashDistance = 2;        // world units: also the crush-column gap
-  static constexpr float returnDuration = 0.25f;   // s
+  static constexpr float shakeFrameCount = 60;      // keys per half of a shake curve
+  static constexpr float shakeDuration = 2;         // s
+  static constexpr float shakeIntensity = 0.1f;     // world units
+  static constexpr float smashInterval = 3;         // s
+  static constexpr float smashInitialDelay = 0;     // s
+  static constexpr float smashIntervalBuffer = 2;   // s, extra after a death or revive
+  static constexpr float minSmashDuration = 0.15f;  // s
+  static constexpr float maxSmashDuration = 0.25f;  // s
+  static constexpr float smashDistance = 2;         // world units: also the crush-column gap
+  static constexpr float returnDuration = 0.25f;    // s
 
   // Animation.
   static constexpr float animationSpeedMultiplier = 0.5f;

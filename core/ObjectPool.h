@@ -17,7 +17,8 @@ class ObjectPool : public SingleInstance<ObjectPool> {
   // Templates of which one idle instance is made on creation.
   std::vector<const ObjectTemplate*> preloadList;
 
-  SceneObject* Spawn(const ObjectTemplate* recipe, Vec3 position, float rotation, Transform* parent);
+  SceneObject* Spawn(const ObjectTemplate* recipe, Vec3 position, float rotation,
+                     Transform* parent);
   SceneObject* Spawn(const ObjectTemplate* recipe, Vec3 position, float rotation);
   SceneObject* Spawn(const ObjectTemplate* recipe, Vec3 position, Transform* parent);
   SceneObject* Spawn(const ObjectTemplate* recipe, Vec3 position);
@@ -43,7 +44,8 @@ class ObjectPool : public SingleInstance<ObjectPool> {
     std::size_t head = 0;  // index of the oldest idle object
   };
 
-  SceneObject* Create(const ObjectTemplate& recipe, Vec3 position, float rotation, Transform* parent);
+  SceneObject* Create(const ObjectTemplate& recipe, Vec3 position, float rotation,
+                      Transform* parent);
 
   std::unordered_map<std::string, IdleList> dictionaryPool;
   std::unordered_map<const ObjectTemplate*, std::string> templateKeyPool;

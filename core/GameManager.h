@@ -1,0 +1,191 @@
+#pragma once
+// The director: the game state and run lifecycle, the player record, the one
+// runner at a time, the lives of a run, the figures of the last run, the
+// placement of skin pick-ups, the difficulty and speed stages and the
+// speed-up time modifiers. The smash cycle's members live here too; its
+// routine is in GameManager_Smash.cpp.
+//
+// [SECTION] index of the sources:
+//   GameManager.cpp            creation, per-frame update, pause/resume/quit
+//   GameManager_Run.cpp        run transitions (StartGame ... EnterMenu)
+//   GameManager_Runner.cpp     runner registry and spawning
+//   GameManager_Skins.cpp      skin pick-ups along the run
+//   GameManager_Difficulty.cpp difficulty routine and stage raise
+//   GameManager_Time.cpp       the director's time modifiers
+//
+// Calls into managers that are absent from the scene are skipped.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/SingleInstance.h"
+#include "core/TimeModifier.h"
+#include "persistence/PlayerSave.h"
+#include "persistence/SaveLoad.h"
+#include "platform/AnimationCurve.h"
+#include "platform/Event.h"
+
+namespace quobble {
+
+class RunnerPhysicsLogic;
+class RunnerAnimationLogic;
+class RunnerSpaceLogic;
+class RunnerDeathAnimationLogic;
+class BlockPattern;
+class Block;
+
+enum class GameState { InMenu = 0, Starting = 1, InGame = 2, Ending = 3, Tutorial = 4 };
+enum class GameMode { Life = 0 };
+
+const char* GameStateName(GameState state);
+
+class GameManager : public SingleInstance<GameManager> {
+ public:
+  GameManager() = default;
+  ~GameManager() override;
+
+  // Raised at the instant the blocks have closed.
+  static inline Event<> OnSmash;
+
+  // [SECTION] Authored values (set in the scene before activation).
+  bool Invincible = false;   // debug: a crush never kills
+  bool PauseSmash = false;   // debug: no automatic smashes
+  bool InstantKill = false;  // debug: a death takes all hearts
+  bool FixedRoll = false;    // debug: read by the powerup roll
+  const ObjectTemplate* RunnerTemplate = nullptr;
+  const ObjectTemplate* RunnerSpaceTemplate = nullptr;
+  const ObjectTemplate* DeathTemplate = nullptr;
+  const ObjectTemplate* SkinTemplate = nullptr;
+  Vec3 skinOffset;  // from a block's position to a skin pick-up
+  // Normalised stage timer (0..1) to a difficulty factor (normally 0..1).
+  AnimationCurve DifficultyCurve;
+
+  // [SECTION] The record and the run.
+  PlayerSave currentPlayerSave;  // loaded on creation, or fresh
+  SceneObject* currentRunner = nullptr;
+  RunnerPhysicsLogic* currentRunnerPhysics = nullptr;
+  RunnerAnimationLogic* currentRunnerAnimation = nullptr;
+  GameState currentGameState = GameState::InMenu;
+  GameMode currentGameMode = GameMode::Life;
+  bool canSpawnRunner = true;
+  int lives = 3;
+  float lastLandmarkPosition = 0.0f;  // world x the next landmark is measured from
+  bool inLandmark = false;
+  std::vector<SceneObject*> collectableSkinList;
+  float nextSkinDistance = 0.0f;  // m lifetime in-game; 0 = not computed, < 0 = none left
+  std::string nextSkinID;
+  float startGameTime = 0.0f;  // s, scaled time at EnterGame
+  Vec3 startPos;
+  Vec3 endPos;               // runner position at its last death
+  float curRunDist = 0.0f;   // m
+  float lastRunDist = 0.0f;  // m
+  float lastRunTime = 0.0f;  // s
+  float lastRunLoseDist = 0.0f;
+  float lastRunLoseTime = 0.0f;
+  std::string lastRunPowerup;
+  std::vector<std::string> deathTimeList;
+  std::vector<std::string> deathDistList;
+  Vec3 deathPos;
+  Block* deathBlock = nullptr;
+  RunnerDeathAnimationLogic* deathAnimationInstance = nullptr;
+  bool didRevive = false;
+  bool didReviveThisRun = false;
+
+  // [SECTION] Smash cycle fields (the routine is the smash cycle's).
+  float lastSmashTime = -99999.0f;  // s, scaled
+  bool isPerformingSmashRoutine = false;
+  bool isSmashing = false;
+  float shakeTimer = 0.0f;  // s
+
+  // [SECTION] Difficulty.
+  float difficultyTimer = 0.0f;  // s of normal-velocity running in this stage
+  int stage = 0;                 // 500 m marks passed in this run
+  bool runningDifficultyRoutine = false;
+  float timescaleIncrementDist = 0.0f;  // m: run distance of the next stage
+
+  // [SECTION] Properties.
+  bool InLandmark() const { return inLandmark; }
+  void SetInLandmark(bool value) { inLandmark = value; }
+  GameState CurrentGameState() const { return currentGameState; }
+  bool Initialized() const { return initialized; }
+  SceneObject* MainRunner() const { return currentRunner; }
+  RunnerPhysicsLogic* MainRunnerPhysicsLogic() const { return currentRunnerPhysics; }
+  RunnerAnimationLogic* MainRunnerAnimationLogic() const { return currentRunnerAnimation; }
+  Vec3 StartPos() const { return startPos; }
+  float CurRunDist() const { return curRunDist; }
+  int Lives() const { return lives; }
+  int MaxHeartCount() const;
+  float MinVelocity() const;
+  // 0..34, from DifficultyCurve at the stage timer.
+  float CurrentDifficulty() const;
+  int CurrentStage() const { return stage; }
+  bool IsSmashing() const { return isSmashing; }
+  // The data folder's save file of this director.
+  const SaveLoad& Storage() const { return *saveLoad; }
+
+  // [SECTION] Run transitions.
+  void StartGame();
+  void SetTutorialVelocity(float duration, float velocity);
+  void ExitTutorial();
+  void EnterGame();
+  void Revive();
+  void EndGame();
+  void EnterMenu();
+
+  // [SECTION] Runner registry. The runner's motion component registers itself
+  // with its scene object and the animation component of that object.
+  void SpawnRunner();
+  void ReviveRunner();
+  void AddRunner(RunnerPhysicsLogic* rpl, SceneObject* runnerObject,
+                 RunnerAnimationLogic* animation);
+  void RemoveRunner(RunnerPhysicsLogic* rpl);
+  void SetCameraFocus();
+  void PauseRunnerPhysicsLogic(RunnerPhysicsLogic* rpl, bool pause, bool pose = true);
+  void PauseAllRunnerPhysicsLogic(bool pause, bool pose = true);
+
+  // [SECTION] Skin pick-ups.
+  void OnPatternSpawned(BlockPattern* bp, float distance, float length);
+  void UpdateNextSkin();
+  void RemoveAllCollectableSkins();
+
+  // [SECTION] Difficulty and time modifiers.
+  void StartDifficulty();
+  void removeAllTimeMods();
+  const std::vector<std::unique_ptr<TimeModifier>>& TimeModList() const { return timeModList; }
+
+  // Writes the record to the data folder; false when it could not.
+  bool Save() const;
+
+  // [SECTION] Engine hooks.
+  void OnCreate() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnPause() override;
+  void OnResume() override;
+  void OnQuit() override;
+
+ private:
+  // Creation step 5: starts the smash loop that runs for the director's
+  // lifetime. Defined by the smash cycle; until then it starts nothing.
+  void StartSmashLoop();
+  // Per-frame parts of InGame with a runner.
+  void MeasureRun();
+  void CheckStageRaise();
+  void CheckLandmark();
+  void SpawnRunnerAt(std::optional<Vec3> position);
+  void PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s);
+  void SubscribePatternSpawned();
+  void UnsubscribePatternSpawned();
+  Routine DifficultyRoutine();
+  Routine delayTimescaleMod();
+  float RunnerVelocity() const;
+  float Now() const;
+
+  bool initialized = false;
+  std::unique_ptr<SaveLoad> saveLoad;
+  std::vector<std::unique_ptr<TimeModifier>> timeModList;
+};
+
+}  // namespace quobble

@@ -1,0 +1,108 @@
+// The run transitions. Only StartGame tests the state it leaves; the others
+// are carried out whatever the state, as their callers (triggers, the smash
+// cycle) can only fire in the right one.
+//
+//   InMenu -StartGame-> Starting -EnterGame-> InGame -EndGame-> Ending
+//   Starting/Tutorial -SetTutorialVelocity-> Tutorial -ExitTutorial-> Starting
+//   Ending -EnterMenu-> InMenu
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/GlobalSettings.h"
+#include "terrain/BlockManager.h"
+
+namespace quobble {
+
+void GameManager::StartGame() {
+  if (currentGameState != GameState::InMenu) return;
+  SubscribePatternSpawned();
+  currentPlayerSave.runs += 1;
+  deathTimeList.clear();
+  deathDistList.clear();
+  // Pending the powerup manager: the id of its current powerup.
+  lastRunPowerup = "None";
+  didReviveThisRun = false;
+  currentGameState = GameState::Starting;
+  if (BlockManager* terrain = BlockManager::Instance()) {
+    if (currentPlayerSave.playedTutorial)
+      terrain->SpawnStartPattern();
+    else
+      terrain->SpawnTutorialPattern();
+    terrain->currentPatternType = patternType::random;
+  }
+  // Pending the screen flow: UIManager.StartGame(); and the sprite manager:
+  // SpriteManager.ResetLandmarkIndex().
+  // Pending the runner: currentRunnerPhysics->TargetVelocity(0.5, 7).
+}
+
+void GameManager::SetTutorialVelocity(float /*duration*/, float /*velocity*/) {
+  currentGameState = GameState::Tutorial;
+  // Pending the runner: currentRunnerPhysics->TargetVelocity(duration, velocity).
+}
+
+void GameManager::ExitTutorial() { currentGameState = GameState::Starting; }
+
+void GameManager::EnterGame() {
+  removeAllTimeMods();
+  timescaleIncrementDist = GlobalSettings::timescale_incrementDist;
+  startGameTime = Now();
+  if (currentRunner) {
+    startPos = currentRunner->transform.Position();
+    lastLandmarkPosition = startPos.x;
+  }
+  if (currentGameMode == GameMode::Life) {
+    lives = MaxHeartCount();
+    // Pending the HUD: UIHeartDisplay.Init(), then SetHearts(lives).
+  }
+  currentGameState = GameState::InGame;
+  // Pending the screen flow: UIManager.EnterGame().
+  // The first smash starts 3 x the crush-interval multiplier seconds from now.
+  constexpr float kSmashLength = 3.5f;  // s, shake, close, hold and reopen
+  lastSmashTime = Now() + GlobalSettings::smashInitialDelay - kSmashLength;
+  // Pending the runner: currentRunnerPhysics->TargetVelocity(0.5, 1).
+  // Pending the powerup manager: PowerupManager.playAttached(stickygears).
+  StartDifficulty();
+}
+
+void GameManager::Revive() {
+  didRevive = true;
+  // Pending the screen flow: show UIManager.pauseButtonLogic.
+}
+
+void GameManager::EndGame() {
+  removeAllTimeMods();
+  currentGameState = GameState::Ending;
+  if (BlockManager* terrain = BlockManager::Instance()) {
+    terrain->RemoveLastPattern();
+    terrain->ReconnectGroundPoints();
+  }
+  // Pending the screen flow: UIManager.EndGame().
+  RemoveAllCollectableSkins();
+  const float runTime = Now() - startGameTime;
+  lastRunDist = endPos.x - startPos.x;
+  lastRunTime = runTime;
+  PlayerSave& record = currentPlayerSave;
+  record.stat_dist_farthest = std::max(record.stat_dist_farthest, lastRunDist);
+  record.stat_time_longest = std::max(record.stat_time_longest, runTime);
+  record.stat_time_total += runTime;
+  // The post-game pattern with the medal tally, then the way back to the menu.
+  if (BlockManager* terrain = BlockManager::Instance())
+    terrain->SetSequence(
+        std::vector<std::string>{BlockManager::pattern_postGame, BlockManager::pattern_enterMenu},
+        true);
+  UnsubscribePatternSpawned();
+  // Pending the powerup manager: PowerupManager.stopAttached(none).
+}
+
+void GameManager::EnterMenu() {
+  // Pending analytics: AnalyticsManager.sendRunStats(), sendDeathStats().
+  removeAllTimeMods();
+  currentGameState = GameState::InMenu;
+  // Pending the screen flow: UIManager.EnterMenu(), SpawnNextSkinUnlock().
+  // Pending the powerup manager: PowerupManager.SetNoPowerup().
+  // The run's results reach the disk now, not only at the next pause or quit.
+  Save();
+}
+
+}  // namespace quobble

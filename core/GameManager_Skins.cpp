@@ -1,0 +1,67 @@
+// Skin pick-ups along the run: each pattern appended behind another is
+// offered the next distance-unlocked skin, placed on the floor block at that
+// lifetime in-game distance.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/Level.h"
+#include "core/ObjectPool.h"
+#include "terrain/Block.h"
+#include "terrain/BlockManager.h"
+#include "terrain/BlockPattern.h"
+
+namespace quobble {
+
+void GameManager::SubscribePatternSpawned() {
+  UnsubscribePatternSpawned();  // never twice
+  BlockManager::OnPatternSpawned.Subscribe(this, &GameManager::OnPatternSpawned);
+}
+
+void GameManager::UnsubscribePatternSpawned() { BlockManager::OnPatternSpawned.Unsubscribe(this); }
+
+void GameManager::OnPatternSpawned(BlockPattern* bp, float /*distance*/, float /*length*/) {
+  if (!bp || nextSkinDistance < 0.0f) return;  // no locked distance skin is left
+  if (nextSkinDistance == 0.0f) {
+    // Pending the skin manager: nextSkinDistance = GetNextUnlockRequirement(distance),
+    // nextSkinID = GetNextUnlockID(distance). Without it nothing is placed.
+    return;
+  }
+  // Pending the skin manager: PlaceSkinPickUp(*bp, distance, length,
+  // nextSkinDistance), then nextSkinDistance and nextSkinID for
+  // distance + length + 1.
+}
+
+void GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s) {
+  const bool inPattern = distance <= s && s <= distance + length;
+  const bool running =
+      currentGameState == GameState::Starting || currentGameState == GameState::InGame;
+  const std::vector<Block*>& floor = bp.BotBlocks();
+  if (!inPattern || !running || floor.empty()) return;
+  const float last = static_cast<float>(floor.size() - 1);
+  const Block* block =
+      floor[static_cast<std::size_t>(std::floor(std::clamp(s - distance, 0.0f, last)))];
+  float lift = 0.0f;  // world units above the block: on the slope's surface
+  if (block->GetSurfaceType() == SurfaceType::halfUp) lift = 0.25f;
+  if (block->GetSurfaceType() == SurfaceType::fullUp) lift = 0.5f;
+  const Vec3 at = block->GetTransform().Position() + skinOffset + Vec3{0.0f, lift, 2.0f};
+  ObjectPool* pool = ObjectPool::Instance();
+  SceneObject* pickUp = pool ? pool->Spawn(SkinTemplate, at, 0.0f, Level::Root()) : nullptr;
+  if (!pickUp) return;
+  // Pending the collectables: the pick-up's skinID = nextSkinID.
+  collectableSkinList.push_back(pickUp);
+}
+
+void GameManager::UpdateNextSkin() {
+  // Pending the HUD: UIDistanceDisplay.setNewSkinValue(nextSkinDistance).
+}
+
+void GameManager::RemoveAllCollectableSkins() {
+  ObjectPool* pool = ObjectPool::Instance();
+  for (SceneObject* pickUp : collectableSkinList)
+    if (pool && pickUp && pickUp->ActiveInHierarchy()) pool->AddObjectToPool(pickUp);
+  collectableSkinList.clear();
+}
+
+}  // namespace quobble

@@ -1,0 +1,29 @@
+// The director's time modifiers: one +0.2 speed-up per stage, added a second
+// after the smash that follows the stage mark, all removed at the run
+// transitions.
+
+#include "core/GameManager.h"
+#include "core/GlobalSettings.h"
+#include "core/TimeManager.h"
+
+namespace quobble {
+
+void GameManager::removeAllTimeMods() {
+  if (TimeManager* time = TimeManager::Instance())
+    for (const auto& modifier : timeModList) time->RemoveTimeModifier(modifier.get());
+  timeModList.clear();
+}
+
+Routine GameManager::delayTimescaleMod() {
+  co_await WaitUntil{[this] { return isSmashing; }};
+  co_await WaitWhile{[this] { return isSmashing; }};
+  co_await WaitSeconds{1.0f};
+  if (currentGameState != GameState::InGame) co_return;
+  timeModList.push_back(std::make_unique<TimeModifier>(modifierType::multiplicative,
+                                                       GlobalSettings::timescale_increment));
+  if (TimeManager* time = TimeManager::Instance()) time->AddTimeModifier(timeModList.back().get());
+  // Pending the floating texts: UIManager.SpawnFollowerText(currentRunner,
+  // dialogue_speedup, (0, 1.25, 0), 0.125, 1.5, 0.125).
+}
+
+}  // namespace quobble

@@ -1,0 +1,46 @@
+#pragma once
+// The number conventions of one culture (digit grouping, decimal mark), on
+// ICU, and the device's culture from the environment.
+//
+//   Culture de("de_DE");
+//   de.FormatNumber(1234.56, 1);   // "1.234,6"
+//
+// Rounding is half away from zero. Copies share the underlying formatters.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quobble {
+
+class Culture {
+ public:
+  // An ICU locale name ("en_US", "de", "fr_FR"); an unknown one gives ICU's
+  // root conventions.
+  explicit Culture(const std::string& localeName);
+  // English (United States): the culture of the built-in texts.
+  static Culture English() { return Culture("en_US"); }
+
+  // The locale of the device: a language name ("German") or locale ("de_DE")
+  // given as `languageOverride`, else the first of LANGUAGE, LC_ALL,
+  // LC_MESSAGES, LANG that names one, else English.
+  static std::string DeviceLocaleName(std::string_view languageOverride);
+  // The ICU locale of a language name such as "German" or "ChineseTraditional"
+  // (case-insensitive), or of a POSIX locale such as "de_DE.UTF-8@euro";
+  // empty when `name` is neither.
+  static std::string LocaleOfLanguage(std::string_view name);
+
+  const std::string& Name() const;
+
+  // `value` with exactly `decimals` fraction digits (0..15), grouped by
+  // thousands when `grouping` is set.
+  std::string FormatNumber(double value, int decimals, bool grouping = true) const;
+  // The culture's decimal mark, as UTF-8.
+  const std::string& DecimalSeparator() const;
+
+ private:
+  struct Impl;
+  std::shared_ptr<const Impl> impl;
+};
+
+}  // namespace quobble

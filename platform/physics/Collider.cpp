@@ -1,0 +1,38 @@
+#include "platform/physics/Collider.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace quobble {
+
+void Collider::SetPoints(std::vector<Vec2> outline) {
+  points = std::move(outline);
+  if (world) world->Rebuild(*this);
+}
+
+void Collider::AddImpulse(Vec2 impulse) {
+  if (body && bodyKind == BodyKind::Dynamic)
+    body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
+}
+
+void Collider::AddTorque(float impulse) {
+  if (body && bodyKind == BodyKind::Dynamic) body->ApplyAngularImpulse(impulse, true);
+}
+
+Vec2 Collider::Velocity() const {
+  if (!body) return {};
+  const b2Vec2 v = body->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+void Collider::OnEnable() {
+  if (auto* physics = dynamic_cast<PhysicsWorld*>(GetScene().Physics())) physics->Add(*this);
+}
+
+void Collider::OnDisable() {
+  if (world) world->Remove(*this);
+}
+
+}  // namespace quobble

@@ -1,0 +1,64 @@
+#pragma once
+// A 2D collider on a scene object, simulated by the PhysicsWorld installed in
+// the object's scene. Each collider has its own body:
+// - Static: never moves on its own (terrain blocks); its object may still be
+//   moved by code, and the body follows at the next step.
+// - Moved: positioned by code every step (runner, sensors, pick-ups, markers);
+//   it does not push or get pushed, but it meets static colliders and trigger
+//   areas and so receives contact and trigger callbacks.
+// - Dynamic: simulated (debris); its object follows the body after each step.
+//
+// Shape: a polygon outline in local coordinates (convex with at most 8 points
+// is solid; any other simple outline collides along its edges), or a box of
+// `size` centred on `offset`. Rotation and scale of the object are applied.
+//
+// Callbacks go to every component of both objects, after the step (see
+// PhysicsWorld). A collider with isTrigger set makes its meetings trigger
+// meetings (OnTriggerEnter/Exit); otherwise they are contacts
+// (OnContactBegin/End).
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class b2Body;
+
+namespace quobble {
+
+class PhysicsWorld;
+
+enum class BodyKind { Static, Moved, Dynamic };
+enum class ColliderShape { Polygon, Box };
+
+class Collider : public Component {
+ public:
+  ColliderShape shape = ColliderShape::Polygon;
+  std::vector<Vec2> points;  // polygon outline, local units
+  Vec2 size{1.0f, 1.0f};     // box, world units
+  Vec2 offset;               // box centre, local
+  bool isTrigger = false;
+  BodyKind bodyKind = BodyKind::Static;
+  float density = 1.0f;  // mass per unit area, dynamic bodies only
+
+  // Replaces the outline; a live collider rebuilds its shape at once.
+  void SetPoints(std::vector<Vec2> outline);
+  // Dynamic bodies only; ignored otherwise. Impulse in mass × units / s,
+  // torque impulse in mass × units² / s.
+  void AddImpulse(Vec2 impulse);
+  void AddTorque(float impulse);
+  Vec2 Velocity() const;
+  // True while the collider is part of the simulation.
+  bool InWorld() const { return body != nullptr; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* world = nullptr;  // the world the body lives in, while live
+  b2Body* body = nullptr;
+  int bodyLayer = 0;  // the object's layer when the filter last ran
+};
+
+}  // namespace quobble

@@ -1,0 +1,235 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/Collider.h"
+
+namespace quobble {
+namespace {
+
+Collider* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+b2BodyType BodyTypeOf(BodyKind kind) {
+  // Moved bodies are dynamic bodies without gravity whose fixtures are all
+  // sensors: Box2D only finds meetings where one side is dynamic, and the
+  // sensors keep the body from pushing or being pushed.
+  return kind == BodyKind::Static ? b2_staticBody : b2_dynamicBody;
+}
+
+// Twice the signed area; positive for counter-clockwise outlines.
+float SignedArea2(const std::vector<Vec2>& p) {
+  float sum = 0.0f;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Vec2 a = p[i];
+    const Vec2 b = p[(i + 1) % p.size()];
+    sum += a.x * b.y - b.x * a.y;
+  }
+  return sum;
+}
+
+bool IsConvex(const std::vector<Vec2>& p) {
+  const float sign = SignedArea2(p) > 0.0f ? 1.0f : -1.0f;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Vec2 a = p[i];
+    const Vec2 b = p[(i + 1) % p.size()];
+    const Vec2 c = p[(i + 2) % p.size()];
+    const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    if (cross * sign <= 0.0f) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class PhysicsWorld::Listener : public b2ContactListener, public b2ContactFilter {
+ public:
+  explicit Listener(PhysicsWorld& owner) : physics(owner) {}
+  void BeginContact(b2Contact* contact) override { Note(contact, true); }
+  void EndContact(b2Contact* contact) override { Note(contact, false); }
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    const Collider* ca = ColliderOf(a);
+    const Collider* cb = ColliderOf(b);
+    return physics.LayersMeet(ca->Object().layer, cb->Object().layer);
+  }
+
+ private:
+  void Note(b2Contact* contact, bool begin) {
+    // Contacts that end because a body is removed outside a step are not
+    // reported: the removed collider is gone, and its partner is not told.
+    if (!physics.stepping) return;
+    physics.Record({ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), begin});
+  }
+  PhysicsWorld& physics;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      listener(std::make_unique<Listener>(*this)) {
+  world->SetContactListener(listener.get());
+  world->SetContactFilter(listener.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider* c : colliders) {
+    c->world = nullptr;
+    c->body = nullptr;
+  }
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) { world->SetGravity(b2Vec2(gravity.x, gravity.y)); }
+
+void PhysicsWorld::SetLayersMeet(int layerA, int layerB, bool meet) {
+  separated.set(std::size_t(layerA * kLayerCount + layerB), !meet);
+  separated.set(std::size_t(layerB * kLayerCount + layerA), !meet);
+}
+
+bool PhysicsWorld::LayersMeet(int layerA, int layerB) const {
+  if (layerA < 0 || layerB < 0 || layerA >= kLayerCount || layerB >= kLayerCount) return true;
+  return !separated.test(std::size_t(layerA * kLayerCount + layerB));
+}
+
+std::size_t PhysicsWorld::BodyCount() const { return std::size_t(world->GetBodyCount()); }
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.world) return;
+  const Transform& t = collider.Object().transform;
+  const Vec3 p = t.Position();
+  b2BodyDef def;
+  def.type = BodyTypeOf(collider.bodyKind);
+  def.position.Set(p.x, p.y);
+  def.angle = t.Rotation() * kDegToRad;
+  def.gravityScale = collider.bodyKind == BodyKind::Dynamic ? 1.0f : 0.0f;
+  collider.body = world->CreateBody(&def);
+  collider.world = this;
+  collider.bodyLayer = collider.Object().layer;
+  CreateFixtures(collider);
+  colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  if (collider.world != this) return;
+  world->DestroyBody(collider.body);
+  collider.body = nullptr;
+  collider.world = nullptr;
+  std::erase(colliders, &collider);
+  for (Meeting& m : dispatching)
+    if (m.a == &collider || m.b == &collider) m = Meeting{};
+  std::erase_if(meetings, [&](const Meeting& m) { return m.a == &collider || m.b == &collider; });
+}
+
+void PhysicsWorld::Rebuild(Collider& collider) {
+  if (collider.world != this) return;
+  while (b2Fixture* f = collider.body->GetFixtureList()) collider.body->DestroyFixture(f);
+  CreateFixtures(collider);
+}
+
+void PhysicsWorld::CreateFixtures(Collider& collider) {
+  b2FixtureDef def;
+  def.isSensor = collider.isTrigger || collider.bodyKind == BodyKind::Moved;
+  def.density = collider.density;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  const Vec3 scale = collider.Object().transform.LossyScale();
+  if (collider.shape == ColliderShape::Box) {
+    b2PolygonShape box;
+    box.SetAsBox(0.5f * collider.size.x * scale.x, 0.5f * collider.size.y * scale.y,
+                 b2Vec2(collider.offset.x * scale.x, collider.offset.y * scale.y), 0.0f);
+    def.shape = &box;
+    collider.body->CreateFixture(&def);
+    return;
+  }
+  std::vector<Vec2> outline = collider.points;
+  for (Vec2& v : outline) v = {v.x * scale.x, v.y * scale.y};
+  if (outline.size() < 3 || std::abs(SignedArea2(outline)) < 1e-4f) {
+    Log::Warning("Collider on " + collider.Object().Name() + ": outline has no area, no shape");
+    return;
+  }
+  std::vector<b2Vec2> vertices;
+  for (Vec2 v : outline) vertices.emplace_back(v.x, v.y);
+  if (outline.size() <= b2_maxPolygonVertices && IsConvex(outline)) {
+    b2PolygonShape polygon;
+    polygon.Set(vertices.data(), int32(vertices.size()));
+    def.shape = &polygon;
+    collider.body->CreateFixture(&def);
+    return;
+  }
+  b2ChainShape chain;
+  chain.CreateLoop(vertices.data(), int32(vertices.size()));
+  def.shape = &chain;
+  collider.body->CreateFixture(&def);
+}
+
+void PhysicsWorld::Record(Meeting meeting) { meetings.push_back(meeting); }
+
+void PhysicsWorld::SyncBodiesToObjects() {
+  for (Collider* c : colliders) {
+    if (c->Object().layer != c->bodyLayer) {
+      c->bodyLayer = c->Object().layer;
+      for (b2Fixture* f = c->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
+    if (c->bodyKind == BodyKind::Dynamic) continue;
+    const Transform& t = c->Object().transform;
+    const Vec3 p = t.Position();
+    const b2Vec2 target(p.x, p.y);
+    const float angle = t.Rotation() * kDegToRad;
+    const b2Transform& now = c->body->GetTransform();
+    if (now.p.x != target.x || now.p.y != target.y || c->body->GetAngle() != angle)
+      c->body->SetTransform(target, angle);
+    if (c->bodyKind == BodyKind::Moved) {
+      c->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+      c->body->SetAngularVelocity(0.0f);
+    }
+  }
+}
+
+void PhysicsWorld::SyncObjectsToBodies() {
+  for (Collider* c : colliders) {
+    if (c->bodyKind != BodyKind::Dynamic) continue;
+    Transform& t = c->Object().transform;
+    const b2Vec2 p = c->body->GetPosition();
+    t.SetPosition({p.x, p.y, t.Position().z});
+    t.SetRotation(c->body->GetAngle() / kDegToRad);
+  }
+}
+
+void PhysicsWorld::Dispatch() {
+  dispatching.swap(meetings);
+  meetings.clear();
+  for (std::size_t i = 0; i < dispatching.size(); ++i) {
+    // Copy: a callback may disable a collider, which clears entries in place.
+    const Meeting m = dispatching[i];
+    if (!m.a || !m.b) continue;
+    const bool trigger = m.a->isTrigger || m.b->isTrigger;
+    auto tell = [&](Collider& self, Collider& other) {
+      const auto& components = self.Object().Components();
+      for (std::size_t k = 0; k < components.size(); ++k) {
+        Component* component = components[k].get();
+        if (!component->IsActiveAndEnabled()) continue;
+        if (!self.InWorld() || !other.InWorld()) return;
+        if (trigger)
+          m.begin ? component->OnTriggerEnter(other) : component->OnTriggerExit(other);
+        else
+          m.begin ? component->OnContactBegin(other) : component->OnContactEnd(other);
+      }
+    };
+    tell(*m.a, *m.b);
+    if (dispatching[i].a) tell(*m.b, *m.a);
+  }
+  dispatching.clear();
+}
+
+void PhysicsWorld::Step(float seconds) {
+  SyncBodiesToObjects();
+  stepping = true;
+  world->Step(seconds, 8, 3);
+  stepping = false;
+  SyncObjectsToBodies();
+  Dispatch();
+}
+
+}  // namespace quobble

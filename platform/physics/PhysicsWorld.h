@@ -1,0 +1,73 @@
+#pragma once
+// The 2D physics world (Box2D 2.4) of one scene. Install it with
+// scene.SetPhysics(&world); colliders enabled in that scene then join it.
+//
+// One step: bodies of Static and Moved colliders are moved to their objects;
+// the world is stepped (no gravity unless set); Dynamic objects are moved to
+// their bodies; then the meetings that began or ended during the step are
+// handed to the components, in the order they happened. A collider disabled
+// before or during that hand-out gets no further callback from the step.
+//
+// Layers (0..31) meet unless SetLayersMeet turned the pair off.
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+class b2World;
+
+namespace quobble {
+
+class Collider;
+
+class PhysicsWorld : public ScenePhysics {
+ public:
+  static constexpr int kLayerCount = 32;
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void Step(float seconds) override;
+
+  void SetGravity(Vec2 gravity);  // units / s²
+  void SetLayersMeet(int layerA, int layerB, bool meet);
+  bool LayersMeet(int layerA, int layerB) const;
+
+  // Called by Collider.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Rebuild(Collider& collider);
+
+  std::size_t BodyCount() const;
+
+  // Recorded by the contact listener during a step.
+  struct Meeting {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool begin = true;
+  };
+  void Record(Meeting meeting);
+
+ private:
+  class Listener;
+  void SyncBodiesToObjects();
+  void SyncObjectsToBodies();
+  void Dispatch();
+  void CreateFixtures(Collider& collider);
+
+  std::unique_ptr<b2World> world;
+  std::unique_ptr<Listener> listener;
+  std::vector<Collider*> colliders;                  // live, in the order they joined
+  std::vector<Meeting> meetings;                     // of the current step
+  std::vector<Meeting> dispatching;                  // being handed out; entries cleared on Remove
+  std::bitset<kLayerCount * kLayerCount> separated;  // pairs that do not meet
+  bool stepping = false;
+};
+
+}  // namespace quobble

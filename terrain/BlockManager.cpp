@@ -1,0 +1,270 @@
+#include "terrain/BlockManager.h"
+
+#include <cmath>
+
+#include "core/GlobalSettings.h"
+#include "core/Level.h"
+#include "core/ObjectPool.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "terrain/Block.h"
+#include "terrain/BlockPattern.h"
+#include "terrain/BlockPattern_Start.h"
+#include "terrain/PatternBuilder.h"
+#include "terrain/PatternLoader.h"
+
+namespace quobble {
+
+// [SECTION] Library
+
+void BlockManager::OnCreate() {
+  BuildShakeCurves();
+  LoadLibrary();
+  Init();
+}
+
+void BlockManager::LoadLibrary() {
+  library =
+      authoredLibrary.empty() ? PatternLoader::LoadFolder(GetScene().resources) : authoredLibrary;
+  minimumDifficultyAvailable = GlobalSettings::difficultyMax;
+  maximumDifficultyAvailable = GlobalSettings::difficultyMin;
+  for (const PatternData& data : library) {
+    // The builder keeps its own copy: templates outlive this manager's lists.
+    const ObjectTemplate& recipe = GetScene().AddTemplate(ObjectTemplate(
+        data.name, [data](SceneObject& root) { PatternBuilder::Build(data, root); }));
+    patternList.push_back(&recipe);
+    if (data.active) AddToLibrary(data, recipe);
+  }
+  if (!FindTemplate(pattern_menu))
+    Log::Error(std::string("Pattern library has no ") + pattern_menu);
+  if (landmarkList.empty()) Log::Warning("Pattern library has no landmark pattern");
+}
+
+void BlockManager::AddToLibrary(const PatternData& data, const ObjectTemplate& recipe) {
+  patternDict.emplace_back(data.name, &recipe);
+  const float difficulty = data.Difficulty();
+  if (data.name.find(patternLandmark) != std::string::npos) landmarkList.push_back(data.name);
+  if (data.name.find(patternSpecial) != std::string::npos ||
+      data.name.find(patternLandmark) != std::string::npos)
+    return;
+  minimumDifficultyAvailable = std::min(minimumDifficultyAvailable, difficulty);
+  maximumDifficultyAvailable = std::max(maximumDifficultyAvailable, difficulty);
+  AddToMap(patternDifficultyDict, difficulty, data.name);
+  if (data.customPattern) AddToMap(patternDifficultyDict_Custom, difficulty, data.name);
+}
+
+void BlockManager::AddToMap(DifficultyMap& map, float difficulty, const std::string& name) {
+  for (auto& [key, names] : map)
+    if (key == difficulty) {
+      names.push_back(name);
+      return;
+    }
+  map.push_back({difficulty, {name}});
+}
+
+const ObjectTemplate* BlockManager::FindTemplate(const std::string& name) const {
+  for (const auto& [key, recipe] : patternDict)
+    if (key == name) return recipe;
+  return nullptr;
+}
+
+void BlockManager::Init() {
+  patternQueue.clear();
+  for (int i = 0; i < kMenuPatternsAtStart; ++i) SpawnPattern(pattern_menu);
+  Shift(kInitialShift, 0.0f);
+}
+
+// [SECTION] Spawning
+
+SceneObject* BlockManager::SpawnPattern(const std::string& name) {
+  return SpawnPattern(FindTemplate(name));
+}
+
+SceneObject* BlockManager::SpawnPattern(const ObjectTemplate* recipe) {
+  ObjectPool* pool = ObjectPool::Instance();
+  if (!recipe || !pool) return nullptr;
+  BlockPattern* last = patternQueue.empty() ? nullptr : patternQueue.back();
+  Vec3 position = firstPatternPosition;
+  if (last && last->LastBotBlockInstance())
+    position = last->LastBotBlockInstance()->GetRightMostPoint() + Vec3{0.5f, 0.0f, 0.0f};
+  SceneObject* object = pool->Spawn(recipe, position, 0.0f, Level::Root());
+  BlockPattern* pattern = object ? object->GetComponent<BlockPattern>() : nullptr;
+  if (!pattern) return object;
+  if (last) {
+    last->SetNextPattern(pattern);
+    pattern->SetPrevPattern(last);
+    pattern->Distance = curBlockDist;
+    const float length = float(pattern->BotBlocks().size());
+    OnPatternSpawned.Raise(pattern, curBlockDist, length);
+    curBlockDist += length;
+  }
+  SpawnShakeParticles(*pattern);
+  patternQueue.push_back(pattern);
+  ++patternsSpawned;
+  return object;
+}
+
+void BlockManager::SpawnShakeParticles(const BlockPattern& pattern) {
+  // The dust effect (and its attachedBlock link) belongs to the visual effects;
+  // without a template there is nothing to attach.
+  if (!shakeParticleTemplate || !pattern.topBlocks) return;
+  ObjectPool* pool = ObjectPool::Instance();
+  const auto& ceiling = pattern.topBlocks->Children();
+  for (std::size_t i = 0; i < ceiling.size(); i += 2)
+    pool->Spawn(shakeParticleTemplate, ceiling[i]->Position(), 0.0f, Level::Root());
+}
+
+std::string BlockManager::GetPatternByDifficulty(float currentDifficulty) {
+  return GetPatternByDifficulty(currentDifficulty, FirstEverRun());
+}
+
+std::string BlockManager::GetPatternByDifficulty(float currentDifficulty, bool firstEverRun) {
+  const float r =
+      GetRandom().Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
+  calculatedDifficulty =
+      std::clamp(currentDifficulty + r, minimumDifficultyAvailable,
+                 std::max(minimumDifficultyAvailable, maximumDifficultyAvailable));
+  const DifficultyMap& map = firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict;
+  float best = GlobalSettings::difficultyMax;
+  const std::vector<std::string>* chosen = nullptr;
+  for (const auto& [key, names] : map) {
+    if (std::abs(calculatedDifficulty - key) < best) {
+      best = std::abs(calculatedDifficulty - key);
+      chosen = &names;
+    }
+  }
+  if (!chosen || chosen->empty()) return pattern_menu;
+  return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
+}
+
+void BlockManager::SpawnStartPattern() { SpawnStart(pattern_start); }
+void BlockManager::SpawnTutorialPattern() { SpawnStart(pattern_tutorial); }
+
+void BlockManager::SpawnStart(const char* name) {
+  const bool tutorial = std::string(name) == pattern_tutorial;
+  curBlockDist = -float(BlockPattern_Start::StartBlock(!tutorial));
+  RemoveLastPattern();
+  SpawnPattern(name);
+}
+
+void BlockManager::SpawnLandmark() {
+  if (landmarkList.empty()) return;
+  const int pick = GetRandom().Range(0, int(landmarkList.size()));
+  SetSequence({landmarkList[std::size_t(pick)]}, false);
+}
+
+void BlockManager::SetSequence(const std::vector<std::string>& names, bool goToMenuWhenDone) {
+  std::vector<const ObjectTemplate*> recipes;
+  for (const std::string& name : names) {
+    const ObjectTemplate* recipe = FindTemplate(name);
+    recipes.push_back(recipe ? recipe : FindTemplate(pattern_menu));
+  }
+  SetSequence(std::move(recipes), goToMenuWhenDone);
+}
+
+void BlockManager::SetSequence(std::vector<const ObjectTemplate*> recipes, bool goToMenuWhenDone) {
+  patternSequence = std::move(recipes);
+  sequenceIndex = 0;
+  currentPatternType =
+      goToMenuWhenDone ? patternType::sequenceToMenu : patternType::sequenceToRandom;
+}
+
+void BlockManager::RemoveLastPattern() {
+  if (patternQueue.empty()) return;
+  BlockPattern* last = patternQueue.back();
+  const Transform* first = last->FirstBotBlock();
+  if (!first || ViewportX(first->Position() + Vec3{-1.0f, 0.0f, 0.0f}) <= 1.0f) return;
+  patternQueue.pop_back();
+  if (!patternQueue.empty()) patternQueue.back()->SetNextPattern(nullptr);
+  if (ObjectPool* pool = ObjectPool::Instance()) pool->AddObjectToPool(&last->Object());
+}
+
+void BlockManager::ReconnectGroundPoints() {
+  for (BlockPattern* pattern : patternQueue) pattern->ReconnectGroundPoints();
+}
+
+void BlockManager::Shift(float hdistance, float vdistance) {
+  for (BlockPattern* pattern : patternQueue) {
+    Transform& t = pattern->GetTransform();
+    t.SetPosition(t.Position() + Vec3{-hdistance, vdistance, 0.0f});
+  }
+}
+
+std::vector<Transform*> BlockManager::killPoints() const {
+  std::vector<Transform*> points;
+  for (const BlockPattern* pattern : patternQueue)
+    points.insert(points.end(), pattern->KillBlockList().begin(), pattern->KillBlockList().end());
+  return points;
+}
+
+Block* BlockManager::ClosestOfNeighbours(Block* current, Vec3 pos) {
+  if (!current) return nullptr;
+  Block* best = current->PrevBlock() ? current->PrevBlock() : current;
+  float bestDistance = std::abs(best->GetTransform().Position().x - pos.x);
+  for (Block* candidate : {current, current->NextBlock()}) {
+    if (!candidate) continue;
+    const float d = std::abs(candidate->GetTransform().Position().x - pos.x);
+    if (d < bestDistance) {
+      best = candidate;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+// [SECTION] Streaming
+
+float BlockManager::ViewportX(Vec3 world) const {
+  const Camera* camera = Camera::Main(GetScene());
+  return camera ? camera->WorldToViewportPoint(world).x : 0.5f;
+}
+
+void BlockManager::Update() {
+  if (patternQueue.empty() || !Camera::Main(GetScene())) return;
+  RemoveBehind();
+  AppendAhead();
+}
+
+void BlockManager::RemoveBehind() {
+  BlockPattern* first = patternQueue.front();
+  const Transform* end = first->LastBotBlock();
+  if (!end ||
+      ViewportX(end->Position() + Vec3{1.0f, 0.0f, 0.0f}) >= GlobalSettings::patternRemovalPoint)
+    return;
+  patternQueue.erase(patternQueue.begin());
+  if (!patternQueue.empty()) patternQueue.front()->SetPrevPattern(nullptr);
+  if (ObjectPool* pool = ObjectPool::Instance()) pool->AddObjectToPool(&first->Object());
+}
+
+void BlockManager::AppendAhead() {
+  if (patternQueue.empty()) return;
+  const Transform* end = patternQueue.back()->LastBotBlock();
+  if (!end ||
+      ViewportX(end->Position() + Vec3{1.0f, 0.0f, 0.0f}) >= GlobalSettings::patternCreationPoint)
+    return;
+  AppendByMode();
+}
+
+void BlockManager::AppendByMode() {
+  switch (currentPatternType) {
+    case patternType::sequenceToRandom:
+    case patternType::sequenceToMenu: {
+      if (patternSequence.empty()) {
+        currentPatternType = patternType::menu;
+        return;
+      }
+      SpawnPattern(patternSequence[std::size_t(sequenceIndex)]);
+      if (++sequenceIndex >= int(patternSequence.size())) {
+        sequenceIndex = 0;
+        currentPatternType = currentPatternType == patternType::sequenceToMenu
+                                 ? patternType::menu
+                                 : patternType::random;
+      }
+      return;
+    }
+    case patternType::random: SpawnPattern(GetPatternByDifficulty(DirectorDifficulty())); return;
+    case patternType::menu: SpawnPattern(pattern_menu); return;
+  }
+}
+
+}  // namespace quobble

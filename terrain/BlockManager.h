@@ -1,0 +1,144 @@
+#pragma once
+// The terrain manager. It loads the pattern library once, keeps a queue of
+// live patterns that covers the view and a margin on both sides, appends one
+// pattern when the terrain's right end comes within the creation point and
+// removes the oldest once it is behind the removal point (at most one of each
+// per frame), choosing what to append by its mode: menu patterns, a fixed
+// sequence, or patterns picked near a difficulty target. It also drives the
+// ceiling's shake, smash and return motion (BlockManager_Motion.cpp).
+//
+// Distances are in columns; one column is 1.0 wide and one metre of run.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/SingleInstance.h"
+#include "platform/AnimationCurve.h"
+#include "platform/Event.h"
+#include "terrain/PatternData.h"
+
+namespace quobble {
+
+class Block;
+class BlockPattern;
+class ObjectTemplate;
+
+enum class patternType { menu = 0, random = 1, sequenceToRandom = 2, sequenceToMenu = 3 };
+
+class BlockManager : public SingleInstance<BlockManager> {
+ public:
+  static constexpr const char* patternSpecial = "BlockPattern_Special";
+  static constexpr const char* patternLandmark = "BlockPattern_Landmark";
+  static constexpr const char* pattern_menu = "BlockPattern_SpecialMenu";
+  static constexpr const char* pattern_start = "BlockPattern_SpecialStartGame";
+  static constexpr const char* pattern_tutorial = "BlockPattern_SpecialTutorial";
+  static constexpr const char* pattern_enterMenu = "BlockPattern_SpecialEnterMenu";
+  static constexpr const char* pattern_postGame = "BlockPattern_SpecialPostGame";
+  static constexpr int kMenuPatternsAtStart = 6;
+  static constexpr float kInitialShift = 50.0f;  // columns the first terrain is moved left
+
+  // Raised for every appended pattern but the very first: the pattern, the
+  // distance at its first column (m) and its number of columns.
+  static inline Event<BlockPattern*, float, float> OnPatternSpawned;
+
+  // Authored.
+  const ObjectTemplate* shakeParticleTemplate = nullptr;  // dust on every second ceiling block
+  patternType currentPatternType = patternType::menu;
+  // Where the very first pattern is placed; the later ones continue from it.
+  Vec3 firstPatternPosition;
+  AnimationCurve ac_SmashCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  AnimationCurve ac_ReturnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  // Patterns used instead of the content folder's library when not empty.
+  std::vector<PatternData> authoredLibrary;
+
+  // Library.
+  const std::vector<PatternData>& Library() const { return library; }
+  const ObjectTemplate* FindTemplate(const std::string& name) const;
+  const std::vector<std::string>& LandmarkList() const { return landmarkList; }
+  using DifficultyMap = std::vector<std::pair<float, std::vector<std::string>>>;  // insertion order
+  const DifficultyMap& PatternDifficultyDict() const { return patternDifficultyDict; }
+  const DifficultyMap& PatternDifficultyDictCustom() const { return patternDifficultyDict_Custom; }
+  float MinimumDifficultyAvailable() const { return minimumDifficultyAvailable; }
+  float MaximumDifficultyAvailable() const { return maximumDifficultyAvailable; }
+  float CalculatedDifficulty() const { return calculatedDifficulty; }
+
+  // Streaming.
+  SceneObject* SpawnPattern(const std::string& name);
+  SceneObject* SpawnPattern(const ObjectTemplate* recipe);
+  std::string GetPatternByDifficulty(float currentDifficulty);
+  // firstEverRun: no finished run with distance yet, and still in stage 0.
+  std::string GetPatternByDifficulty(float currentDifficulty, bool firstEverRun);
+  void SpawnStartPattern();
+  void SpawnTutorialPattern();
+  void SpawnLandmark();
+  void SetSequence(const std::vector<std::string>& names, bool goToMenuWhenDone);
+  void SetSequence(std::vector<const ObjectTemplate*> recipes, bool goToMenuWhenDone);
+  void RemoveLastPattern();
+  void ReconnectGroundPoints();
+  void Shift(float hdistance, float vdistance);
+  std::vector<Transform*> killPoints() const;
+  Block* FindBlockClosestToRunner(Vec3 pos) const;
+  // The neighbours of `current` (previous, itself, next) closest to pos.x;
+  // ties keep the block further left.
+  static Block* ClosestOfNeighbours(Block* current, Vec3 pos);
+  const std::vector<BlockPattern*>& PatternQueue() const { return patternQueue; }
+  float CurBlockDist() const { return curBlockDist; }
+  int SequenceIndex() const { return sequenceIndex; }
+  int PatternsSpawned() const { return patternsSpawned; }
+  void Init();
+
+  // Shake, smash and return motion of the ceiling.
+  void Shake(bool rampUp, float shakeDuration);
+  void Shake(const AnimationCurve& ac, float duration, float intensity);
+  void StopShake() { shakeTimer = 1000.0f; }
+  bool IsShaking() const { return isShaking; }
+  void Smash(float smashDuration);
+  void Smash(const AnimationCurve& ac, float duration, float distance);
+  void ReturnToNormal();
+  void ReturnToNormal(const AnimationCurve& ac, float duration, float distance);
+  const AnimationCurve& ShakeCurve() const { return ac_ShakeCurve; }
+  const AnimationCurve& ShakeCurveExt() const { return ac_ShakeCurve_Ext; }
+
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  void BuildShakeCurves();
+  void LoadLibrary();
+  void AddToLibrary(const PatternData& data, const ObjectTemplate& recipe);
+  static void AddToMap(DifficultyMap& map, float difficulty, const std::string& name);
+  void RemoveBehind();
+  void AppendAhead();
+  void AppendByMode();
+  void SpawnStart(const char* name);
+  void SpawnShakeParticles(const BlockPattern& pattern);
+  float ViewportX(Vec3 world) const;
+  bool FirstEverRun() const;
+  float DirectorDifficulty() const;
+  Routine ShakeRoutine(AnimationCurve ac, float duration, float intensity);
+  Routine SmashMotionRoutine(AnimationCurve ac, float duration, float distance);
+  Routine ReturnToNormalRoutine(AnimationCurve ac, float duration, float distance);
+
+  AnimationCurve ac_ShakeCurve;      // rising tremble, built on creation
+  AnimationCurve ac_ShakeCurve_Ext;  // steady tremble, built on creation
+  float shakeTimer = 0.0f;           // s, shared by all shakes
+  bool isShaking = false;
+
+  std::vector<PatternData> library;  // load order
+  std::vector<const ObjectTemplate*> patternList;
+  std::vector<const ObjectTemplate*> patternSequence;
+  int sequenceIndex = 0;
+  std::vector<std::string> landmarkList;
+  std::vector<std::pair<std::string, const ObjectTemplate*>> patternDict;
+  DifficultyMap patternDifficultyDict;
+  DifficultyMap patternDifficultyDict_Custom;
+  float minimumDifficultyAvailable = 34.0f;
+  float maximumDifficultyAvailable = 0.0f;
+  float calculatedDifficulty = 0.0f;
+  std::vector<BlockPattern*> patternQueue;  // left to right
+  float curBlockDist = 0.0f;                // m, distance at the next pattern's first column
+  int patternsSpawned = 0;
+};
+
+}  // namespace quobble

@@ -1,0 +1,23 @@
+#include "terrain/BlockPattern_Landmark.h"
+
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace quobble {
+
+void BlockPattern_Landmark::OnCreate() {
+  BlockPattern::OnCreate();
+  if (landmarkRenderer && topBlocks)
+    landmarkOffset = landmarkRenderer->GetTransform().LocalPosition() - topBlocks->LocalPosition();
+}
+
+void BlockPattern_Landmark::Update() {
+  BlockPattern::Update();
+  if (!landmarkRenderer || !topBlocks) return;
+  landmarkRenderer->GetTransform().SetLocalPosition(topBlocks->LocalPosition() + landmarkOffset);
+  if (const Camera* camera = Camera::Main(GetScene()))
+    landmarkRenderer->color = camera->backgroundColor;
+}
+
+}  // namespace quobble

@@ -1,0 +1,36 @@
+#pragma once
+// The pattern that begins a run. Its start line (a StartTrigger) lies
+// StartBlock columns after its first column; three anchors carry the
+// count-down labels ("3", "2", "1" in running order) and one the start flag.
+
+#include <string>
+
+#include "terrain/BlockPattern.h"
+
+namespace quobble {
+
+class ObjectTemplate;
+
+class BlockPattern_Start : public BlockPattern {
+ public:
+  static constexpr int kStartBlockAfterTutorial = 10;  // columns
+  static constexpr int kStartBlockTutorial = 50;       // columns
+
+  Transform* position1 = nullptr;
+  Transform* position2 = nullptr;
+  Transform* position3 = nullptr;
+  Transform* flag = nullptr;
+  Vec3 textOffset{0.0f, 0.0f, -1.0f};           // of each label from its anchor
+  Vec3 imageOffset{0.0f, 0.0f, -1.0f};          // of the flag image from its anchor
+  const ObjectTemplate* textObject = nullptr;   // world-space label
+  const ObjectTemplate* imageObject = nullptr;  // world-space image
+  std::string flagSprite = "flag_start";
+
+  // Columns from the first column to the start line: 10 once the tutorial has
+  // been played, 50 in the tutorial pattern.
+  static int StartBlock(bool playedTutorial) {
+    return playedTutorial ? kStartBlockAfterTutorial : kStartBlockTutorial;
+  }
+};
+
+}  // namespace quobble

@@ -1,0 +1,7 @@
+#include "terrain/MenuTrigger.h"
+
+namespace quobble {
+
+void MenuTrigger::Fire() {}
+
+}  // namespace quobble

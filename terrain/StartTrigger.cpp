@@ -1,0 +1,7 @@
+#include "terrain/StartTrigger.h"
+
+namespace quobble {
+
+void StartTrigger::Fire() {}
+
+}  // namespace quobble

@@ -1,0 +1,40 @@
+#pragma once
+// One step of the first-run tutorial, in the order the designer places them:
+// a side prompt (isButtonTrigger) that opens for showTime real seconds and is
+// answered by a press of the asked side; a speed change (neither flag); and
+// the last trigger, which records the tutorial as played and hands the run
+// back to the start line. Reacts on every entry.
+
+#include "terrain/RunnerTrigger.h"
+
+namespace quobble {
+
+class TutorialTrigger : public RunnerTrigger {
+ public:
+  static constexpr int kAccelerate = 0;  // right side
+  static constexpr int kDecelerate = 1;  // left side
+
+  bool isButtonTrigger = true;
+  bool isLastTrigger = false;
+  int buttonType = kAccelerate;  // the side asked for
+  float showTime = 1.5f;         // s real, how long the prompt grows brighter at most
+
+  bool WasPressed() const { return wasPressed; }
+  bool CanPress() const { return canPress; }
+  // A press of side bt; counts while the prompt is open.
+  void OnButtonPressed(int bt);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void OnRunnerEnter() override;
+
+ private:
+  Routine slowTimeRoutine();
+
+  bool wasPressed = false;  // the asked side was pressed during the prompt
+  bool canPress = false;    // the prompt is open for presses
+};
+
+}  // namespace quobble

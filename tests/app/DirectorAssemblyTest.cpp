@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/GameRunner.h"
+#include "app/RunSummary.h"
+#include "core/GameManager.h"
+#include "localization/MultilanguageManager.h"
+#include "platform/Scene.h"
+#include "terrain/BlockManager.h"
+
+namespace quobble {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DirectorAssembly, RunsInTheMenuAndSavesOnQuitInTheChosenLanguage) {
+  const fs::path folder = fs::path(::testing::TempDir()) / "director-assembly";
+  fs::remove_all(folder);
+  Options options;
+  options.headless = true;
+  options.dataDir = folder.string();
+  options.language = "German";
+  Scene scene;
+  RunSummary summary;
+  PrepareScene(scene, options, "quobble", summary);
+  for (int i = 0; i < 120; ++i) scene.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(GameManager::Instance());
+  BlockManager* terrain = BlockManager::Instance();
+  ASSERT_TRUE(terrain);
+  const int spawned = terrain->PatternsSpawned();
+  GameManager::Instance()->StartGame();
+  // The first run lays the tutorial and then chooses patterns by difficulty.
+  EXPECT_EQ(terrain->PatternsSpawned(), spawned + 1);
+  EXPECT_EQ(terrain->currentPatternType, patternType::random);
+  GameManager::Instance()->EndGame();
+  EXPECT_EQ(terrain->currentPatternType, patternType::sequenceToMenu);
+  EXPECT_EQ(MultilanguageManager::CurrentCulture().Name(), "de");
+  EXPECT_FALSE(fs::exists(folder / "save.json"));
+  scene.Quit();
+  EXPECT_TRUE(fs::exists(folder / "save.json"));
+  const auto built = summary.Build();
+  EXPECT_EQ(built["state"], "Ending");
+  EXPECT_EQ(built["runs"], 1);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace quobble

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "persistence/SaveLoad.h"
+#include "platform/Log.h"
+
+namespace quobble {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::path(::testing::TempDir()) /
+             ("saveload-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  SaveLoad Storage() const { return SaveLoad(folder / "save.json"); }
+  void WriteFile(const std::string& text) const {
+    ASSERT_TRUE(Files::WriteAtomic(folder / "save.json", text));
+  }
+  std::vector<fs::path> CorruptCopies() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename().string().rfind("save.json.corrupt-", 0) == 0)
+        found.push_back(entry.path());
+    return found;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(SaveLoadTest, FreshRecordFileByteForByte) {
+  EXPECT_EQ(SaveLoad::Serialize(PlayerSave(1766400000.25)),
+            R"({"muteSound":false,"playedTutorial":false,"rolledPowerup":false,)"
+            R"("realTimeCreation":1766400000.25,"milestonePowerup":false,"milestoneSkin":false,)"
+            R"("coins":0,"stat_coin_total":0,"stat_coin_most":0,"runs":0,"stat_dist_total":0,)"
+            R"("stat_dist_totalIngame":0,"stat_dist_totalDrop":0,"stat_dist_totalClimbed":0,)"
+            R"("stat_dist_farthest":0,"stat_time_total":0,"stat_time_longest":0,)"
+            R"("stat_death_count":0,"stat_closecall_count":0,"stat_crushavoid_count":0,)"
+            R"("selectedSkin":"Base","selectedTrail":"","unlockedSkinIDs":[],"deathList":[]})");
+}
+
+TEST_F(SaveLoadTest, RoundTripKeepsEveryValueExactly) {
+  PlayerSave record(1766400000.123456789);
+  record.muteSound = true;
+  record.coins = std::numeric_limits<std::int32_t>::max();
+  record.stat_coin_most = std::numeric_limits<std::int32_t>::min();
+  record.stat_dist_total = 0.1f;
+  record.stat_dist_totalIngame = 123456.789f;
+  record.stat_time_longest = 1e-7f;
+  record.stat_dist_farthest = 3.4e38f;
+  record.selectedSkin = "Sk\"in\\ \xC3\xA9";
+  record.selectedTrail = "";
+  record.unlockedSkinIDs = {"Base", "Ninja"};
+  record.deathList = {12.5f, 0.3f};
+  ASSERT_TRUE(Storage().Save(record));
+  const auto loaded = Storage().Load();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(SaveLoad::Serialize(*loaded), SaveLoad::Serialize(record));
+  EXPECT_EQ(loaded->realTimeCreation, record.realTimeCreation);
+  EXPECT_EQ(loaded->stat_dist_total, 0.1f);
+  EXPECT_EQ(loaded->stat_dist_farthest, 3.4e38f);
+  EXPECT_EQ(loaded->selectedSkin, record.selectedSkin);
+  EXPECT_EQ(loaded->selectedTrail, "");
+  EXPECT_EQ(loaded->unlockedSkinIDs, record.unlockedSkinIDs);
+  EXPECT_EQ(loaded->deathList, record.deathList);
+  EXPECT_FALSE(fs::exists(folder / "save.json.tmp"));
+}
+
+TEST_F(SaveLoadTest, NoFileNoRecord) { EXPECT_FALSE(Storage().Load()); }
+
+TEST_F(SaveLoadTest, UnknownKeysIgnoredMissingKeysFreshOutOfRangeClamped) {
+  WriteFile(R"({"runs":99999999999,"coins":-1e12,"stat_death_count":2.9,)"
+            R"("stat_dist_total":1e300,"future":{"x":1},"playedTutorial":true})");
+  const auto loaded = Storage().Load();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->runs, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(loaded->coins, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(loaded->stat_death_count, 2);
+  EXPECT_EQ(loaded->stat_dist_total, std::numeric_limits<float>::max());
+  EXPECT_TRUE(loaded->playedTutorial);
+  EXPECT_EQ(loaded->selectedSkin, "Base");
+  EXPECT_GT(loaded->realTimeCreation, 1.5e9);  // fresh: now
+  EXPECT_TRUE(CorruptCopies().empty());
+}
+
+TEST_F(SaveLoadTest, UnusableFilesAreMovedAsideWithAWarning) {
+  const std::vector<std::pair<const char*, std::string>> bad = {
+      {"truncated", R"({"muteSound":false,"coi)"},
+      {"not JSON", "garbage"},
+      {"empty", ""},
+      {"not an object", "[1,2,3]"},
+      {"wrong type", R"({"runs":"many"})"},
+      {"wrong element type", R"({"deathList":[1,"x"]})"},
+      {"null for a string", R"({"selectedSkin":null})"},
+  };
+  for (const auto& [name, text] : bad) {
+    for (const fs::path& p : CorruptCopies()) fs::remove(p);
+    WriteFile(text);
+    LogCapture log;
+    EXPECT_FALSE(Storage().Load()) << name;
+    const auto copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u) << name;
+    EXPECT_EQ(Files::Read(copies[0]), text) << name;  // the player's file is kept whole
+    EXPECT_FALSE(fs::exists(folder / "save.json")) << name;
+    EXPECT_EQ(log.CountOf(LogType::Warning), 1u) << name;
+    EXPECT_TRUE(log.Contains(copies[0].string())) << name;
+  }
+}
+
+TEST_F(SaveLoadTest, ASaveKilledBeforeItsRenameLeavesThePreviousFileWhole) {
+  PlayerSave before(0.0);
+  before.coins = 10;
+  ASSERT_TRUE(Storage().Save(before));
+  PlayerSave after(0.0);
+  after.coins = 20;
+  // The first half of an atomic write, as far as a killed save gets.
+  ASSERT_TRUE(
+      Files::WriteTemporary(folder / "save.json", SaveLoad::Serialize(after).substr(0, 40)));
+  const auto loaded = Storage().Load();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->coins, 10);
+  ASSERT_TRUE(Storage().Save(after));
+  EXPECT_EQ(Storage().Load()->coins, 20);
+}
+
+}  // namespace
+}  // namespace quobble

@@ -1,3 +1,4 @@
+#include "app/PointerInputLogic.h"
 #include "app/SceneAssembly.h"
 #include "camera_fx/CameraRenderTexture.h"
 #include "platform/Camera.h"
@@ -5,7 +6,7 @@
 namespace quobble {
 
 // The main camera's look: the light sky every fade returns to, and the
-// channel-offset pass that the smash makes flicker.
+// channel-offset pass that the smash makes flicker; and the pointers as input.
 void AssembleRender(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
   Camera* camera = Camera::Main(scene);
   if (!camera) return;
@@ -15,6 +16,8 @@ void AssembleRender(Scene& scene, const Options& /*options*/, RunSummary& /*summ
   CameraRenderTexture* pass = cameraObject.AddComponent<CameraRenderTexture>();
   pass->variation = 0.001f;  // screen texture space: about a pixel and a half at 1280 wide
   cameraObject.SetActive(true);
+
+  scene.CreateObject("PointerInput").AddComponent<PointerInputLogic>();
 }
 
 }  // namespace quobble

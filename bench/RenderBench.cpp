@@ -1,17 +1,25 @@
 // Rendering cost per frame at 1280×720 under Mesa's software GL, offscreen:
-// CPU milliseconds (median and p99) of building, drawing and finishing one
-// frame, and the draw calls per frame, for the menu and for a run.
+// CPU milliseconds (median and p99) of one frame of the scene, drawing and
+// finishing it, and the draw calls per frame. Scenes: "menu" and "run" are the
+// render scenes shared with the render tests (corridor, runner, sign, flag,
+// markers, label; the run adds a moving camera, a trail and particles);
+// "flicker" is the run with the full-screen pass at work (a smash's channel
+// offsets held); "game-menu" is the game's own menu and "game-start" the game after a tap.
 //
-//   render_bench [--frames N] [--png PREFIX]   (PREFIX-menu.png, PREFIX-run.png)
+//   render_bench [--frames N] [--png PREFIX]   (writes PREFIX-<scene>.png)
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/SceneAssembly.h"
+#include "core/GameManager.h"
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -35,19 +43,60 @@ struct Result {
   int drawCalls = 0;
 };
 
-Result Measure(bool run, int frames, const std::string& png, SdlWindow& window,
+struct BenchScene {
+  const char* name;
+  std::function<void(Scene&)> build;
+  std::function<void(Scene&)> advance;  // before each frame; may be empty
+};
+
+void BuildGame(Scene& scene, bool tap) {
+  Options options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.dataDir = (std::filesystem::temp_directory_path() / "quobble-render-bench").string();
+  std::filesystem::remove_all(options.dataDir);  // always a first start-up
+  scene.files.SetDataFolder(options.dataDir);
+  RunSummary summary;
+  BuildGameScene(scene, options, summary);
+  for (int i = 0; i < 10; ++i) scene.Frame(kFrameTime);
+  if (GameManager* director = GameManager::Instance(); director && tap) director->StartGame();
+}
+
+// The channel offsets at the height of a smash's flicker, held for every frame.
+Material FlickerMaterial() {
+  Material m("channel_offset");
+  m.SetFloat("_RedX", 0.001f);
+  m.SetFloat("_RedY", 0.001f);
+  m.SetFloat("_GreenX", -0.001f);
+  m.SetFloat("_GreenY", -0.001f);
+  return m;
+}
+
+std::vector<BenchScene> Scenes(Material& flicker) {
+  return {
+      {"menu", [](Scene& s) { RenderScenes::Menu(s, kWidth, kHeight); }, {}},
+      {"run", [](Scene& s) { RenderScenes::Run(s, kWidth, kHeight); },
+       [](Scene& s) { RenderScenes::Advance(s, kFrameTime); }},
+      {"flicker",
+       [&flicker](Scene& s) {
+         RenderScenes::Run(s, kWidth, kHeight);
+         Camera::Main(s)->fullScreenMaterial = &flicker;
+       },
+       [](Scene& s) { RenderScenes::Advance(s, kFrameTime); }},
+      {"game-menu", [](Scene& s) { BuildGame(s, false); }, {}},
+      {"game-start", [](Scene& s) { BuildGame(s, true); }, {}},
+  };
+}
+
+Result Measure(const BenchScene& bench, int frames, const std::string& png, SdlWindow& window,
                GlRenderer& renderer) {
   Scene scene;
-  if (run) {
-    RenderScenes::Run(scene, kWidth, kHeight);
-  } else {
-    RenderScenes::Menu(scene, kWidth, kHeight);
-  }
+  bench.build(scene);
   std::vector<double> ms;
   Result result;
   for (int i = 0; i < kWarmUp + frames; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    if (run) RenderScenes::Advance(scene, kFrameTime);
+    if (bench.advance) bench.advance(scene);
     scene.Frame(kFrameTime);
     renderer.Render(scene, kWidth, kHeight);
     renderer.Finish();
@@ -55,7 +104,7 @@ Result Measure(bool run, int frames, const std::string& png, SdlWindow& window,
     if (i >= kWarmUp) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     result.drawCalls = std::max(result.drawCalls, renderer.DrawCalls());
     if (i + 1 == kWarmUp + frames && !png.empty())
-      PngFile::Write(renderer.ReadPixels(), png + (run ? "-run.png" : "-menu.png"));
+      PngFile::Write(renderer.ReadPixels(), png + "-" + bench.name + ".png");
     window.Present();
   }
   std::sort(ms.begin(), ms.end());
@@ -84,12 +133,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<FreetypeFont> font =
       FreetypeFont::Load(FontLocator::Find(FontLocator::kDefaultPattern));
   GlRenderer renderer(art, font.get());
-  std::printf("scene  median_ms  p99_ms  draw_calls  (%dx%d, %d frames)\n", kWidth, kHeight,
+  std::printf("scene       median_ms  p99_ms  draw_calls  (%dx%d, %d frames)\n", kWidth, kHeight,
               frames);
-  for (const bool run : {false, true}) {
-    const Result r = Measure(run, frames, png, *window, renderer);
-    std::printf("%-5s  %9.2f  %6.2f  %10d\n", run ? "run" : "menu", r.medianMs, r.p99Ms,
-                r.drawCalls);
+  Material flicker = FlickerMaterial();
+  for (const BenchScene& bench : Scenes(flicker)) {
+    const Result r = Measure(bench, frames, png, *window, renderer);
+    std::printf("%-10s  %9.2f  %6.2f  %10d\n", bench.name, r.medianMs, r.p99Ms, r.drawCalls);
   }
   return 0;
 }

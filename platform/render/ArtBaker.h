@@ -3,7 +3,8 @@
 //
 //   Art/palette.json        { "name": "#rrggbb", ... } shared by every picture
 //   Art/Sprites/*.json      one sprite each, named after its file; packed into the atlas
-//   Art/Materials/*.json    one repeating texture each, named after its file ("floor")
+//   Art/Materials/*.json    one repeating texture each, named after its file ("floor");
+//                           opaque: the renderer draws them without blending
 //
 // A picture that does not parse is left out with a log line; the renderer then
 // draws its name as plain white.

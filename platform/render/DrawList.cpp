@@ -4,9 +4,10 @@
 
 namespace quobble {
 
-void DrawList::Use(TextureId texture) {
-  if (!batches.empty() && batches.back().texture == texture) return;
-  batches.push_back({texture, std::uint32_t(indices.size()), 0});
+void DrawList::Use(TextureId texture, bool blended) {
+  if (!batches.empty() && batches.back().texture == texture && batches.back().blended == blended)
+    return;
+  batches.push_back({texture, blended, std::uint32_t(indices.size()), 0});
 }
 
 void DrawList::Quad(const DrawVertex corners[4]) {

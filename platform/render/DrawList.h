@@ -25,6 +25,7 @@ struct DrawVertex {
 
 struct DrawBatch {
   TextureId texture = kAtlasTexture;
+  bool blended = true;  // false: opaque, drawn without reading the picture underneath
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
 };
@@ -39,8 +40,8 @@ struct DrawList {
     indices.clear();
     batches.clear();
   }
-  // Starts a batch for `texture` unless the last one already uses it.
-  void Use(TextureId texture);
+  // Starts a batch for `texture` unless the last one already draws it the same way.
+  void Use(TextureId texture, bool blended = true);
   // Appends a quad (corners counter-clockwise from bottom left) to the last batch.
   void Quad(const DrawVertex corners[4]);
   std::uint32_t Base() const { return std::uint32_t(vertices.size()); }

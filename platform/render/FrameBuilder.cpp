@@ -134,7 +134,8 @@ void FrameBuilder::EmitMesh(const MeshRenderer& r, const Affine& m, DrawList& ou
   const bool textured = texture != kAtlasTexture;
   const SpriteRegion& white = art.atlas.Get("white");
   const Rgba8 color = Image::ToRgba8(r.color);
-  out.Use(texture);
+  // Material textures are opaque, so an untinted textured mesh needs no blending.
+  out.Use(texture, !textured || r.color.a < 1.0f);
   const std::uint32_t base = out.Base();
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
     out.vertices.push_back(

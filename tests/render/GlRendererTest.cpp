@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -92,6 +93,7 @@ TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
   for (const char* name : {"_RedX", "_RedY", "_GreenX", "_GreenY", "_BlueX", "_BlueY"})
     pass.SetFloat(name, 0.0f);
   camera.fullScreenMaterial = &pass;
+  renderer->alwaysRunPass = true;  // the shader itself, at rest
   const Image shown = Draw();
   const Image drawn = renderer->ReadScenePixels();
   ASSERT_EQ(shown.Pixels().size(), drawn.Pixels().size());
@@ -102,6 +104,14 @@ TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
     changed += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
   }
   EXPECT_EQ(changed, 0);
+  renderer->alwaysRunPass = false;
+  const Image direct = Draw();  // at rest the pass is left out: the same picture
+  // The window's framebuffer and the offscreen target may round a blend
+  // differently by one level; nothing more may differ.
+  int most = 0;
+  for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
+    most = std::max(most, Difference(direct.Pixels()[i], shown.Pixels()[i]));
+  EXPECT_LE(most, 3);
 
   pass.SetFloat("_RedX", 0.02f);  // six pixels at this width
   const Image shifted = Draw();

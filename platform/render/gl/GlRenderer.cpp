@@ -208,11 +208,14 @@ void GlRenderer::DrawScene(const Scene& scene) {
                frame.vertices.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
                frame.indices.data(), GL_STREAM_DRAW);
-  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   for (const DrawBatch& batch : frame.batches) {
     if (batch.indexCount == 0) continue;
+    if (batch.blended)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
@@ -241,17 +244,27 @@ void GlRenderer::DrawPass(const Material* material) {
   ++drawCalls;
 }
 
+bool GlRenderer::PassChangesPicture(const Material* material) {
+  if (!material || material->Shader() != "channel_offset") return false;
+  for (const char* name : {"_RedX", "_RedY", "_GreenX", "_GreenY", "_BlueX", "_BlueY"})
+    if (material->GetFloat(name) != 0.0f) return true;
+  return false;
+}
+
 void GlRenderer::Render(const Scene& scene, int width, int height) {
   drawCalls = 0;
   if (width <= 0 || height <= 0) return;
   ResizeTarget(width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+  const Camera* camera = Camera::Main(scene);
+  const Material* pass = camera ? camera->fullScreenMaterial : nullptr;
+  const bool runPass = alwaysRunPass || PassChangesPicture(pass);
+  glBindFramebuffer(GL_FRAMEBUFFER, runPass ? targetFbo : 0);
   glViewport(0, 0, width, height);
   DrawScene(scene);
+  if (!runPass) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
-  const Camera* camera = Camera::Main(scene);
-  DrawPass(camera ? camera->fullScreenMaterial : nullptr);
+  DrawPass(pass);
 }
 
 Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }

@@ -5,7 +5,10 @@
 // - textures: the sprite atlas, the material textures (repeating), the glyph
 //   picture (uploaded again when it grows);
 // - the full-screen pass: the scene target copied to the current framebuffer
-//   through the "channel_offset" shader (or unchanged);
+//   through the "channel_offset" shader. While all six offsets are 0 the pass
+//   would copy the picture unchanged, so the scene is then drawn straight to
+//   the framebuffer instead (a software renderer spends most of a frame
+//   filling pixels);
 // - read-back of the finished frame.
 // Needs a current ES 3.0 context (SdlWindow makes one) for its whole life.
 
@@ -35,12 +38,15 @@ class GlRenderer : public Renderer {
   Image ReadScenePixels();
   // Waits until the GPU (Mesa's threads, in software) has finished the frame.
   void Finish();
+  // Runs the full-screen pass even when it would change nothing (tests).
+  bool alwaysRunPass = false;
 
  private:
   void ResizeTarget(int width, int height);
   void UploadGlyphs();
   void DrawScene(const Scene& scene);
   void DrawPass(const Material* material);
+  static bool PassChangesPicture(const Material* material);
   unsigned TextureOf(TextureId id) const;
   Image ReadFramebuffer(unsigned fbo);
 

@@ -54,9 +54,9 @@ Camera& RenderScenes::Menu(Scene& scene, int width, int height, int columns) {
   Camera& camera = Corridor(scene, columns, width, height);
   const float floorY = RenderSceneLayout::kFloorY;
   AddSprite(scene, "runner", {-3.0f, floorY + 0.45f, -1.0f}, {0.6f, 0.9f});
-  AddSprite(scene, "flag_start", {1.0f, floorY + 0.6f, 0.0f}, {0.6f, 1.2f});
-  AddSprite(scene, "sign_landmark", {4.0f, RenderSceneLayout::kCeilingY + 1.2f, -0.5f},
-            {0.9f, 1.2f})
+  AddSprite(scene, "flag_start", {1.0f, floorY + 0.75f, 0.0f}, {1.0f, 1.5f});
+  AddSprite(scene, "sign_landmark", {4.0f, RenderSceneLayout::kCeilingY + 1.5f, -0.5f},
+            {2.0f, 2.0f})
       .GetComponent<SpriteRenderer>()
       ->color = camera.backgroundColor;
   AddSprite(scene, "marker_crush", {3.0f, floorY + 0.4f, -0.5f}, {0.8f, 0.8f});

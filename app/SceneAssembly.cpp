@@ -10,8 +10,8 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
   AssembleCamera(scene, options, summary);
-  AssembleDirector(scene, options, summary);
   AssembleTerrain(scene, options, summary);
+  AssembleDirector(scene, options, summary);
   AssembleRender(scene, options, summary);
   scene.SetBuilder([&summary, options](Scene& s) { BuildGameScene(s, options, summary); });
 }

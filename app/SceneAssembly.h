@@ -16,8 +16,8 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
 // The parts, in creation order.
 void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCamera(Scene& scene, const Options& options, RunSummary& summary);
-void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRender(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

@@ -15,6 +15,7 @@
 //
 // Calls into managers that are absent from the scene are skipped.
 
+#include <cassert>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,7 +124,10 @@ class GameManager : public SingleInstance<GameManager> {
   int CurrentStage() const { return stage; }
   bool IsSmashing() const { return isSmashing; }
   // The data folder's save file of this director.
-  const SaveLoad& Storage() const { return *saveLoad; }
+  const SaveLoad& Storage() const {
+    assert(saveLoad && "the save file is known once the director is created");
+    return *saveLoad;
+  }
 
   // [SECTION] Run transitions.
   void StartGame();

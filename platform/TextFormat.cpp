@@ -1,5 +1,6 @@
 #include "platform/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -39,9 +40,10 @@ double AsDouble(const FormatArg& arg) {
 template <typename Real>
 std::string General(const Culture& culture, Real value) {
   if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-  char buffer[64] = {};
+  char buffer[400] = {};  // room for the widest double in fixed notation
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) return std::to_string(value);
   std::string text(buffer, result.ptr);
   if (const std::size_t dot = text.find('.'); dot != std::string::npos)
     text.replace(dot, 1, culture.DecimalSeparator());
@@ -56,7 +58,10 @@ std::string Plain(const Culture& culture, const FormatArg& arg) {
 }
 
 std::string Digits(const FormatArg& arg, int width) {
-  const double value = std::trunc(AsDouble(arg));
+  // Beyond the range of a 64-bit integer the value is clamped to it.
+  constexpr double kLimit = 9.2e18;
+  const double truncated = std::trunc(AsDouble(arg));
+  const double value = std::isnan(truncated) ? 0.0 : std::clamp(truncated, -kLimit, kLimit);
   const auto magnitude = static_cast<long long>(std::fabs(value));
   std::string digits = std::to_string(magnitude);
   if (static_cast<int>(digits.size()) < width)

@@ -9,7 +9,6 @@
 #include "platform/Log.h"
 #include "terrain/Block.h"
 #include "terrain/BlockPattern.h"
-#include "terrain/BlockPattern_Start.h"
 #include "terrain/PatternBuilder.h"
 #include "terrain/PatternLoader.h"
 
@@ -124,25 +123,29 @@ std::string BlockManager::GetPatternByDifficulty(float currentDifficulty, bool f
   calculatedDifficulty =
       std::clamp(currentDifficulty + r, minimumDifficultyAvailable,
                  std::max(minimumDifficultyAvailable, maximumDifficultyAvailable));
-  const DifficultyMap& map = firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict;
+  const std::vector<std::string>* chosen = NearestGroup(
+      firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict, calculatedDifficulty);
+  if (!chosen || chosen->empty()) return pattern_menu;
+  return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
+}
+
+const std::vector<std::string>* BlockManager::NearestGroup(const DifficultyMap& map, float target) {
   float best = GlobalSettings::difficultyMax;
   const std::vector<std::string>* chosen = nullptr;
   for (const auto& [key, names] : map) {
-    if (std::abs(calculatedDifficulty - key) < best) {
-      best = std::abs(calculatedDifficulty - key);
+    if (std::abs(target - key) < best) {
+      best = std::abs(target - key);
       chosen = &names;
     }
   }
-  if (!chosen || chosen->empty()) return pattern_menu;
-  return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
+  return chosen;
 }
 
 void BlockManager::SpawnStartPattern() { SpawnStart(pattern_start); }
 void BlockManager::SpawnTutorialPattern() { SpawnStart(pattern_tutorial); }
 
 void BlockManager::SpawnStart(const char* name) {
-  const bool tutorial = std::string(name) == pattern_tutorial;
-  curBlockDist = -float(BlockPattern_Start::StartBlock(!tutorial));
+  curBlockDist = StartDistance();
   RemoveLastPattern();
   SpawnPattern(name);
 }

@@ -69,6 +69,9 @@ class BlockManager : public SingleInstance<BlockManager> {
   std::string GetPatternByDifficulty(float currentDifficulty);
   // firstEverRun: no finished run with distance yet, and still in stage 0.
   std::string GetPatternByDifficulty(float currentDifficulty, bool firstEverRun);
+  // The group whose key is strictly nearest to target, scanning in map order
+  // (the first of equally near keys wins); none when no key is within 34.
+  static const std::vector<std::string>* NearestGroup(const DifficultyMap& map, float target);
   void SpawnStartPattern();
   void SpawnTutorialPattern();
   void SpawnLandmark();
@@ -115,6 +118,8 @@ class BlockManager : public SingleInstance<BlockManager> {
   void SpawnShakeParticles(const BlockPattern& pattern);
   float ViewportX(Vec3 world) const;
   bool FirstEverRun() const;
+  // The record's in-game distance less the start pattern's StartBlock.
+  float StartDistance() const;
   float DirectorDifficulty() const;
   Routine ShakeRoutine(AnimationCurve ac, float duration, float intensity);
   Routine SmashMotionRoutine(AnimationCurve ac, float duration, float distance);

@@ -18,6 +18,9 @@ class BlockPattern_StartTutorial : public BlockPattern_Start {
   // The first smash removes the hint.
   void OnSmash();
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   SceneObject* instance = nullptr;  // the hint label currently shown
 };

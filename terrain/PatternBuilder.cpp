@@ -124,7 +124,7 @@ void PatternBuilder::AddTriggers(const PatternData& data, SceneObject& root,
         auto* trigger = object.AddComponent<TutorialTrigger>();
         trigger->isButtonTrigger = t.isButtonTrigger;
         trigger->isLastTrigger = t.isLastTrigger;
-        trigger->buttonType = t.buttonType;
+        trigger->buttonType = quobble::buttonType(t.buttonType);
         trigger->showTime = t.showTime;
         break;
       }

@@ -5,24 +5,22 @@
 // the last trigger, which records the tutorial as played and hands the run
 // back to the start line. Reacts on every entry.
 
+#include "core/InputManager.h"
 #include "terrain/RunnerTrigger.h"
 
 namespace quobble {
 
 class TutorialTrigger : public RunnerTrigger {
  public:
-  static constexpr int kAccelerate = 0;  // right side
-  static constexpr int kDecelerate = 1;  // left side
-
   bool isButtonTrigger = true;
   bool isLastTrigger = false;
-  int buttonType = kAccelerate;  // the side asked for
-  float showTime = 1.5f;         // s real, how long the prompt grows brighter at most
+  quobble::buttonType buttonType = quobble::buttonType::accelerate;  // the side asked for
+  float showTime = 1.5f;  // s real, how long the prompt grows brighter at most
 
   bool WasPressed() const { return wasPressed; }
   bool CanPress() const { return canPress; }
   // A press of side bt; counts while the prompt is open.
-  void OnButtonPressed(int bt);
+  void OnButtonPressed(quobble::buttonType bt);
 
   void OnEnable() override;
   void OnDisable() override;

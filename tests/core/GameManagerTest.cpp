@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "persistence/SaveLoad.h"
+#include "terrain/BlockManager.h"
 
 namespace quobble {
 namespace {
@@ -85,6 +86,20 @@ TEST_F(GameManagerTest, TransitionsFollowTheRunRoad) {
   }
   EXPECT_TRUE(director->didRevive);
   EXPECT_EQ(director->lastRunPowerup, "None");
+}
+
+TEST_F(GameManagerTest, ListensForPatternsFromStartGameUntilEndGame) {
+  const std::size_t before = BlockManager::OnPatternSpawned.Count();
+  director->StartGame();
+  director->StartGame();
+  EXPECT_EQ(BlockManager::OnPatternSpawned.Count(), before + 1);
+  director->EnterGame();
+  director->EndGame();
+  EXPECT_EQ(BlockManager::OnPatternSpawned.Count(), before);
+  director->EnterMenu();
+  director->StartGame();
+  director->Object().SetActive(false);  // disabling the director stops it too
+  EXPECT_EQ(BlockManager::OnPatternSpawned.Count(), before);
 }
 
 TEST_F(GameManagerTest, EnterGameFillsHeartsAndTimesTheFirstSmash) {

@@ -22,6 +22,9 @@ TEST(TextFormat, FormatsEachPlaceholderKind) {
   EXPECT_EQ(TextFormat::Format(en, "[{0:#,#}]", {0}), "[]");
   EXPECT_EQ(TextFormat::Format(en, "{{{0}}}", {1}), "{1}");
   EXPECT_EQ(TextFormat::Format(en, "{1}{0}", {"x", "y"}), "yx");
+  // Extreme values neither crash nor lose their magnitude.
+  EXPECT_EQ(TextFormat::Format(en, "{0}", {1e300}).size(), 301u);
+  EXPECT_EQ(TextFormat::Format(en, "{0:D2}", {1e30}), "9200000000000000000");
 }
 
 TEST(TextFormat, UnreadablePlaceholdersAreCopied) {

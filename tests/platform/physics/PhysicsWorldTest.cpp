@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsHost.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace quobble {
+namespace {
+
+// Writes every callback it gets as "<hook> <other object's name>".
+class Recorder : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  Collider* disableOnEnter = nullptr;  // disabled from inside the first callback
+  void OnTriggerEnter(Collider& o) override { Note("enter", o); }
+  void OnTriggerExit(Collider& o) override { Note("exit", o); }
+  void OnContactBegin(Collider& o) override { Note("begin", o); }
+  void OnContactEnd(Collider& o) override { Note("end", o); }
+
+ private:
+  void Note(const char* hook, Collider& other) {
+    log->push_back(Object().Name() + " " + hook + " " + other.Object().Name());
+    if (disableOnEnter) disableOnEnter->SetEnabled(false);
+    disableOnEnter = nullptr;
+  }
+};
+
+class PhysicsWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host = scene.CreateObject("Physics").AddComponent<PhysicsHost>(); }
+
+  Collider& Box(const std::string& name, Vec2 at, BodyKind kind, bool trigger, int layer = 0) {
+    SceneObject& object = scene.CreateObject(name);
+    object.layer = layer;
+    object.transform.SetPosition(Vec3(at));
+    object.SetActive(false);
+    auto* c = object.AddComponent<Collider>();
+    c->shape = ColliderShape::Box;
+    c->bodyKind = kind;
+    c->isTrigger = trigger;
+    object.AddComponent<Recorder>()->log = &log;
+    object.SetActive(true);
+    return *c;
+  }
+  void Step() { scene.Frame(1.0f / 60.0f); }
+
+  Scene scene;
+  PhysicsHost* host = nullptr;
+  std::vector<std::string> log;
+};
+
+TEST_F(PhysicsWorldTest, MovedBodyMeetsStaticBlocksAndTriggerAreas) {
+  Box("block", {0, 0}, BodyKind::Static, false);
+  Box("area", {5, 0}, BodyKind::Static, true);
+  Collider& runner = Box("runner", {0, 0.5f}, BodyKind::Moved, false);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"block begin runner", "runner begin block"}));
+  log.clear();
+  runner.Object().transform.SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"area enter runner", "runner enter area",
+                                           "block end runner", "runner end block"}));
+  log.clear();
+  runner.Object().transform.SetPosition({9, 0, 0});
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"area exit runner", "runner exit area"}));
+}
+
+TEST_F(PhysicsWorldTest, LayersThatDoNotMeetGiveNoCallbacks) {
+  host->world.SetLayersMeet(9, 10, false);
+  Box("block", {0, 0}, BodyKind::Static, false, 9);
+  Box("runner", {0, 0.5f}, BodyKind::Moved, false, 10);
+  Step();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsWorldTest, ColliderDisabledDuringTheHandOutGetsNoStaleCallback) {
+  Collider& area = Box("area", {0, 0}, BodyKind::Static, true);
+  Collider& runner = Box("runner", {0, 0}, BodyKind::Moved, false);
+  area.Object().GetComponent<Recorder>()->disableOnEnter = &runner;
+  Step();
+  EXPECT_EQ(log, std::vector<std::string>{"area enter runner"});
+  EXPECT_FALSE(runner.InWorld());
+  log.clear();
+  Step();  // the removed body's contact ended outside a step: nobody is told
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsWorldTest, DynamicBodyTakesImpulseAndMovesItsObject) {
+  Collider& debris = Box("debris", {0, 0}, BodyKind::Dynamic, false);
+  debris.AddImpulse({2.0f, 0.0f});
+  debris.AddTorque(0.5f);
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_GT(debris.Object().transform.Position().x, 0.5f);
+  EXPECT_NE(debris.Object().transform.Rotation(), 0.0f);
+}
+
+TEST_F(PhysicsWorldTest, DegenerateOutlineJoinsWithoutShape) {
+  SceneObject& object = scene.CreateObject("flat");
+  auto* c = object.AddComponent<Collider>();
+  c->SetPoints({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_TRUE(c->InWorld());
+  EXPECT_EQ(host->world.BodyCount(), 1u);
+}
+
+}  // namespace
+}  // namespace quobble

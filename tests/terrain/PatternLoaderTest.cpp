@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "terrain/PatternLoader.h"
+
+namespace quobble {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGood =
+    R"({"name": "BlockPattern_Good", "rating": "Hard", "customPattern": true,
+  "floor": [0, [0, 0.5], {"outline": [[-0.5, 0.5], [0.5, 0.5], [0.5, -5], [-0.5, -5]]}],
+  "ceiling": [3, 2.25, 2.0],
+  "triggers": [{"kind": "SmashTrigger", "position": [1, 1.5], "settings": {"landmark": true}},
+               {"kind": "TutorialTrigger", "position": [2, 1.5], "settings": {"buttonType": "decelerate"}}],
+  "anchors": {"sign": [1, 5]}})";
+
+TEST(PatternLoader, ReadsCompactRowsOutlinesTriggersAndAnchors) {
+  std::string error;
+  const auto p = PatternLoader::Parse(kGood, "good.json", error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_EQ(p->rating, VisualDifficulty::Hard);
+  EXPECT_TRUE(p->customPattern);
+  ASSERT_EQ(p->Width(), 3);
+  EXPECT_EQ(p->floor[1][1], Vec2(0.5f, 0.5f));
+  EXPECT_EQ(p->floor[1][2], Vec2(0.5f, -6.0f));  // body reaches 6 below the lower end
+  EXPECT_EQ(p->ceiling[0][2], Vec2(0.5f, 9.0f));
+  EXPECT_EQ(p->KillColumns(), 2);  // clearances 3, 2.0, 1.5
+  EXPECT_FLOAT_EQ(p->Difficulty(), 3.0f);
+  ASSERT_EQ(p->triggers.size(), 2u);
+  EXPECT_TRUE(p->triggers[0].landmark);
+  EXPECT_EQ(p->triggers[1].buttonType, 1);
+  ASSERT_NE(p->FindAnchor("sign"), nullptr);
+}
+
+TEST(PatternLoader, MalformedFilesAreSkippedWithOneWarningEachAndTheRestLoads) {
+  const fs::path root = fs::path(::testing::TempDir()) / "patterns-malformed";
+  fs::remove_all(root);
+  fs::create_directories(root / PatternLoader::kFolder);
+  const std::pair<const char*, const char*> files[] = {
+      {"a_good.json", kGood},
+      {"b_badjson.json", "{\"name\": "},
+      {"c_norow.json", R"({"name": "P_c", "floor": [0, 0]})"},
+      {"d_lengths.json", R"({"name": "P_d", "floor": [0, 0], "ceiling": [3]})"},
+      {"e_outline.json",
+       R"({"name": "P_e", "floor": [{"outline": [[0, 0], [1, 0]]}], "ceiling": [3]})"},
+      {"f_trigger.json",
+       R"({"name": "P_f", "floor": [0], "ceiling": [3], "triggers": [{"kind": "Nope", "position": [0, 0]}]})"},
+      {"g_duplicate.json", kGood},
+  };
+  for (auto [name, text] : files) std::ofstream(root / PatternLoader::kFolder / name) << text;
+  LogCapture log;
+  const std::vector<PatternData> library = PatternLoader::LoadFolder(Resources(root));
+  ASSERT_EQ(library.size(), 1u);
+  EXPECT_EQ(library[0].name, "BlockPattern_Good");
+  EXPECT_EQ(log.CountOf(LogType::Warning), 6u);
+  const char* expected[] = {
+      "b_badjson.json skipped: not valid JSON",
+      "c_norow.json skipped: missing row \"ceiling\"",
+      "d_lengths.json skipped: rows of different lengths",
+      "e_outline.json skipped: floor column 0 outline has fewer than 3 points",
+      "f_trigger.json skipped: unknown trigger kind Nope",
+      "g_duplicate.json skipped: duplicate name BlockPattern_Good"};
+  for (const char* fragment : expected) EXPECT_TRUE(log.Contains(fragment)) << fragment;
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace quobble

@@ -75,16 +75,18 @@ float BlockPattern::Difficulty() {
 }
 
 void BlockPattern::OnEnable() {
-  if (topBlocks) topBlocks->SetLocalPosition(defaultPosition);
-  for (Transform* t : topBlocks ? topBlocks->Children() : std::vector<Transform*>{}) {
-    t->Owner().layer = GlobalSettings::layer_ceiling;
-    // One draw per ceiling block, kept so that the random sequence is the same
-    // whichever powerups are active; above 0.5 the block would carry the
-    // sticky-gears and jammed-up effects of the crush powerups.
-    (void)GetRandom().Value();
+  if (topBlocks) {
+    topBlocks->SetLocalPosition(defaultPosition);
+    for (Transform* t : topBlocks->Children()) {
+      t->Owner().layer = GlobalSettings::layer_ceiling;
+      // One draw per ceiling block, kept so that the random sequence is the
+      // same whichever powerups are active; above 0.5 the block carries the
+      // sticky-gears and jammed-up effects of the crush powerups.
+      (void)GetRandom().Value();
+    }
   }
-  for (Transform* t : botBlocks ? botBlocks->Children() : std::vector<Transform*>{})
-    t->Owner().layer = GlobalSettings::layer_ground;
+  if (botBlocks)
+    for (Transform* t : botBlocks->Children()) t->Owner().layer = GlobalSettings::layer_ground;
   ReconnectGroundPoints();
   adjustKillMarkers();
 }

@@ -24,8 +24,6 @@ void SmashTrigger::OnRunnerExit() {
   didSmash = true;
 }
 
-void SmashTrigger::Update() {}
-
 void SmashTrigger::OnSmash() {
   if (!runnerInTrigger) return;
   didSmash = true;

@@ -3,6 +3,11 @@
 // smash without the warning shake; with onStay it waits inside until the smash
 // clock allows one (at once when `tutorial` is set). Any smash that hits while
 // the runner is inside spends it; a landmark trigger then celebrates.
+//
+// This holds the trigger's state: who is inside, whether it is spent, and the
+// landmark flag of the director. Setting off the smash and the celebration go
+// through the smash cycle and the visual effects, which are not in the scene
+// yet.
 
 #include "terrain/RunnerTrigger.h"
 
@@ -21,7 +26,6 @@ class SmashTrigger : public RunnerTrigger {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  protected:
   void OnRunnerEnter() override;

@@ -6,7 +6,10 @@ landmarks are laid out by hand below; the ordinary patterns are generated from
 PatternMaker settings, one profile per pattern, with one seeded generator for
 the whole library, so that running this again reproduces every file exactly.
 
-Usage: tools/pattern_generator.py [--seed N] [--out FOLDER]
+Usage: tools/pattern_generator.py [--seed N] [--out FOLDER] [--check]
+
+--check writes nothing; it exits 1 and names the files that differ from what
+the seed produces (or are missing, or are not produced by it).
 
 Heights are pattern coordinates: the first floor block's left surface end is at
 0, every pattern also ends at 0, so patterns join flush and the corridor keeps
@@ -208,6 +211,8 @@ def flat_rows(width, gap, floor_heights=None):
 
 def special(name, width, gap, **extra):
     floor, ceiling = flat_rows(width, gap, extra.pop("floor", None))
+    for column, crush_gap in extra.pop("crush", {}).items():
+        ceiling[column] = crush_gap  # a flat crush column over a floor at 0
     pattern = {"name": name, "rating": "Unrated", "customPattern": False,
                "floor": floor, "ceiling": ceiling}
     pattern.update(extra)
@@ -230,7 +235,9 @@ def specials():
                   triggers=[trigger("StartTrigger", start_line)],
                   anchors={"position1": [3, 1.5], "position2": [5, 1.5], "position3": [7, 1.5],
                            "flag": [start_line, 0.75]})
-    yield special("BlockPattern_SpecialTutorial", 60, 3.5,
+    # The tutorial's smash comes down while the runner stands in its trigger,
+    # five columns before the two crush columns it shows.
+    yield special("BlockPattern_SpecialTutorial", 60, 3.5, crush={32: 2.0, 33: 2.0},
                   triggers=[
                       trigger("TutorialTrigger", 6.5, buttonType="accelerate"),
                       trigger("TutorialTrigger", 14.5, isButtonTrigger=False),
@@ -272,13 +279,30 @@ def main():
     parser.add_argument("--seed", type=int, default=DEFAULT_SEED)
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--out", default=os.path.join(here, "..", "content", "Templates", "Patterns"))
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     rng = random.Random(args.seed)
+    files = {p["name"] + ".json": format_pattern(p) for p in list(specials()) + ordinary(rng)}
+    if args.check:
+        return check(args.out, files)
     os.makedirs(args.out, exist_ok=True)
-    for pattern in list(specials()) + ordinary(rng):
-        with open(os.path.join(args.out, pattern["name"] + ".json"), "w") as f:
-            f.write(format_pattern(pattern))
+    for name, text in files.items():
+        with open(os.path.join(args.out, name), "w") as f:
+            f.write(text)
+    return 0
+
+
+def check(folder, files):
+    present = set(n for n in os.listdir(folder) if n.endswith(".json")) if os.path.isdir(folder) else set()
+    bad = sorted(present - set(files))
+    for name, text in files.items():
+        path = os.path.join(folder, name)
+        if not os.path.exists(path) or open(path).read() != text:
+            bad.append(name)
+    for name in bad:
+        print("differs from the generator:", name)
+    return 1 if bad else 0
 
 
 if __name__ == "__main__":
-    main()
+    raise SystemExit(main())

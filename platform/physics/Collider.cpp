@@ -35,4 +35,9 @@ void Collider::OnDisable() {
   if (world) world->Remove(*this);
 }
 
+// Objects may be destroyed without being disabled first (scene clear).
+Collider::~Collider() {
+  if (world) world->Remove(*this);
+}
+
 }  // namespace quobble

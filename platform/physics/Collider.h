@@ -12,6 +12,9 @@
 // is solid; any other simple outline collides along its edges), or a box of
 // `size` centred on `offset`. Rotation and scale of the object are applied.
 //
+// Settings changed while the collider is live take effect at the next step
+// (SetPoints at once).
+//
 // Callbacks go to every component of both objects, after the step (see
 // PhysicsWorld). A collider with isTrigger set makes its meetings trigger
 // meetings (OnTriggerEnter/Exit); otherwise they are contacts
@@ -53,9 +56,29 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  ~Collider() override;
 
  private:
   friend class PhysicsWorld;
+  // The settings the body was built from.
+  struct Settings {
+    ColliderShape shape = ColliderShape::Polygon;
+    std::vector<Vec2> points;
+    Vec2 size;
+    Vec2 offset;
+    bool isTrigger = false;
+    BodyKind bodyKind = BodyKind::Static;
+    float density = 1.0f;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings Current() const { return {shape, points, size, offset, isTrigger, bodyKind, density}; }
+  // Compared field by field: checked every step, so it must not allocate.
+  bool MatchesBuilt() const {
+    return shape == built.shape && points == built.points && size == built.size &&
+           offset == built.offset && isTrigger == built.isTrigger && bodyKind == built.bodyKind &&
+           density == built.density;
+  }
+  Settings built;
   PhysicsWorld* world = nullptr;  // the world the body lives in, while live
   b2Body* body = nullptr;
   int bodyLayer = 0;  // the object's layer when the filter last ran

@@ -108,6 +108,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.body = world->CreateBody(&def);
   collider.world = this;
   collider.bodyLayer = collider.Object().layer;
+  collider.built = collider.Current();
   CreateFixtures(collider);
   colliders.push_back(&collider);
 }
@@ -126,6 +127,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::Rebuild(Collider& collider) {
   if (collider.world != this) return;
   while (b2Fixture* f = collider.body->GetFixtureList()) collider.body->DestroyFixture(f);
+  collider.built = collider.Current();
   CreateFixtures(collider);
 }
 
@@ -167,6 +169,14 @@ void PhysicsWorld::CreateFixtures(Collider& collider) {
 void PhysicsWorld::Record(Meeting meeting) { meetings.push_back(meeting); }
 
 void PhysicsWorld::SyncBodiesToObjects() {
+  // Colliders whose settings changed since their body was built get a new one.
+  changed.clear();
+  for (Collider* c : colliders)
+    if (!c->MatchesBuilt()) changed.push_back(c);
+  for (Collider* c : changed) {
+    Remove(*c);
+    Add(*c);
+  }
   for (Collider* c : colliders) {
     if (c->Object().layer != c->bodyLayer) {
       c->bodyLayer = c->Object().layer;

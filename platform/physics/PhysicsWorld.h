@@ -63,9 +63,10 @@ class PhysicsWorld : public ScenePhysics {
 
   std::unique_ptr<b2World> world;
   std::unique_ptr<Listener> listener;
-  std::vector<Collider*> colliders;                  // live, in the order they joined
-  std::vector<Meeting> meetings;                     // of the current step
-  std::vector<Meeting> dispatching;                  // being handed out; entries cleared on Remove
+  std::vector<Collider*> colliders;  // live, in the order they joined
+  std::vector<Meeting> meetings;     // of the current step
+  std::vector<Meeting> dispatching;  // being handed out; entries cleared on Remove
+  std::vector<Collider*> changed;    // scratch of a step: settings changed since built
   std::bitset<kLayerCount * kLayerCount> separated;  // pairs that do not meet
   bool stepping = false;
 };

@@ -1,4 +1,7 @@
+#include "platform/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "terrain/BlockPattern.h"
+#include "terrain/BlockPattern_Landmark.h"
 #include "tests/terrain/TerrainFixture.h"
 
 namespace quobble {
@@ -63,6 +66,20 @@ TEST_F(BlockPatternTest, CeilingRowFollowsTheSharedOffsetAndFloorStays) {
   EXPECT_FLOAT_EQ(p.botBlocks->Position().y, 0.0f);
   EXPECT_EQ(p.topBlocks->GetChild(0)->Owner().layer, 11);
   EXPECT_EQ(p.botBlocks->GetChild(0)->Owner().layer, 9);
+}
+
+TEST_F(BlockPatternTest, LandmarkSignMovesWithTheCeilingInTheBackgroundColour) {
+  Camera* camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
+  camera->backgroundColor = {0.2f, 0.3f, 0.4f, 1.0f};
+  PatternData data = Gaps("BlockPattern_Landmark07", {3, 3, 3});
+  data.anchors = {{"sign", {1.0f, 5.0f}}};
+  auto* landmark = dynamic_cast<BlockPattern_Landmark*>(&Instance(data));
+  ASSERT_TRUE(landmark && landmark->landmarkRenderer);
+  BlockPattern::globalTopBlockPosition = -2.0f;
+  Frame();
+  EXPECT_EQ(landmark->landmarkRenderer->GetTransform().Position(), Vec3(1, 3, -0.5f));
+  EXPECT_EQ(landmark->landmarkRenderer->color, camera->backgroundColor);
+  EXPECT_EQ(landmark->landmarkRenderer->sprite, "sign_landmark");
 }
 
 }  // namespace

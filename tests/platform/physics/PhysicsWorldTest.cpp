@@ -99,6 +99,17 @@ TEST_F(PhysicsWorldTest, DynamicBodyTakesImpulseAndMovesItsObject) {
   EXPECT_NE(debris.Object().transform.Rotation(), 0.0f);
 }
 
+TEST_F(PhysicsWorldTest, SettingsChangedOnALiveColliderApplyAtTheNextStep) {
+  Box("area", {0, 0}, BodyKind::Static, true);
+  SceneObject& late = scene.CreateObject("late");  // active: the collider joins at once
+  auto* c = late.AddComponent<Collider>();
+  late.AddComponent<Recorder>()->log = &log;
+  c->shape = ColliderShape::Box;
+  c->bodyKind = BodyKind::Moved;
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"area enter late", "late enter area"}));
+}
+
 TEST_F(PhysicsWorldTest, DegenerateOutlineJoinsWithoutShape) {
   SceneObject& object = scene.CreateObject("flat");
   auto* c = object.AddComponent<Collider>();

@@ -1,0 +1,30 @@
+#include "platform/render/SpriteRenderer.h"
+#include "terrain/KillMarkerLogic.h"
+#include "tests/terrain/TerrainFixture.h"
+
+namespace quobble {
+namespace {
+
+class KillMarkerLogicTest : public TerrainFixture {};
+
+TEST_F(KillMarkerLogicTest, FollowsItsBlockAndReturnsToThePoolWhenTheBlockIsGone) {
+  const ObjectTemplate& t = scene.AddTemplate(ObjectTemplate("KillMarker", [](SceneObject& root) {
+    root.AddComponent<KillMarkerLogic>()->spriteRenderer = root.AddComponent<SpriteRenderer>();
+  }));
+  BlockPattern& p = Instance(Gaps("marked", {2, 2}), {4, -2, 0});
+  SceneObject& ceiling = p.topBlocks->GetChild(1)->Owner();
+  SceneObject* marker = pool->Spawn(&t, {}, 0.0f, Level::Root());
+  marker->GetComponent<KillMarkerLogic>()->SetKillMarker(&ceiling, "marker_crush", true);
+  EXPECT_TRUE(marker->GetComponent<SpriteRenderer>()->flipY);
+  BlockPattern::globalTopBlockPosition = -1.0f;
+  Frame();
+  EXPECT_EQ(marker->transform.Position(), Vec3(5, -3, 0));
+  BlockPattern::globalTopBlockPosition = 0.0f;
+  pool->AddObjectToPool(&p.Object());
+  Frame();
+  EXPECT_FALSE(marker->ActiveSelf());
+  EXPECT_EQ(pool->IdleCount(marker->Name()), 1u);
+}
+
+}  // namespace
+}  // namespace quobble

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
@@ -39,6 +40,11 @@ int RunWindowed(Scene& scene, const Options& options) {
   float dt = 1.0f / 60.0f;
   for (int i = 0; (options.frames < 0 || i < options.frames) && !QuitSignal::Requested(); ++i) {
     if (!game->Step(dt)) break;
+    // The game asks for a frame rate; a faster display (or no vsync) waits out
+    // the rest of the frame rather than running ahead.
+    const int target = scene.time.targetFrameRate;
+    if (target > 0)
+      std::this_thread::sleep_until(last + std::chrono::microseconds(1000000 / target));
     const Clock::time_point now = Clock::now();
     dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
     last = now;

@@ -19,22 +19,6 @@ constexpr float kBaselineDrop = 0.36f;
 
 DrawVertex V(Vec2 p, Vec2 uv, Rgba8 c) { return {p, uv, c}; }
 
-bool IsRenderer(const Component& c) {
-  return dynamic_cast<const MeshRenderer*>(&c) || dynamic_cast<const SpriteRenderer*>(&c) ||
-         dynamic_cast<const LineRenderer*>(&c) || dynamic_cast<const TrailRenderer*>(&c) ||
-         dynamic_cast<const ParticleSystem*>(&c) || dynamic_cast<const TextRenderer*>(&c);
-}
-
-int SortingOrder(const Component& c) {
-  if (auto* m = dynamic_cast<const MeshRenderer*>(&c)) return m->sortingOrder;
-  if (auto* s = dynamic_cast<const SpriteRenderer*>(&c)) return s->sortingOrder;
-  if (auto* l = dynamic_cast<const LineRenderer*>(&c)) return l->sortingOrder;
-  if (auto* t = dynamic_cast<const TrailRenderer*>(&c)) return t->sortingOrder;
-  if (auto* p = dynamic_cast<const ParticleSystem*>(&c)) return p->sortingOrder;
-  if (auto* x = dynamic_cast<const TextRenderer*>(&c)) return x->sortingOrder;
-  return 0;
-}
-
 }  // namespace
 
 FrameBuilder::FrameBuilder(const ArtSet& artSet, GlyphSource* glyphSource)
@@ -91,12 +75,12 @@ void FrameBuilder::Gather(const Scene& scene) {
   for (const auto& object : scene.Objects()) {
     if (!object->ActiveInHierarchy()) continue;
     for (const auto& component : object->Components()) {
-      const Component& c = *component;
-      if (!c.IsActiveAndEnabled() || !IsRenderer(c)) continue;
-      const Affine m = ToWorld(c);
-      if (!Visible(c, m)) continue;
+      const auto* r = dynamic_cast<const RendererComponent*>(component.get());
+      if (!r || !r->IsActiveAndEnabled()) continue;
+      const Affine m = ToWorld(*r);
+      if (!Visible(*r, m)) continue;
       items.push_back(
-          {c.GetTransform().Position().z, SortingOrder(c), TextureOf(c), sequence++, &c, m});
+          {r->GetTransform().Position().z, r->sortingOrder, TextureOf(*r), sequence++, r, m});
     }
   }
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

@@ -3,19 +3,18 @@
 
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/RendererComponent.h"
 
 namespace quobble {
 
-class LineRenderer : public Component {
+class LineRenderer : public RendererComponent {
  public:
   std::vector<Vec3> points;  // world space when useWorldSpace, else the object's local space
   bool useWorldSpace = false;
   bool loop = false;    // joins the last point back to the first
   float width = 0.05f;  // world units
   Color color{};
-  int sortingOrder = 0;
 };
 
 }  // namespace quobble

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "platform/AnimationCurve.h"
-#include "platform/Component.h"
 #include "platform/Gradient.h"
 #include "platform/Math.h"
+#include "platform/render/RendererComponent.h"
 
 namespace quobble {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public RendererComponent {
  public:
   struct Burst {
     float time = 0.0f;  // s after Play
@@ -53,7 +53,6 @@ class ParticleSystem : public Component {
   AnimationCurve sizeOverLifetime = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
   // Drawing.
   std::string sprite = "white";
-  int sortingOrder = 0;
 
   void Play();
   void Stop();  // no more emission; live particles finish their lives

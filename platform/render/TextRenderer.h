@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/RendererComponent.h"
 
 namespace quobble {
 
 enum class TextAlignment { Left, Center, Right };
 
-class TextRenderer : public Component {
+class TextRenderer : public RendererComponent {
  public:
   std::string text;       // UTF-8
   float fontSize = 0.5f;  // world units per em
@@ -18,7 +18,6 @@ class TextRenderer : public Component {
   Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
   float outlineWidth = 0.0f;  // em, 0..0.2; 0 draws no outline
   TextAlignment alignment = TextAlignment::Center;
-  int sortingOrder = 0;
 };
 
 }  // namespace quobble

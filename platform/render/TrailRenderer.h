@@ -6,13 +6,13 @@
 
 #include <deque>
 
-#include "platform/Component.h"
 #include "platform/Gradient.h"
 #include "platform/Math.h"
+#include "platform/render/RendererComponent.h"
 
 namespace quobble {
 
-class TrailRenderer : public Component {
+class TrailRenderer : public RendererComponent {
  public:
   struct Point {
     Vec3 position;      // world
@@ -25,7 +25,6 @@ class TrailRenderer : public Component {
   float minVertexDistance = 0.05f;  // world units between recorded points
   Gradient colorGradient = Gradient::Between({1, 1, 1, 1}, {1, 1, 1, 0});
   bool emitting = true;
-  int sortingOrder = 0;
 
   const std::deque<Point>& Points() const { return points; }
   void Clear() { points.clear(); }

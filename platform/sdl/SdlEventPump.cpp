@@ -26,9 +26,12 @@ bool MapKey(SDL_Keycode code, Key& key) {
 
 void HandleKey(const SDL_KeyboardEvent& e, Input& input, SdlWindow& window) {
   const bool down = e.type == SDL_KEYDOWN;
-  if (down && !e.repeat &&
-      (e.keysym.sym == SDLK_F11 || (e.keysym.sym == SDLK_RETURN && (e.keysym.mod & KMOD_ALT))))
-    window.ToggleFullscreen();
+  // Alt+Enter only toggles fullscreen: it is not also an Enter press.
+  if (down && e.keysym.sym == SDLK_RETURN && (e.keysym.mod & KMOD_ALT)) {
+    if (!e.repeat) window.ToggleFullscreen();
+    return;
+  }
+  if (down && !e.repeat && e.keysym.sym == SDLK_F11) window.ToggleFullscreen();
   Key key = Key::Count;
   if (MapKey(e.keysym.sym, key)) input.SetKey(key, down);
 }

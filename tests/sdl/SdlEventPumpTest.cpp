@@ -72,6 +72,15 @@ TEST_F(SdlEventPumpTest, KeysAreHeldFromDownToUp) {
   EXPECT_TRUE(input.KeyHeld(Key::D)) << "still held: no up event yet";
 }
 
+TEST_F(SdlEventPumpTest, AltEnterTogglesFullscreenWithoutPressingEnter) {
+  Key(SDLK_RETURN, true, KMOD_LALT);
+  pump.Poll(input, *window);
+  EXPECT_FALSE(input.KeyHeld(Key::Enter));
+  Key(SDLK_RETURN, true);
+  pump.Poll(input, *window);
+  EXPECT_TRUE(input.KeyHeld(Key::Enter));
+}
+
 TEST_F(SdlEventPumpTest, PointersAreInPixelsFromTheBottomLeft) {
   Mouse(true, 40, 150);
   Finger(SDL_FINGERDOWN, 7, 0.75f, 0.25f);

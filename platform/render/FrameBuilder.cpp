@@ -94,7 +94,10 @@ void FrameBuilder::Gather(const Scene& scene) {
 void FrameBuilder::Build(const Scene& scene, const Camera& camera, DrawList& out) {
   out.Clear();
   const Vec2 centre = camera.GetTransform().Position().XY();
-  const Vec2 half{camera.HalfWidth() + kCullMargin, camera.orthographicSize + kCullMargin};
+  Vec2 half{camera.HalfWidth(), camera.orthographicSize};
+  // A turned camera sees into the corners of its upright rectangle's bounding square.
+  if (camera.GetTransform().Rotation() != 0.0f) half.x = half.y = half.x + half.y;
+  half += Vec2{kCullMargin, kCullMargin};
   view = {centre - half, centre + half};
   Gather(scene);
   for (const Item& item : items) Emit(item, out);

@@ -87,6 +87,24 @@ TEST_F(GlRendererTest, FloorAndCeilingRowsAreWhereTheCameraSays) {
   }
 }
 
+TEST_F(GlRendererTest, ATurnedCameraTurnsThePicture) {
+  Camera& camera = RenderScenes::Corridor(scene, 40, kWidth, kHeight);
+  camera.GetTransform().SetPosition({0.0f, 1.0f, -10.0f});  // off the corridor's centre line
+  const Image upright = Draw();
+  camera.GetTransform().SetRotation(180.0f);
+  const Image turned = Draw();
+  const Rgba8 sky = Image::ToRgba8(camera.backgroundColor);
+  int mirrored = 0, unmoved = 0, samples = 0;
+  for (int y = 2; y < kHeight - 2; y += 7)
+    for (int x = 2; x < kWidth - 2; x += 11, ++samples) {
+      const bool skyUpright = Difference(upright.At(x, y), sky) < 6;
+      mirrored += skyUpright == (Difference(turned.At(kWidth - 1 - x, kHeight - 1 - y), sky) < 6);
+      unmoved += skyUpright == (Difference(turned.At(x, y), sky) < 6);
+    }
+  EXPECT_GE(mirrored, samples * 98 / 100) << "the picture turned about the view's centre";
+  EXPECT_LT(unmoved, samples * 9 / 10);
+}
+
 TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
   Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
   Material pass("channel_offset");

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -16,11 +17,14 @@ const char* kSpriteVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform vec4 uView;  // xy: world to clip scale, zw: minus the view centre
+uniform vec4 uView;      // xy: world to clip scale, zw: minus the view centre
+uniform vec2 uRotation;  // cos and sin of minus the camera's rotation
 out highp vec2 vUv;
 out lowp vec4 vColor;
 void main() {
-  gl_Position = vec4((aPosition + uView.zw) * uView.xy, 0.0, 1.0);
+  vec2 p = aPosition + uView.zw;
+  p = vec2(p.x * uRotation.x - p.y * uRotation.y, p.x * uRotation.y + p.y * uRotation.x);
+  gl_Position = vec4(p * uView.xy, 0.0, 1.0);
   vUv = aUv;
   vColor = aColor;
 })";
@@ -201,6 +205,8 @@ void GlRenderer::DrawScene(const Scene& scene) {
   glUseProgram(spriteProgram);
   glUniform4f(glGetUniformLocation(spriteProgram, "uView"), 1.0f / camera->HalfWidth(),
               1.0f / camera->orthographicSize, -centre.x, -centre.y);
+  const float turn = -camera->GetTransform().Rotation() * kDegToRad;
+  glUniform2f(glGetUniformLocation(spriteProgram, "uRotation"), std::cos(turn), std::sin(turn));
   glUniform1i(glGetUniformLocation(spriteProgram, "uTexture"), 0);
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);

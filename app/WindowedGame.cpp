@@ -31,10 +31,18 @@ void WindowedGame::FollowDrawableSize() {
 
 bool WindowedGame::Step(float dt, Image* capture) {
   const WindowEvents events = pump.Poll(scene.input, *window);
-  if (events.focusLost) scene.Pause();
-  if (events.focusGained) scene.Resume();
+  if (events.focusLost && !paused) {
+    paused = true;
+    scene.Pause();
+  }
+  if (events.focusGained && paused) {
+    paused = false;
+    scene.Resume();
+  }
   FollowDrawableSize();
-  scene.Frame(dt);
+  // While the window is away the game stands still; it is still drawn, so the
+  // window shows the paused picture.
+  if (!paused) scene.Frame(dt);
   renderer->Render(scene, width, height);
   scene.Gui();
   if (capture) *capture = renderer->ReadPixels();

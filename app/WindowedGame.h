@@ -2,7 +2,8 @@
 // The game with a window (or an offscreen surface): the SDL window and event
 // pump, the baked art, the font and the GL renderer around one scene. One
 // Step is one frame: poll input into scene.input → scene.Frame(dt) → render →
-// scene.Gui() → present.
+// scene.Gui() → present. Losing the focus pauses the application
+// (scene.Pause(), no scene frames); regaining it resumes.
 
 #include <memory>
 
@@ -35,7 +36,8 @@ class WindowedGame {
   std::unique_ptr<FreetypeFont> font;  // null when no font could be loaded: labels are skipped
   std::unique_ptr<GlRenderer> renderer;
   SdlEventPump pump;
-  int width = 0;  // drawable pixels
+  bool paused = false;  // the window lost the focus: no scene frames until it is back
+  int width = 0;        // drawable pixels
   int height = 0;
 };
 

@@ -39,13 +39,15 @@ TEST(WindowedGameTest, FocusPausesCloseEndsAndTheCameraFollowsTheWindow) {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   EXPECT_TRUE(game->Step(1.0f / 60.0f));
-  EXPECT_EQ(counter->paused, 1);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_TRUE(game->Step(1.0f / 60.0f));
+  EXPECT_EQ(counter->paused, 1) << "paused once, however often the focus is lost";
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   EXPECT_TRUE(game->Step(1.0f / 60.0f));
   EXPECT_EQ(counter->resumed, 1);
   PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   EXPECT_FALSE(game->Step(1.0f / 60.0f));
-  EXPECT_EQ(counter->frames, 3) << "every step ran one scene frame";
+  EXPECT_EQ(counter->frames, 2) << "no scene frame while the window was away";
 }
 
 }  // namespace

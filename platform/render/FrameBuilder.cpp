@@ -205,28 +205,31 @@ void FrameBuilder::EmitParticles(const ParticleSystem& r, DrawList& out) {
   }
 }
 
+void FrameBuilder::EmitGlyphs(const TextRenderer& r, const Affine& m, float grow, Rgba8 c,
+                              DrawList& out) {
+  glyphQuads.clear();
+  const float advance = glyphs->Layout(r.text, grow, glyphQuads);
+  const float shift = r.alignment == TextAlignment::Left    ? 0.0f
+                      : r.alignment == TextAlignment::Right ? -advance
+                                                            : -advance * 0.5f;
+  const Vec2 pen{shift, -kBaselineDrop};
+  for (const GlyphQuad& g : glyphQuads) {
+    const Vec2 lo = (g.min + pen) * r.fontSize;
+    const Vec2 hi = (g.max + pen) * r.fontSize;
+    const DrawVertex quad[4] = {
+        V(m.Apply(lo), {g.uvMin.x, g.uvMax.y}, c), V(m.Apply({hi.x, lo.y}), g.uvMax, c),
+        V(m.Apply(hi), {g.uvMax.x, g.uvMin.y}, c), V(m.Apply({lo.x, hi.y}), g.uvMin, c)};
+    out.Quad(quad);
+  }
+}
+
+// The outline (grown glyphs) first, then the glyphs themselves over it.
 void FrameBuilder::EmitText(const TextRenderer& r, const Affine& m, DrawList& out) {
   if (!glyphs || r.text.empty()) return;
   out.Use(kGlyphTexture);
   const float outline = std::clamp(r.outlineWidth, 0.0f, 0.2f);
-  for (const float grow : {outline, 0.0f}) {
-    if (grow == outline && outline <= 0.0f) continue;
-    glyphQuads.clear();
-    const float advance = glyphs->Layout(r.text, grow, glyphQuads);
-    const float shift = r.alignment == TextAlignment::Left    ? 0.0f
-                        : r.alignment == TextAlignment::Right ? -advance
-                                                              : -advance * 0.5f;
-    const Rgba8 c = Image::ToRgba8(grow > 0.0f ? r.outlineColor : r.color);
-    const Vec2 pen{shift, -kBaselineDrop};
-    for (const GlyphQuad& g : glyphQuads) {
-      const Vec2 lo = (g.min + pen) * r.fontSize;
-      const Vec2 hi = (g.max + pen) * r.fontSize;
-      const DrawVertex quad[4] = {
-          V(m.Apply(lo), {g.uvMin.x, g.uvMax.y}, c), V(m.Apply({hi.x, lo.y}), g.uvMax, c),
-          V(m.Apply(hi), {g.uvMax.x, g.uvMin.y}, c), V(m.Apply({lo.x, hi.y}), g.uvMin, c)};
-      out.Quad(quad);
-    }
-  }
+  if (outline > 0.0f) EmitGlyphs(r, m, outline, Image::ToRgba8(r.outlineColor), out);
+  EmitGlyphs(r, m, 0.0f, Image::ToRgba8(r.color), out);
 }
 
 }  // namespace quobble

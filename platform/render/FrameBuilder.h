@@ -68,6 +68,7 @@ class FrameBuilder {
   void EmitTrail(const TrailRenderer& r, DrawList& out);
   void EmitParticles(const ParticleSystem& r, DrawList& out);
   void EmitText(const TextRenderer& r, const Affine& m, DrawList& out);
+  void EmitGlyphs(const TextRenderer& r, const Affine& m, float grow, Rgba8 c, DrawList& out);
   void EmitSegment(Vec2 a, Vec2 b, float widthA, float widthB, Rgba8 ca, Rgba8 cb, DrawList& out);
   static Affine ToWorld(const Component& c);
   TextureId TextureOf(const Component& c) const;

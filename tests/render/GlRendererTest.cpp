@@ -9,6 +9,7 @@
 
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/text/FontLocator.h"
@@ -65,6 +66,34 @@ TEST_F(GlRendererTest, MenuFrameIsNotBlank) {
   for (const Rgba8& p : picture.Pixels()) away += Difference(p, sky) > 30 ? 1 : 0;
   EXPECT_GT(away, kWidth * kHeight / 3) << "floor and ceiling rows should fill much of the view";
   EXPECT_LT(away, kWidth * kHeight) << "the sky should show between the rows";
+}
+
+// The countdown label: white glyphs, with an ink outline when it has one,
+// where the camera puts it.
+TEST_F(GlRendererTest, LabelsShowTheirGlyphsAndOutlines) {
+  const Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  TextRenderer* label = nullptr;
+  for (const auto& object : scene.Objects())
+    if (TextRenderer* t = object->GetComponent<TextRenderer>()) label = t;
+  ASSERT_NE(label, nullptr);
+  const Vec3 at = camera.WorldToViewportPoint(label->GetTransform().Position());
+  const int cx = int(at.x * kWidth);
+  const int cy = int((1.0f - at.y) * kHeight);
+  const int half = int(label->fontSize / (4.0f * camera.orthographicSize) * kHeight);
+  for (const float outline : {0.08f, 0.0f}) {
+    SCOPED_TRACE(outline);
+    label->outlineWidth = outline;
+    const Image picture = Draw();
+    int white = 0, ink = 0;
+    for (int y = cy - half; y <= cy + half; ++y)
+      for (int x = cx - half; x <= cx + half; ++x) {
+        const Rgba8 p = picture.At(x, y);
+        white += p.r > 240 && p.g > 240 && p.b > 240 ? 1 : 0;
+        ink += p.r < 70 && p.g < 70 && p.b < 90 ? 1 : 0;
+      }
+    EXPECT_GT(white, 20);
+    EXPECT_EQ(ink > 20, outline > 0.0f);
+  }
 }
 
 TEST_F(GlRendererTest, FloorAndCeilingRowsAreWhereTheCameraSays) {

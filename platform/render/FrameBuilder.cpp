@@ -62,8 +62,9 @@ bool FrameBuilder::Visible(const Component& c, const Affine& m) const {
     return view.Overlaps(lo, hi);
   }
   if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&c)) {
-    const Vec2 half{(std::abs(m.ex.x) + std::abs(m.ey.x)) * sprite->size.x,
-                    (std::abs(m.ex.y) + std::abs(m.ey.y)) * sprite->size.y};
+    const Vec2 h = sprite->size * 0.5f;  // the quad's half extents, turned and scaled
+    const Vec2 half{std::abs(m.ex.x) * h.x + std::abs(m.ey.x) * h.y,
+                    std::abs(m.ex.y) * h.x + std::abs(m.ey.y) * h.y};
     return view.Overlaps(m.origin - half, m.origin + half);
   }
   return true;  // lines, trails, particles and labels are few: never culled

@@ -48,7 +48,6 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitScheduled(float dt) {
-  const float before = playTime;
   playTime += dt;
   for (std::size_t i = 0; i < bursts.size(); ++i)
     if (!burstDone[i] && bursts[i].time <= playTime) {
@@ -63,8 +62,8 @@ void ParticleSystem::EmitScheduled(float dt) {
   timeCarry -= std::floor(timeCarry);
   distanceCarry -= std::floor(distanceCarry);
   Emit(owed);
-  if (playTime >= duration && before < duration) {
-    if (looping) {
+  if (playTime >= duration) {
+    if (looping && duration > 0.0f) {
       playTime -= duration;
       burstDone.assign(bursts.size(), false);
     } else {

@@ -88,11 +88,16 @@ TEST_F(FrameBuilderTest, LeavesOutWhatTheCameraCannotSee) {
   Block(20.0f, 0.0f, "floor");  // right of the view
   Block(-8.5f, 0.0f, "floor");  // straddles the left edge: drawn
   Sprite({0.0f, 9.0f, 0.0f});   // above the view
-  camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+  // Right of the view, but lying down it reaches back in to x = 8.
+  SpriteRenderer& pole = Sprite({12.0f, 0.0f, 0.0f});
+  pole.size = {0.5f, 8.0f};
+  pole.GetTransform().SetRotation(90.0f);
+  SpriteRenderer& far = Sprite({14.0f, 0.0f, 0.0f});  // standing up it stays outside
+  far.size = {0.5f, 8.0f};
   FrameBuilder builder(art, nullptr);
   DrawList list;
   builder.Build(scene, *camera, list);
-  EXPECT_EQ(list.vertices.size(), 8u);
+  EXPECT_EQ(list.vertices.size(), 12u);
 }
 
 TEST_F(FrameBuilderTest, MeshesKeepTheirLocalUvAndMoveWithTheirObject) {

@@ -6,6 +6,7 @@
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
 #include "core/InputManager.h"
+#include "tests/scenarios/TestGame.h"
 
 namespace quobble {
 namespace {
@@ -45,9 +46,7 @@ TEST(PointerInputLogicTest, ATapInTheMenuStartsARunOnce) {
   Scene scene;
   RunSummary summary;
   Options options;
-  options.dataDir = ::testing::TempDir() + "pointer_input_logic";
-  scene.files.SetDataFolder(options.dataDir);
-  BuildGameScene(scene, options, summary);
+  BuildTestGame(scene, options, summary, "pointer_input_logic");
   for (int i = 0; i < 10; ++i) scene.Frame(kFrame);
   GameManager* director = GameManager::Instance();
   ASSERT_NE(director, nullptr);

@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "tests/scenarios/TestGame.h"
 
 namespace quobble {
 namespace {
@@ -13,9 +14,7 @@ TEST(RenderAssembly, TheMainCameraDrawsThroughTheChannelOffsetAndLabelsHaveTempl
   Scene scene;
   RunSummary summary;
   Options options;
-  options.dataDir = ::testing::TempDir() + "render-assembly";
-  scene.files.SetDataFolder(options.dataDir);
-  BuildGameScene(scene, options, summary);
+  BuildTestGame(scene, options, summary, "render-assembly");
   Camera* camera = Camera::Main(scene);
   ASSERT_NE(camera, nullptr);
   CameraRenderTexture* pass = CameraRenderTexture::Instance();

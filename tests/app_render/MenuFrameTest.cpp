@@ -11,6 +11,7 @@
 #include "app/WindowedGame.h"
 #include "platform/Camera.h"
 #include "terrain/Block.h"
+#include "tests/scenarios/TestGame.h"
 
 namespace quobble {
 namespace {
@@ -28,9 +29,7 @@ class MenuFrameTest : public ::testing::Test {
   void SetUp() override {
     options.width = kWidth;
     options.height = kHeight;
-    options.dataDir = ::testing::TempDir() + "menu_frame";
-    scene.files.SetDataFolder(options.dataDir);
-    BuildGameScene(scene, options, summary);
+    BuildTestGame(scene, options, summary, "menu_frame");
     game = WindowedGame::Open(scene, {"menu test", kWidth, kHeight, true, false});
     ASSERT_NE(game, nullptr) << "no offscreen ES 3.0 context";
     for (int i = 0; i < 59; ++i) game->Step(1.0f / 60.0f);

@@ -29,11 +29,14 @@ void AddRunnerTemplate(Scene& scene) {
     probe->bodyKind = BodyKind::Moved;
     probe->size = {0.1f, 11.0f};   // 1.5 above the feet (the runner's height) to 9.5 below
     probe->offset = {0.0f, -4.0f};
-    auto* sprite = root.AddComponent<SpriteRenderer>();
+    root.AddComponent<RunnerPhysicsLogic>();
+    // The figure stands on the runner's position, its feet on the ground.
+    SceneObject& figure = root.GetScene().CreateObject("Figure", &root.transform);
+    figure.transform.SetLocalPosition({0.0f, 0.4f, 0.0f});
+    auto* sprite = figure.AddComponent<SpriteRenderer>();
     sprite->sprite = "runner";
     sprite->size = {0.6f, 0.8f};
     sprite->sortingOrder = 10;
-    root.AddComponent<RunnerPhysicsLogic>();
   }));
 }
 
@@ -79,7 +82,9 @@ void AddDeathTemplate(Scene& scene) {
                               {"death_fullUp", SurfaceType::fullUp},
                               {"death_halfDown", SurfaceType::halfDown},
                               {"death_fullDown", SurfaceType::fullDown}};
-    auto* sprite = root.AddComponent<SpriteRenderer>();
+    SceneObject& figure = root.GetScene().CreateObject("Figure", &root.transform);
+    figure.transform.SetLocalPosition({0.0f, 0.125f, 0.0f});
+    auto* sprite = figure.AddComponent<SpriteRenderer>();
     sprite->sprite = "runner";
     sprite->size = {0.8f, 0.25f};
     sprite->color = {0.9f, 0.3f, 0.3f, 1.0f};

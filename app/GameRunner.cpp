@@ -1,14 +1,18 @@
 #include "app/GameRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/FrameDriver.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
+#include "app/WindowedGame.h"
 #include "platform/QuitSignal.h"
 #include "platform/Scene.h"
+#include "platform/render/png/PngFile.h"
 
 namespace quobble {
 namespace {
@@ -25,6 +29,51 @@ int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary)
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return 0;
+}
+
+constexpr float kMaxFrameTime = 0.1f;  // s: a longer stall counts as this much
+constexpr int kDefaultScreenshotFrames = 60;
+
+// Real frame times; ends when the window closes, on SIGINT or SIGTERM, or
+// after --frames.
+int RunWindowed(Scene& scene, const Options& options) {
+  std::unique_ptr<WindowedGame> game =
+      WindowedGame::Open(scene, {"Quobble", options.width, options.height, false, true});
+  if (!game) return 1;
+  FrameDriver driver(options);
+  game->SetDriver(&driver);
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  float dt = 1.0f / 60.0f;
+  for (int i = 0; (options.frames < 0 || i < options.frames) && !QuitSignal::Requested(); ++i) {
+    if (!game->Step(dt)) break;
+    // The game asks for a frame rate; a faster display (or no vsync) waits out
+    // the rest of the frame rather than running ahead.
+    const int target = scene.time.targetFrameRate;
+    if (target > 0)
+      std::this_thread::sleep_until(last + std::chrono::microseconds(1000000 / target));
+    const Clock::time_point now = Clock::now();
+    dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
+    last = now;
+  }
+  scene.Quit();
+  return 0;
+}
+
+// Offscreen at a fixed frame time, so a screenshot is the same on every machine.
+int RunScreenshot(Scene& scene, const Options& options, const RunSummary& summary) {
+  std::unique_ptr<WindowedGame> game =
+      WindowedGame::Open(scene, {"Quobble", options.width, options.height, true, false});
+  if (!game) return 1;
+  FrameDriver driver(options);
+  game->SetDriver(&driver);
+  const int frames = options.frames < 0 ? kDefaultScreenshotFrames : std::max(1, options.frames);
+  Image picture;
+  for (int i = 0; i < frames && !QuitSignal::Requested(); ++i)
+    if (!game->Step(kHeadlessFrameTime, i + 1 == frames ? &picture : nullptr)) break;
+  scene.Quit();
+  std::printf("%s\n", summary.Build().dump().c_str());
+  return PngFile::Write(picture, options.screenshot) ? 0 : 1;
 }
 
 std::filesystem::path ContentFolder(const Options& options, const char* executablePath) {
@@ -49,8 +98,8 @@ int RunGame(const Options& options, const char* executablePath) {
   RunSummary summary;
   PrepareScene(scene, options, executablePath, summary);
   if (options.headless) return RunHeadless(scene, options, summary);
-  std::fputs("quobble: the windowed game is not built yet; use --headless\n", stdout);
-  return 0;
+  if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
+  return RunWindowed(scene, options);
 }
 
 }  // namespace quobble

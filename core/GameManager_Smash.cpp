@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "camera_fx/CameraLogic.h"
+#include "camera_fx/CameraRenderTexture.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "core/InputManager.h"
@@ -109,6 +110,8 @@ Routine GameManager::SmashClose() {
 
 Routine GameManager::SmashImpact(SmashOutcome& outcome) {
   if (CameraLogic* camera = CameraLogic::Instance()) camera->followRunner = false;
+  constexpr float kFlickerTime = 1.0f;  // s of channel flicker at the impact
+  if (CameraRenderTexture* picture = CameraRenderTexture::Instance()) picture->ShakeAberration(kFlickerTime);
   if (currentRunnerPhysics) currentRunnerPhysics->LockVelocity();
   if (InputManager* input = InputManager::Instance()) input->VelocityLocked = true;
   OnSmash.Raise();

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/Material.h"
 
 namespace quobble {
 
@@ -14,8 +15,11 @@ class Camera : public Component {
  public:
   float orthographicSize = 5.0f;  // world units, half the view height
   Color backgroundColor{0.1f, 0.1f, 0.15f, 1.0f};
-  int pixelWidth = 2436;          // size of the screen or target it draws to
+  int pixelWidth = 2436;  // size of the screen or target it draws to
   int pixelHeight = 1125;
+  // The one full-screen pass: the finished picture goes to the screen through
+  // this material (not owned); none copies it unchanged.
+  Material* fullScreenMaterial = nullptr;
 
   float Aspect() const { return pixelHeight > 0 ? float(pixelWidth) / float(pixelHeight) : 1.0f; }
   float HalfWidth() const { return orthographicSize * Aspect(); }

@@ -12,7 +12,7 @@ namespace quobble {
 struct Mesh {
   std::vector<Vec3> vertices;
   std::vector<Vec2> uvs;                 // one per vertex
-  std::vector<std::uint32_t> triangles;  // three indices per triangle, counter-clockwise
+  std::vector<std::uint32_t> triangles;  // three indices per triangle, either winding (no culling)
   // Bumped on every change, so a renderer knows when to upload again.
   std::uint32_t version = 0;
 

@@ -3,17 +3,16 @@
 
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RendererComponent.h"
 
 namespace quobble {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public RendererComponent {
  public:
   Mesh mesh;
   std::string material;  // name of a material of the renderer ("floor", "ceiling", ...)
   Color color{};
-  int sortingOrder = 0;  // within the same z, higher draws later
 };
 
 }  // namespace quobble

@@ -3,19 +3,18 @@
 
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/RendererComponent.h"
 
 namespace quobble {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public RendererComponent {
  public:
-  std::string sprite;   // name in the sprite atlas
+  std::string sprite;     // name in the sprite atlas
   Vec2 size{1.0f, 1.0f};  // world units
   Color color{};
   bool flipX = false;
-  bool flipY = false;
-  int sortingOrder = 0;
+  bool flipY = false;  // upside down (the crush marker on a ceiling block)
 };
 
 }  // namespace quobble

@@ -1,12 +1,13 @@
-#include "app/Options.h"
-
 #include <gtest/gtest.h>
+
+#include "app/Options.h"
 
 namespace quobble {
 namespace {
 
 TEST(Options, ParsesHeadlessRun) {
-  const auto r = ParseOptions({"--headless", "--frames", "120", "--seed", "7", "--size", "640x360"});
+  const auto r =
+      ParseOptions({"--headless", "--frames", "120", "--seed", "7", "--size", "640x360"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->frames, 120);
@@ -17,8 +18,8 @@ TEST(Options, ParsesHeadlessRun) {
 
 TEST(Options, RejectsMalformedArguments) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"},
-      {"--seed", "1x"}, {"--size", "100"}, {"--size", "0x0"}, {"--data-dir", ""},
+      {"--bogus"},      {"--frames"},      {"--frames", "ten"}, {"--frames", "-3"},
+      {"--seed", "1x"}, {"--size", "100"}, {"--size", "0x0"},   {"--data-dir", ""},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);

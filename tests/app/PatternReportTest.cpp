@@ -1,9 +1,8 @@
-#include "app/PatternReport.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "app/PatternReport.h"
 #include "platform/Resources.h"
 
 namespace quobble {
@@ -39,7 +38,8 @@ TEST(PatternReport, OneLinePerPatternThenTheHistogram) {
     EXPECT_TRUE(custom.empty() || custom == "custom") << line;
     EXPECT_GE(width, 1) << line;
     ++patterns;
-    ordinary += name.find("Special") == std::string::npos && name.find("Landmark") == std::string::npos;
+    ordinary +=
+        name.find("Special") == std::string::npos && name.find("Landmark") == std::string::npos;
   }
   EXPECT_GE(patterns, 88);
   EXPECT_EQ(histogramTotal, ordinary);

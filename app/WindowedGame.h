@@ -1,0 +1,49 @@
+#pragma once
+// The game with a window (or an offscreen surface): the SDL window and event
+// pump, the baked art, the font and the GL renderer around one scene. One
+// Step is one frame: poll input into scene.input → scene.Frame(dt) → render →
+// scene.Gui() → present. Losing the focus pauses the application
+// (scene.Pause(), no scene frames); regaining it resumes.
+
+#include <memory>
+
+#include "platform/Scene.h"
+#include "platform/render/ArtBaker.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/text/FreetypeFont.h"
+
+namespace quobble {
+
+class FrameDriver;
+
+class WindowedGame {
+ public:
+  // Nothing (with a log line) when no window or context can be had.
+  static std::unique_ptr<WindowedGame> Open(Scene& scene, const WindowSettings& settings);
+
+  // One frame of dt real seconds; false once the window was closed. With
+  // `capture` the finished picture is read back before it is presented.
+  bool Step(float dt, Image* capture = nullptr);
+  // What acts on the game before each frame after the devices (the bot, --start).
+  void SetDriver(FrameDriver* frameDriver) { driver = frameDriver; }
+  GlRenderer& GetRenderer() { return *renderer; }
+  void FollowDrawableSize();
+
+ private:
+  WindowedGame(Scene& s, std::unique_ptr<SdlWindow> w) : scene(s), window(std::move(w)) {}
+
+  Scene& scene;
+  FrameDriver* driver = nullptr;
+  std::unique_ptr<SdlWindow> window;
+  ArtSet art;
+  std::unique_ptr<FreetypeFont> font;  // null when no font could be loaded: labels are skipped
+  std::unique_ptr<GlRenderer> renderer;
+  SdlEventPump pump;
+  bool paused = false;  // the window lost the focus: no scene frames until it is back
+  int width = 0;        // drawable pixels
+  int height = 0;
+};
+
+}  // namespace quobble

@@ -1,0 +1,58 @@
+#include "camera_fx/CameraRenderTexture.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+
+namespace quobble {
+
+void CameraRenderTexture::OnCreate() { SetOffsets({}, {}, {}); }
+
+void CameraRenderTexture::OnEnable() {
+  if (Camera* camera = GetComponent<Camera>()) camera->fullScreenMaterial = &Mat;
+}
+
+// A flicker cut short by disabling must not leave the picture shifted.
+void CameraRenderTexture::OnDisable() {
+  flicker = 0;
+  SetOffsets({}, {}, {});
+  if (Camera* camera = GetComponent<Camera>(); camera && camera->fullScreenMaterial == &Mat)
+    camera->fullScreenMaterial = nullptr;
+}
+
+void CameraRenderTexture::SetOffsets(Vec2 red, Vec2 green, Vec2 blue) {
+  Mat.SetFloat("_RedX", red.x);
+  Mat.SetFloat("_RedY", red.y);
+  Mat.SetFloat("_GreenX", green.x);
+  Mat.SetFloat("_GreenY", green.y);
+  Mat.SetFloat("_BlueX", blue.x);
+  Mat.SetFloat("_BlueY", blue.y);
+}
+
+// A second flicker replaces one still running, so the two never fight over
+// the six properties.
+void CameraRenderTexture::ShakeAberration(float duration) {
+  if (flicker != 0) StopRoutine(flicker);
+  flicker = StartRoutine(Aberration(duration));
+}
+
+Routine CameraRenderTexture::Aberration(float duration) {
+  Random& random = GetRandom();
+  const Vec2 red{random.Value() > 0.5f ? 1.0f : -1.0f, random.Value() > 0.5f ? 1.0f : -1.0f};
+  const bool green = random.Value() > 0.5f;  // else blue; the other stays at 0
+  float timer = 0.0f;
+  while (timer < duration) {
+    timer += GetTime().deltaTime;
+    // The last step may pass the end; f stays at 0 there rather than turning
+    // the channels round for a frame.
+    const float f = std::max(0.0f, 1.0f - timer / duration);
+    const float v = random.Range(0.0f, variation);
+    const Vec2 opposite = -red * (v * f);
+    SetOffsets(red * (v * f), green ? opposite : Vec2{}, green ? Vec2{} : opposite);
+    co_await NextFrame{};
+  }
+  SetOffsets({}, {}, {});
+  flicker = 0;
+}
+
+}  // namespace quobble

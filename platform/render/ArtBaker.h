@@ -1,0 +1,37 @@
+#pragma once
+// Bakes the vector art of the content folder into pictures at load time:
+//
+//   Art/palette.json        { "name": "#rrggbb", ... } shared by every picture
+//   Art/Sprites/*.json      one sprite each, named after its file; packed into the atlas
+//   Art/Materials/*.json    one repeating texture each, named after its file ("floor");
+//                           opaque: the renderer draws them without blending
+//
+// A picture that does not parse is left out with a log line; the renderer then
+// draws its name as plain white.
+
+#include <map>
+#include <string>
+
+#include "platform/Resources.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/VectorArt.h"
+
+namespace quobble {
+
+struct ArtSet {
+  Palette palette;
+  SpriteAtlas atlas;
+  std::map<std::string, Image> materialTextures;  // by material name
+};
+
+class ArtBaker {
+ public:
+  static ArtSet Bake(const Resources& resources);
+  static Palette LoadPalette(const Resources& resources);
+  // The baked pictures of every picture file of `folder`, by file name without ".json".
+  static std::map<std::string, Image> BakeFolder(const Resources& resources,
+                                                 const std::string& folder, const Palette& palette);
+};
+
+}  // namespace quobble

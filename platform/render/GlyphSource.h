@@ -1,0 +1,33 @@
+#pragma once
+// What the renderer needs of a font: shaped, rasterised glyphs in a picture
+// that grows as new glyphs are asked for. The FreeType implementation lives
+// in platform/text; tests may supply their own.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/Image.h"
+
+namespace quobble {
+
+struct GlyphQuad {
+  Vec2 min;  // em, relative to the pen's start on the baseline, y up
+  Vec2 max;
+  Vec2 uvMin;  // top left in the glyph picture
+  Vec2 uvMax;
+};
+
+class GlyphSource {
+ public:
+  virtual ~GlyphSource() = default;
+  // Shapes one line; appends a quad per visible glyph and returns the line's
+  // advance in em. outline > 0 asks for glyphs grown by that many em.
+  virtual float Layout(const std::string& utf8, float outline, std::vector<GlyphQuad>& out) = 0;
+  virtual const Image& Picture() const = 0;
+  // Changes whenever Picture() gains glyphs, so the renderer uploads it again.
+  virtual std::uint32_t Version() const = 0;
+};
+
+}  // namespace quobble

@@ -1,0 +1,47 @@
+#pragma once
+// Sprites packed into one picture, looked up by name. The atlas always holds
+// "white", a small opaque white patch for untextured geometry (lines, trails,
+// plain particles).
+//
+// Texture coordinates: u to the right, v down from the top row, both 0..1.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/render/Image.h"
+
+namespace quobble {
+
+struct SpriteRegion {
+  Vec2 uvMin;  // top left
+  Vec2 uvMax;  // bottom right
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+};
+
+class SpriteAtlas {
+ public:
+  static constexpr int kPadding = 2;  // pixels around each sprite, filled with its edge
+
+  // Packs the sprites (shelves, tallest first) into the smallest square power
+  // of two from 256 up that holds them all; sprites that do not fit into the
+  // largest (4096) are left out with a log line.
+  void Build(const std::map<std::string, Image>& sprites);
+
+  const SpriteRegion* Find(const std::string& name) const;
+  // "white" for a name that is not in the atlas (one log line per name).
+  const SpriteRegion& Get(const std::string& name) const;
+  const Image& Picture() const { return picture; }
+  std::vector<std::string> Names() const;
+
+ private:
+  bool TryPack(const std::vector<std::pair<std::string, const Image*>>& order, int side);
+
+  Image picture;
+  std::map<std::string, SpriteRegion> regions;
+  SpriteRegion white;
+  mutable std::map<std::string, bool> reportedMissing;  // log once per missing name
+};
+
+}  // namespace quobble

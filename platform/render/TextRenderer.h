@@ -1,0 +1,23 @@
+#pragma once
+// A one-line world-space label, centred on its object by default.
+
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/render/RendererComponent.h"
+
+namespace quobble {
+
+enum class TextAlignment { Left, Center, Right };
+
+class TextRenderer : public RendererComponent {
+ public:
+  std::string text;       // UTF-8
+  float fontSize = 0.5f;  // world units per em
+  Color color{};
+  Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  float outlineWidth = 0.0f;  // em, 0..0.2; 0 draws no outline
+  TextAlignment alignment = TextAlignment::Center;
+};
+
+}  // namespace quobble

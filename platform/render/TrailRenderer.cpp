@@ -1,0 +1,22 @@
+#include "platform/render/TrailRenderer.h"
+
+#include "platform/Scene.h"
+
+namespace quobble {
+
+float TrailRenderer::AgeFraction(const Point& p) const {
+  return time > 0.0f ? Clamp01((GetTime().time - p.born) / time) : 1.0f;
+}
+
+void TrailRenderer::LateUpdate() {
+  const float now = GetTime().time;
+  while (!points.empty() && now - points.front().born > time) points.pop_front();
+  if (!emitting) return;
+  const Vec3 here = GetTransform().Position();
+  if (points.empty() || (here - points.back().position).Length() >= minVertexDistance)
+    points.push_back({here, now});
+  else
+    points.back().born = now;  // the head stays fresh while the object rests
+}
+
+}  // namespace quobble

@@ -1,0 +1,41 @@
+#pragma once
+// A ribbon that follows its object: a point is recorded whenever the object
+// has moved minVertexDistance since the last one, and each point fades out
+// over `time` scaled seconds. Width and colour run from the head (0) to the
+// tail (1).
+
+#include <deque>
+
+#include "platform/Gradient.h"
+#include "platform/Math.h"
+#include "platform/render/RendererComponent.h"
+
+namespace quobble {
+
+class TrailRenderer : public RendererComponent {
+ public:
+  struct Point {
+    Vec3 position;      // world
+    float born = 0.0f;  // s, scaled time it was recorded
+  };
+
+  float time = 0.5f;                // s, scaled: how long a point lives
+  float startWidth = 0.2f;          // world units at the head
+  float endWidth = 0.0f;            // world units at the tail
+  float minVertexDistance = 0.05f;  // world units between recorded points
+  Gradient colorGradient = Gradient::Between({1, 1, 1, 1}, {1, 1, 1, 0});
+  bool emitting = true;
+
+  const std::deque<Point>& Points() const { return points; }
+  void Clear() { points.clear(); }
+  // Head to tail: 0 at the newest point, 1 at a point `time` old.
+  float AgeFraction(const Point& p) const;
+
+  void OnEnable() override { Clear(); }
+  void LateUpdate() override;
+
+ private:
+  std::deque<Point> points;  // oldest first
+};
+
+}  // namespace quobble

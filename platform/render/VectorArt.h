@@ -1,0 +1,54 @@
+#pragma once
+// Our vector picture format and its rasteriser. A picture is a JSON object:
+//
+//   { "size": [w, h],          view box in units, y down, origin top left
+//     "scale": 2,              raster pixels per unit (default 1)
+//     "shapes": [ ... ] }      painted in order, each over the ones before
+//
+// A shape has a paint ("fill" or "stroke" with "width", in units), an
+// optional "opacity" 0..1, and one geometry: "polygon": [[x, y], ...],
+// "circle": [cx, cy, r], "ellipse": [cx, cy, rx, ry], "rect": [x, y, w, h]
+// with an optional "radius", or "polyline": [[x, y], ...] (strokes only; add
+// "closed": true to join the ends). Colours are "#rrggbb", "#rrggbbaa" or a
+// name from the palette.
+//
+// Coverage is exact along x and sampled 4 times per pixel along y, with the
+// non-zero winding rule, so edges come out antialiased.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/Image.h"
+
+namespace quobble {
+
+using Palette = std::map<std::string, Color>;
+
+class VectorArt {
+ public:
+  using Contour = std::vector<Vec2>;
+  struct Shape {
+    std::vector<Contour> contours;  // units, y down
+    Color color;
+  };
+
+  // Parses a picture; nothing (and a log line naming `what`) when it is malformed.
+  static std::optional<VectorArt> Parse(const std::string& json, const Palette& palette,
+                                        const std::string& what);
+  // "#rrggbb", "#rrggbbaa" or a palette name; nothing when neither.
+  static std::optional<Color> ParseColor(const std::string& text, const Palette& palette);
+
+  Image Rasterize() const;
+
+  Vec2 size{1.0f, 1.0f};  // units
+  float scale = 1.0f;     // pixels per unit
+  std::vector<Shape> shapes;
+};
+
+// Coverage 0..1 of each pixel of a w×h raster by the contours (pixel units).
+std::vector<float> RasterizeCoverage(const std::vector<VectorArt::Contour>& contours, int w, int h);
+
+}  // namespace quobble

@@ -1,0 +1,46 @@
+#pragma once
+// SDL2 backend of the game window. Implements:
+// - a resizable, high-DPI aware window with an OpenGL ES 3.0 context and vsync;
+// - offscreen mode (SDL's offscreen video driver with EGL), which needs no display;
+// - drawable size in pixels, fullscreen toggling, presenting a frame.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace quobble {
+
+struct WindowSettings {
+  std::string title = "Quobble";
+  int width = 1280;  // pixels (window points on high-DPI screens)
+  int height = 720;
+  bool offscreen = false;
+  bool vsync = true;
+};
+
+class SdlWindow {
+ public:
+  // The window with a current context, or nullptr (with a log line) when SDL
+  // or the driver cannot give one.
+  static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Size of the drawable in pixels, and the window's size in SDL's points.
+  void DrawableSize(int& width, int& height) const;
+  void WindowSize(int& width, int& height) const;
+  void ToggleFullscreen();
+  void Present();
+  std::uint32_t Id() const;
+
+ private:
+  SdlWindow(SDL_Window* w, void* context) : window(w), glContext(context) {}
+  SDL_Window* window = nullptr;
+  void* glContext = nullptr;
+  bool fullscreen = false;
+};
+
+}  // namespace quobble

@@ -27,7 +27,7 @@ void AddRunnerTemplate(Scene& scene) {
     auto* probe = root.AddComponent<Collider>();
     probe->shape = ColliderShape::Box;
     probe->bodyKind = BodyKind::Moved;
-    probe->size = {0.1f, 11.0f};   // 1.5 above the feet (the runner's height) to 9.5 below
+    probe->size = {0.1f, 11.0f};  // 1.5 above the feet (the runner's height) to 9.5 below
     probe->offset = {0.0f, -4.0f};
     root.AddComponent<RunnerPhysicsLogic>();
     // The figure stands on the runner's position, its feet on the ground.
@@ -99,7 +99,8 @@ void AssembleRunner(Scene& scene, const Options& /*options*/, RunSummary& summar
   AddRunnerSpaceTemplate(scene);
   AddDeathTemplate(scene);
   if (PhysicsHost* physics = scene.FindFirst<PhysicsHost>()) {
-    physics->world.SetLayersMeet(GlobalSettings::layer_runner, GlobalSettings::layer_ceiling, false);
+    physics->world.SetLayersMeet(GlobalSettings::layer_runner, GlobalSettings::layer_ceiling,
+                                 false);
     physics->world.SetLayersMeet(GlobalSettings::layer_runner, kLayerRunnerSpace, false);
     physics->world.SetLayersMeet(kLayerRunnerSpace, kLayerRunnerSpace, false);
   }

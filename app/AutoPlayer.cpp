@@ -13,11 +13,11 @@
 namespace quobble {
 namespace {
 
-constexpr float kMenuLook = 2.0f;           // s in the menu before tapping play
-constexpr float kReactionMin = 0.25f;       // s after the warning starts
+constexpr float kMenuLook = 2.0f;      // s in the menu before tapping play
+constexpr float kReactionMin = 0.25f;  // s after the warning starts
 constexpr float kReactionMax = 1.2f;
-constexpr float kMisjudgement = 0.6f;       // units: how far off a guess of position can be
-constexpr float kStep = 1.0f / 60.0f;       // s, the prediction's step
+constexpr float kMisjudgement = 0.6f;  // units: how far off a guess of position can be
+constexpr float kStep = 1.0f / 60.0f;  // s, the prediction's step
 constexpr float kNoColumn = 1000.0f;
 
 // Where the runner will be after `seconds` if the bot holds `target` (0 slow,
@@ -25,8 +25,11 @@ constexpr float kNoColumn = 1000.0f;
 float Predict(float x, float v, float minVelocity, int target, float seconds) {
   for (float t = 0.0f; t < seconds; t += kStep) {
     if (target == 0) v = std::max(minVelocity, v - GlobalSettings::deceleration * kStep);
-    if (target == 2) v = std::min(GlobalSettings::maxVelocity, v + GlobalSettings::acceleration * kStep);
-    if (target == 1) v += (GlobalSettings::normalVelocity - v) * std::min(1.0f, kStep * GlobalSettings::returnation);
+    if (target == 2)
+      v = std::min(GlobalSettings::maxVelocity, v + GlobalSettings::acceleration * kStep);
+    if (target == 1)
+      v += (GlobalSettings::normalVelocity - v) *
+           std::min(1.0f, kStep * GlobalSettings::returnation);
     x += v * kStep;
   }
   return x;
@@ -88,8 +91,9 @@ AutoPlayer::Choice AutoPlayer::Decide(const Scene& scene, float secondsToImpact)
   float bestMargin = -1.0f;
   int best = 1;
   for (int target : {1, 0, 2}) {
-    const float at = Predict(x, runner->CurrentVelocity(), director->MinVelocity(), target,
-                             secondsToImpact) + guess;
+    const float at =
+        Predict(x, runner->CurrentVelocity(), director->MinVelocity(), target, secondsToImpact) +
+        guess;
     float margin = kNoColumn;
     for (const Transform* point : killPoints) {
       const Vec3 p = point->Position();

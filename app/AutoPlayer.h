@@ -31,11 +31,11 @@ class AutoPlayer {
   Choice Decide(const Scene& scene, float secondsToImpact);
   static void Hold(Scene& scene, Choice choice);
 
-  Random random;          // its own, so the bot does not change the game's draws
-  float menuTimer = 0.0f;  // s in the menu so far
+  Random random;               // its own, so the bot does not change the game's draws
+  float menuTimer = 0.0f;      // s in the menu so far
   float reactionDelay = 0.0f;  // s of warning before this smash's decision
-  bool warned = false;     // a warning shake is on
-  bool decided = false;    // the choice for this warning is made
+  bool warned = false;         // a warning shake is on
+  bool decided = false;        // the choice for this warning is made
   Choice choice = Choice::Normal;
   std::vector<Transform*> killPoints;  // storage kept from decision to decision
 };

@@ -37,13 +37,31 @@ const std::map<std::string, bool Options::*>& Flags() {
 
 const std::map<std::string, ValueSetter>& Values() {
   static const std::map<std::string, ValueSetter> values = {
-      {"--frames", [](const std::string& v, Options& o) { return ParseNumber(v, o.frames, 0, 1 << 30); }},
-      {"--seed", [](const std::string& v, Options& o) { return ParseNumber(v, o.seed, 0u, 0xffffffffu); }},
+      {"--frames",
+       [](const std::string& v, Options& o) { return ParseNumber(v, o.frames, 0, 1 << 30); }},
+      {"--seed",
+       [](const std::string& v, Options& o) { return ParseNumber(v, o.seed, 0u, 0xffffffffu); }},
       {"--size", [](const std::string& v, Options& o) { return ParseSize(v, o); }},
-      {"--data-dir", [](const std::string& v, Options& o) { o.dataDir = v; return !v.empty(); }},
-      {"--content-dir", [](const std::string& v, Options& o) { o.contentDir = v; return !v.empty(); }},
-      {"--language", [](const std::string& v, Options& o) { o.language = v; return !v.empty(); }},
-      {"--screenshot", [](const std::string& v, Options& o) { o.screenshot = v; return !v.empty(); }},
+      {"--data-dir",
+       [](const std::string& v, Options& o) {
+         o.dataDir = v;
+         return !v.empty();
+       }},
+      {"--content-dir",
+       [](const std::string& v, Options& o) {
+         o.contentDir = v;
+         return !v.empty();
+       }},
+      {"--language",
+       [](const std::string& v, Options& o) {
+         o.language = v;
+         return !v.empty();
+       }},
+      {"--screenshot",
+       [](const std::string& v, Options& o) {
+         o.screenshot = v;
+         return !v.empty();
+       }},
   };
   return values;
 }

@@ -12,16 +12,16 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool autoplay = false;
-  bool start = false;          // start a run without a tap
+  bool start = false;  // start a run without a tap
   bool patternReport = false;
-  int frames = -1;             // frames to run; -1 = until the window closes
+  int frames = -1;  // frames to run; -1 = until the window closes
   std::uint32_t seed = 1;
-  int width = 1280;            // window or screenshot size, pixels
+  int width = 1280;  // window or screenshot size, pixels
   int height = 720;
-  std::string dataDir;         // empty = the default data folder
-  std::string contentDir;      // empty = found next to the executable
-  std::string language;        // empty = from the environment
-  std::string screenshot;      // PNG to write after the last frame
+  std::string dataDir;     // empty = the default data folder
+  std::string contentDir;  // empty = found next to the executable
+  std::string language;    // empty = from the environment
+  std::string screenshot;  // PNG to write after the last frame
 };
 
 struct ParseResult {

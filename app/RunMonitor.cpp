@@ -15,7 +15,8 @@ void RunMonitor::LateUpdate() {
   const GameState state = director->CurrentGameState();
   if (states.empty() || states.back() != state) {
     states.push_back(state);
-    if (state == GameState::Starting && director->currentPlayerSave.runs > startRecord.runs + runsStarted)
+    if (state == GameState::Starting &&
+        director->currentPlayerSave.runs > startRecord.runs + runsStarted)
       ++runsStarted;
     if (state == GameState::Ending) ++runsFinished;
   }
@@ -30,12 +31,16 @@ int RunMonitor::Deaths() const {
 
 int RunMonitor::CloseCalls() const {
   const GameManager* director = GameManager::Instance();
-  return director ? director->currentPlayerSave.stat_closecall_count - startRecord.stat_closecall_count : 0;
+  return director
+             ? director->currentPlayerSave.stat_closecall_count - startRecord.stat_closecall_count
+             : 0;
 }
 
 int RunMonitor::Avoids() const {
   const GameManager* director = GameManager::Instance();
-  return director ? director->currentPlayerSave.stat_crushavoid_count - startRecord.stat_crushavoid_count : 0;
+  return director
+             ? director->currentPlayerSave.stat_crushavoid_count - startRecord.stat_crushavoid_count
+             : 0;
 }
 
 }  // namespace quobble

@@ -3,11 +3,10 @@
 // Each part of the scene adds the keys it can answer for.
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace quobble {
 

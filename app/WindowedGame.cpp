@@ -1,7 +1,6 @@
 #include "app/WindowedGame.h"
 
 #include "app/FrameDriver.h"
-
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/text/FontLocator.h"

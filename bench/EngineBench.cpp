@@ -32,8 +32,8 @@ void BM_FrameWith1000Components(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) scene.Frame(kFrame);  // reach the steady state
   const std::size_t before = bench::AllocationCount();
   for (auto _ : state) scene.Frame(kFrame);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                       static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameWith1000Components);
 
@@ -41,16 +41,16 @@ void BM_PoolSpawnReturn(benchmark::State& state) {
   Scene scene;
   scene.CreateObject("Level").AddComponent<Level>();
   auto* pool = scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
-  const ObjectTemplate& recipe =
-      scene.AddTemplate(ObjectTemplate("Thing", [](SceneObject& root) { root.AddComponent<Counter>(); }));
+  const ObjectTemplate& recipe = scene.AddTemplate(
+      ObjectTemplate("Thing", [](SceneObject& root) { root.AddComponent<Counter>(); }));
   pool->AddObjectToPool(pool->Spawn(&recipe, Vec3{}));
   const std::size_t before = bench::AllocationCount();
   for (auto _ : state) {
     SceneObject* o = pool->Spawn(&recipe, Vec3{1.0f, 2.0f, 0.0f}, Level::Root());
     pool->AddObjectToPool(o);
   }
-  state.counters["allocs_per_pair"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_pair"] = static_cast<double>(bench::AllocationCount() - before) /
+                                      static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PoolSpawnReturn);
 
@@ -74,8 +74,8 @@ void BM_Resume1000Routines(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) scene.Frame(kFrame);
   const std::size_t before = bench::AllocationCount();
   for (auto _ : state) scene.Frame(kFrame);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                       static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Resume1000Routines);
 

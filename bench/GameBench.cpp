@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
   const double cpu = CpuSeconds() - cpuStart;
   const int steadyFrames = frames - kWarmUpFrames;
   const double allocationsPerFrame =
-      steadyFrames > 0 ? double(bench::AllocationCount() - allocationsAfterWarmUp) / steadyFrames : 0.0;
+      steadyFrames > 0 ? double(bench::AllocationCount() - allocationsAfterWarmUp) / steadyFrames
+                       : 0.0;
   std::printf(
       "{\"frames\":%d,\"cpu_seconds\":%.3f,\"frames_per_cpu_second\":%.0f,\"peak_rss_kb\":%ld,"
       "\"rss_growth_after_first_minute_kb\":%ld,\"allocations_per_frame_after_first_minute\":%.3f,"

@@ -47,8 +47,9 @@ void CameraLogic::Follow(const Camera& view) {
   if (director && director->MainRunnerPhysicsLogic()) {
     const float v = director->MainRunnerPhysicsLogic()->CurrentVelocity();
     const float width = static_cast<float>(view.pixelWidth > 0 ? view.pixelWidth : 1);
-    const Vec3 lead{-(v - GlobalSettings::normalVelocity) / (kReferenceWidth / width * kLeadDivisor),
-                    0.0f, 0.0f};
+    const Vec3 lead{
+        -(v - GlobalSettings::normalVelocity) / (kReferenceWidth / width * kLeadDivisor), 0.0f,
+        0.0f};
     runnerSpeedOffset = Lerp(runnerSpeedOffset, lead, dt * kLeadFollowRate);
   }
 }
@@ -65,8 +66,8 @@ void CameraLogic::FixedUpdate() {
 void CameraLogic::BrightenBG(float delay) {
   if (!camera) return;
   StopRoutine(fadeRoutine);
-  fadeRoutine = StartRoutine(FadeBackground(delay, camera->backgroundColor, defaultColor,
-                                            changeColorDuration));
+  fadeRoutine = StartRoutine(
+      FadeBackground(delay, camera->backgroundColor, defaultColor, changeColorDuration));
 }
 
 Routine CameraLogic::FadeBackground(float delay, Color from, Color to, float duration) {

@@ -14,10 +14,10 @@ class Camera;
 
 class CameraLogic : public SingleInstance<CameraLogic> {
  public:
-  bool followRunner = true;            // off from a smash's impact to its end
-  SceneObject* followThis = nullptr;   // the runner, set by the director
+  bool followRunner = true;               // off from a smash's impact to its end
+  SceneObject* followThis = nullptr;      // the runner, set by the director
   Vec3 followOffset{0.0f, 2.0f, -10.0f};  // x from InitCamera; y set by the UI; z the depth
-  float changeColorDuration = 0.25f;   // s, scaled: a background fade
+  float changeColorDuration = 0.25f;      // s, scaled: a background fade
   Color defaultColor{220.0f / 255.0f, 220.0f / 255.0f, 220.0f / 255.0f, 1.0f};
 
   void InitCamera();
@@ -36,11 +36,11 @@ class CameraLogic : public SingleInstance<CameraLogic> {
   void Follow(const Camera& camera);
 
   Camera* camera = nullptr;
-  Vec3 actualPosition;         // the followed position, before offsets
-  Vec3 shake_positionOffset;   // vertical shake
+  Vec3 actualPosition;                // the followed position, before offsets
+  Vec3 shake_positionOffset;          // vertical shake
   float shake_rotationOffset = 0.0f;  // degrees; nothing rotates the camera
-  Vec3 runnerSpeedOffset;      // horizontal lead by the runner's speed
-  Vec3 prevPosition;           // the target's position when last followed
+  Vec3 runnerSpeedOffset;             // horizontal lead by the runner's speed
+  Vec3 prevPosition;                  // the target's position when last followed
   RoutineId fadeRoutine = 0;
   RoutineId shakeRoutine = 0;
 };

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "runner/RunnerPhysicsLogic.h"
 #include "core/GlobalSettings.h"
 #include "platform/Math.h"
 #include "platform/Time.h"
+#include "runner/RunnerPhysicsLogic.h"
 
 namespace quobble {
 
@@ -38,7 +38,8 @@ Routine GameManager::DifficultyRoutine() {
     // At the normal velocity 4 the timer runs at real pace.
     constexpr float kPacePerVelocity = 1.0f / GlobalSettings::normalVelocity;
     if (currentRunnerPhysics)
-      difficultyTimer += GetTime().deltaTime * currentRunnerPhysics->CurrentVelocity() * kPacePerVelocity;
+      difficultyTimer +=
+          GetTime().deltaTime * currentRunnerPhysics->CurrentVelocity() * kPacePerVelocity;
     co_await NextFrame{};
   }
 }

@@ -1,10 +1,10 @@
 // The one runner at a time: spawning at the left edge of the view or beside
 // the death position, and the registry the runner's motion component fills.
 
+#include "camera_fx/CameraLogic.h"
 #include "core/GameManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
-#include "camera_fx/CameraLogic.h"
 #include "platform/Camera.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "runner/RunnerSpaceLogic.h"

@@ -14,7 +14,6 @@
 #include "core/Level.h"
 #include "core/ObjectPool.h"
 #include "core/SmashJudgement.h"
-#include "core/SmashJudgement.h"
 #include "runner/RunnerDeathAnimationLogic.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/Block.h"
@@ -23,14 +22,14 @@
 namespace quobble {
 namespace {
 
-constexpr float kSmashLength = 3.5f;       // s: shake, close, hold and reopen
-constexpr float kLoopStartDelay = 0.1f;    // s before the camera is set up
-constexpr float kSquashTime = 0.05f;       // s
-constexpr float kHoldTime = 1.0f;          // s, real: the blocks stay closed
-constexpr float kDeathLinger = 1.0f;       // s the death animation plays on
-constexpr float kReviveEffectLead = 0.2f;  // s
+constexpr float kSmashLength = 3.5f;          // s: shake, close, hold and reopen
+constexpr float kLoopStartDelay = 0.1f;       // s before the camera is set up
+constexpr float kSquashTime = 0.05f;          // s
+constexpr float kHoldTime = 1.0f;             // s, real: the blocks stay closed
+constexpr float kDeathLinger = 1.0f;          // s the death animation plays on
+constexpr float kReviveEffectLead = 0.2f;     // s
 constexpr float kReviveBrightenDelay = 0.3f;  // s
-constexpr float kRespawnLock = 2.0f;       // s a new runner cannot change speed
+constexpr float kRespawnLock = 2.0f;          // s a new runner cannot change speed
 const Vec3 kOutOfSight{0.0f, 100.0f, 0.0f};
 
 // The powerup effects the rhythm reads; neutral while no powerup manager exists.
@@ -53,7 +52,8 @@ struct GameManager::SmashOutcome {
 };
 
 bool GameManager::CanSmash() const {
-  return Now() - lastSmashTime > GlobalSettings::smashInterval * kCrushIntervalMultiplier + kSmashLength &&
+  return Now() - lastSmashTime >
+             GlobalSettings::smashInterval * kCrushIntervalMultiplier + kSmashLength &&
          currentGameState == GameState::InGame && !PauseSmash && !isPerformingSmashRoutine;
 }
 
@@ -111,7 +111,8 @@ Routine GameManager::SmashClose() {
 Routine GameManager::SmashImpact(SmashOutcome& outcome) {
   if (CameraLogic* camera = CameraLogic::Instance()) camera->followRunner = false;
   constexpr float kFlickerTime = 1.0f;  // s of channel flicker at the impact
-  if (CameraRenderTexture* picture = CameraRenderTexture::Instance()) picture->ShakeAberration(kFlickerTime);
+  if (CameraRenderTexture* picture = CameraRenderTexture::Instance())
+    picture->ShakeAberration(kFlickerTime);
   if (currentRunnerPhysics) currentRunnerPhysics->LockVelocity();
   if (InputManager* input = InputManager::Instance()) input->VelocityLocked = true;
   OnSmash.Raise();
@@ -119,7 +120,8 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
   if (!currentRunner || !currentRunnerPhysics) co_return;
 
   if (Block* block = currentRunnerPhysics->CurrentBlock())
-    currentRunner->transform.SetPosition(block->GetGroundPosition(currentRunner->transform.Position()));
+    currentRunner->transform.SetPosition(
+        block->GetGroundPosition(currentRunner->transform.Position()));
   killPointList.clear();
   if (const BlockManager* terrain = BlockManager::Instance()) terrain->killPoints(killPointList);
   const SmashJudgement judgement =
@@ -143,7 +145,8 @@ Routine GameManager::SmashCrush(SmashOutcome& outcome, Transform* closestPoint) 
 
   ObjectPool* pool = ObjectPool::Instance();
   if (pool) {
-    if (SceneObject* death = pool->Spawn(DeathTemplate, deathPos + kOutOfSight, 0.0f, Level::Root()))
+    if (SceneObject* death =
+            pool->Spawn(DeathTemplate, deathPos + kOutOfSight, 0.0f, Level::Root()))
       deathAnimationInstance = death->GetComponent<RunnerDeathAnimationLogic>();
   }
   currentRunner = nullptr;
@@ -175,7 +178,7 @@ Routine GameManager::SmashReopen(SmashOutcome& outcome) {
   PauseAllRunnerPhysicsLogic(false);
   if (deathAnimationInstance && deathBlock) {
     deathAnimationInstance->GetTransform().SetPosition(deathBlock->GetCenterPoint() +
-                                                        deathAnimationInstance->offset);
+                                                       deathAnimationInstance->offset);
     deathAnimationInstance->SetAnimation(deathBlock->GetSurfaceType());
   }
   if (BlockManager* terrain = BlockManager::Instance()) terrain->ReturnToNormal();

@@ -74,12 +74,14 @@ void ObjectPool::AddObjectToPool(SceneObject* object) {
 void ObjectPool::Preload(const ObjectTemplate* recipe) {
   // Spawning a second time must create, not take the first idle one back.
   SceneObject* object = Create(*recipe, Vec3{0.0f, 100.0f, 0.0f}, 0.0f, Level::Root());
-  if (templateKeyPool.find(recipe) == templateKeyPool.end()) templateKeyPool.emplace(recipe, object->Name());
+  if (templateKeyPool.find(recipe) == templateKeyPool.end())
+    templateKeyPool.emplace(recipe, object->Name());
   AddObjectToPool(object);
 }
 
 void ObjectPool::OnCreate() {
-  for (const ObjectTemplate* recipe : preloadList) AddObjectToPool(Spawn(recipe, Vec3{0.0f, 100.0f, 0.0f}, 0.0f, Level::Root()));
+  for (const ObjectTemplate* recipe : preloadList)
+    AddObjectToPool(Spawn(recipe, Vec3{0.0f, 100.0f, 0.0f}, 0.0f, Level::Root()));
 }
 
 std::size_t ObjectPool::IdleCount(const std::string& key) const {

@@ -42,10 +42,10 @@ class Component {
   void StopAllRoutines();
 
   // Hooks, called by the scene only.
-  virtual void OnCreate() {}       // once, the first time the object is active
+  virtual void OnCreate() {}  // once, the first time the object is active
   virtual void OnEnable() {}
   virtual void OnDisable() {}
-  virtual void OnFirstFrame() {}   // once, before the first Update or FixedUpdate
+  virtual void OnFirstFrame() {}  // once, before the first Update or FixedUpdate
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void FixedUpdate() {}

@@ -11,7 +11,7 @@ namespace quobble {
 class Gradient {
  public:
   struct ColorKey {
-    float time;  // 0..1
+    float time;   // 0..1
     Color color;  // alpha ignored
   };
   struct AlphaKey {

@@ -12,8 +12,8 @@ namespace quobble {
 enum class Key { Left, Right, A, D, Escape, Space, Enter, F1, F11, Count };
 
 struct Pointer {
-  int id = 0;             // mouse 0, touches from 1
-  Vec2 position;          // pixels, origin bottom left
+  int id = 0;     // mouse 0, touches from 1
+  Vec2 position;  // pixels, origin bottom left
   bool held = false;
 };
 
@@ -33,7 +33,7 @@ class Input {
   bool padLeft = false;
   bool padRight = false;
 
-  int screenWidth = 2436;   // pixels of the window or render target
+  int screenWidth = 2436;  // pixels of the window or render target
   int screenHeight = 1125;
 
  private:

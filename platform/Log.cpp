@@ -63,7 +63,9 @@ void Log::SetEcho(bool echo) { State().echo = echo; }
 std::size_t Log::Count(LogType type) { return State().counts[static_cast<std::size_t>(type)]; }
 
 LogCapture::LogCapture()
-    : token(Log::AddHook([this](LogType type, const std::string& m) { entries.push_back({type, m}); })) {}
+    : token(Log::AddHook([this](LogType type, const std::string& m) {
+        entries.push_back({type, m});
+      })) {}
 
 LogCapture::~LogCapture() { Log::RemoveHook(token); }
 

@@ -86,13 +86,14 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
   Scene& s = SceneOf(h);
-  h.promise().wait = {RoutineWait::Kind::ScaledSeconds, s.time.time + seconds, s.time.frameCount, {}};
+  h.promise().wait = {
+      RoutineWait::Kind::ScaledSeconds, s.time.time + seconds, s.time.frameCount, {}};
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) const {
   Scene& s = SceneOf(h);
-  h.promise().wait = {RoutineWait::Kind::RealSeconds, s.time.unscaledTime + seconds,
-                      s.time.frameCount, {}};
+  h.promise().wait = {
+      RoutineWait::Kind::RealSeconds, s.time.unscaledTime + seconds, s.time.frameCount, {}};
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) {

@@ -37,8 +37,8 @@ enum class RoutineState { Created, Suspended, Running, Finished, Stopped };
 struct RoutineWait {
   enum class Kind { None, NextFrame, ScaledSeconds, RealSeconds, Until, While, Child };
   Kind kind = Kind::None;
-  float deadline = 0.0f;     // s, scaled or real by kind
-  int frame = 0;             // frame in which the wait began
+  float deadline = 0.0f;  // s, scaled or real by kind
+  int frame = 0;          // frame in which the wait began
   std::function<bool()> predicate;
 };
 
@@ -57,7 +57,9 @@ struct RoutinePromise {
     return AllocateRoutineFrame(owner, size);
   }
   static void* operator new(std::size_t size) { return RoutineFramePool::AllocateUnpooled(size); }
-  static void operator delete(void* frame, std::size_t size) { RoutineFramePool::Free(frame, size); }
+  static void operator delete(void* frame, std::size_t size) {
+    RoutineFramePool::Free(frame, size);
+  }
 
   Scene* scene = nullptr;
   RoutineWait wait;

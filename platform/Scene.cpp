@@ -91,8 +91,9 @@ void Scene::Register(Component* component) {
 }
 
 void Scene::InsertLive(Component* component) {
-  const auto at = std::lower_bound(liveComponents.begin(), liveComponents.end(), component,
-                                   [](const Component* a, const Component* b) { return a->order < b->order; });
+  const auto at =
+      std::lower_bound(liveComponents.begin(), liveComponents.end(), component,
+                       [](const Component* a, const Component* b) { return a->order < b->order; });
   if (at == liveComponents.end() || *at != component) liveComponents.insert(at, component);
 }
 
@@ -150,7 +151,8 @@ void Scene::FixedSteps(float scaledDelta) {
     ++steps;
   }
   // A long stall drops the time that was not stepped.
-  if (steps == kMaxFixedSteps) fixedAccumulator = std::min<double>(fixedAccumulator, time.fixedDeltaTime);
+  if (steps == kMaxFixedSteps)
+    fixedAccumulator = std::min<double>(fixedAccumulator, time.fixedDeltaTime);
   time.time = frameTime;
 }
 
@@ -166,9 +168,10 @@ void Scene::Frame(float unscaledDeltaTime) {
 
   time.time += scaledDelta;
   time.deltaTime = scaledDelta;
-  time.smoothDeltaTime = time.frameCount == 1
-                             ? scaledDelta
-                             : time.smoothDeltaTime + (scaledDelta - time.smoothDeltaTime) * kSmoothing;
+  time.smoothDeltaTime =
+      time.frameCount == 1
+          ? scaledDelta
+          : time.smoothDeltaTime + (scaledDelta - time.smoothDeltaTime) * kSmoothing;
   ForEachLive([](Component& c) {
     c.EnsureStarted();
     c.Update();

@@ -10,8 +10,8 @@ namespace {
 
 struct Placeholder {
   int index = 0;
-  std::string_view formatString;   // after the colon; empty for none
-  std::size_t length = 0;  // characters from '{' to '}' inclusive
+  std::string_view formatString;  // after the colon; empty for none
+  std::size_t length = 0;         // characters from '{' to '}' inclusive
 };
 
 // Reads "{index[:formatString]}" at the start of `text`.

@@ -11,9 +11,9 @@
 namespace quobble {
 namespace {
 
-constexpr float kFastAbove = 5.5f;         // units/s: faster is the fast run
-constexpr int kInputCountdown = 2;         // fixed steps that bridge two input frames
-constexpr float kMarkerStepBack = 20.0f;   // block widths the centre marker moves back on enable
+constexpr float kFastAbove = 5.5f;        // units/s: faster is the fast run
+constexpr int kInputCountdown = 2;        // fixed steps that bridge two input frames
+constexpr float kMarkerStepBack = 20.0f;  // block widths the centre marker moves back on enable
 
 float MinVelocityOf(const GameManager* director) {
   return director ? director->MinVelocity() : GlobalSettings::minVelocity;
@@ -97,7 +97,8 @@ void RunnerPhysicsLogic::ReturnToNormalVelocity() {
   const GameManager* director = GameManager::Instance();
   if (!director) return;
   const GameState state = director->CurrentGameState();
-  const bool drifts = (state == GameState::InGame && !isVelocityLocked) || state == GameState::Tutorial;
+  const bool drifts =
+      (state == GameState::InGame && !isVelocityLocked) || state == GameState::Tutorial;
   if (!drifts) return;
   if (didAdjustVelocityThisFrame <= 0) {
     const float t = std::min(1.0f, GetTime().fixedDeltaTime * GlobalSettings::returnation);
@@ -111,7 +112,8 @@ void RunnerPhysicsLogic::OnContactBegin(Collider& other) {
   Block* block = other.GetComponent<Block>();
   if (!block) return;
   nextBlock = block;
-  if (!currentBlock || block->GetTransform().Position().x >= currentBlock->GetTransform().Position().x) {
+  if (!currentBlock ||
+      block->GetTransform().Position().x >= currentBlock->GetTransform().Position().x) {
     prevBlock = currentBlock;
     currentBlock = block;
   }
@@ -139,7 +141,8 @@ void RunnerPhysicsLogic::OnButtonPressed(buttonType bt) {
   const bool accelerate = bt == buttonType::accelerate;
   if (!director->currentPlayerSave.playedTutorial) {
     const InputManager* input = InputManager::Instance();
-    const bool allowed = input && (accelerate ? input->tutorialCanAccelerate : input->tutorialCanDecelerate);
+    const bool allowed =
+        input && (accelerate ? input->tutorialCanAccelerate : input->tutorialCanDecelerate);
     if (!allowed) return;
   }
   if (accelerate) {

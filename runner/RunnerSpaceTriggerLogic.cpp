@@ -10,7 +10,8 @@
 namespace quobble {
 namespace {
 
-constexpr float kNoRoomMargin = 0.5f;  // a neighbour gap of smashDistance + this or less is too narrow
+constexpr float kNoRoomMargin =
+    0.5f;  // a neighbour gap of smashDistance + this or less is too narrow
 
 }  // namespace
 
@@ -21,7 +22,8 @@ bool RunnerSpaceTriggerLogic::SpaceAvailable() const {
       const Block* neighbour = isLeftCheck ? current->PrevBlock() : current->NextBlock();
       // No neighbour column (the end of the track) counts as no room.
       if (!neighbour) return false;
-      if (neighbour->PairDifference() - GlobalSettings::smashDistance <= kNoRoomMargin) return false;
+      if (neighbour->PairDifference() - GlobalSettings::smashDistance <= kNoRoomMargin)
+        return false;
     }
   }
   return collisionList.empty();
@@ -33,8 +35,6 @@ void RunnerSpaceTriggerLogic::OnContactBegin(Collider& other) {
     collisionList.push_back(&other);
 }
 
-void RunnerSpaceTriggerLogic::OnContactEnd(Collider& other) {
-  std::erase(collisionList, &other);
-}
+void RunnerSpaceTriggerLogic::OnContactEnd(Collider& other) { std::erase(collisionList, &other); }
 
 }  // namespace quobble

@@ -31,7 +31,8 @@ void SmashTrigger::Update() {
   constexpr float kWaitingClockRate = 10.0f;
   gm->DecreaseSmashInterval(GetTime().deltaTime * kWaitingClockRate);
   const GameState state = gm->CurrentGameState();
-  if ((gm->CanSmash() || tutorial) && (state == GameState::InGame || state == GameState::Tutorial)) {
+  if ((gm->CanSmash() || tutorial) &&
+      (state == GameState::InGame || state == GameState::Tutorial)) {
     didSmash = true;
     gm->StartSmash(true);
   }

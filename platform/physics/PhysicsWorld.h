@@ -10,6 +10,8 @@
 //
 // Layers (0..31) meet unless SetLayersMeet turned the pair off.
 
+#include <box2d/b2_math.h>
+
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -17,8 +19,6 @@
 
 #include "platform/Math.h"
 #include "platform/Scene.h"
-
-#include <box2d/b2_math.h>
 
 class b2World;
 

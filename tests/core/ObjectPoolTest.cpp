@@ -1,8 +1,7 @@
-#include "core/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Level.h"
+#include "core/ObjectPool.h"
 #include "platform/Log.h"
 
 namespace quobble {

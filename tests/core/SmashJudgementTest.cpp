@@ -1,7 +1,6 @@
-#include "core/SmashJudgement.h"
-
 #include <gtest/gtest.h>
 
+#include "core/SmashJudgement.h"
 #include "platform/Scene.h"
 
 namespace quobble {
@@ -21,13 +20,11 @@ TEST(SmashJudgement, DistanceToTheNearestCrushColumnDecides) {
     bool closeCall;
   };
   const Case cases[] = {
-      {10.0f, true, true},    // on the column
-      {10.5f, true, true},    // exactly 0.5: crushed
-      {9.5f, true, true},
-      {10.6f, false, true},   // between 0.5 and 0.75: close call
-      {10.75f, false, false}, // exactly 0.75: a plain avoid
-      {12.0f, false, false},
-      {39.7f, true, true},    // the far column counts as much as the near one
+      {10.0f, true, true},                           // on the column
+      {10.5f, true, true},                           // exactly 0.5: crushed
+      {9.5f, true, true},     {10.6f, false, true},  // between 0.5 and 0.75: close call
+      {10.75f, false, false},                        // exactly 0.75: a plain avoid
+      {12.0f, false, false},  {39.7f, true, true},  // the far column counts as much as the near one
   };
   for (const Case& c : cases) {
     const SmashJudgement j = SmashJudgement::Judge(c.runnerX, points);
@@ -47,7 +44,8 @@ TEST(SmashJudgement, NoColumnMeansAPlainAvoidAndTheFirstOfEqualsWins) {
   left.transform.SetPosition({4.0f, 0.0f, 0.0f});
   SceneObject& right = scene.CreateObject("right");
   right.transform.SetPosition({6.0f, 0.0f, 0.0f});
-  EXPECT_EQ(SmashJudgement::Judge(5.0f, {&right.transform, &left.transform}).closestPoint, &right.transform);
+  EXPECT_EQ(SmashJudgement::Judge(5.0f, {&right.transform, &left.transform}).closestPoint,
+            &right.transform);
 }
 
 }  // namespace

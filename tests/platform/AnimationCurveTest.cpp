@@ -1,7 +1,6 @@
-#include "platform/AnimationCurve.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/AnimationCurve.h"
 #include "platform/Gradient.h"
 
 namespace quobble {

@@ -1,8 +1,8 @@
-#include "platform/Event.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/Event.h"
 
 namespace quobble {
 namespace {
@@ -13,8 +13,8 @@ TEST(Event, CallsInSubscriptionOrderAndSurvivesChangesDuringARaise) {
   EventToken second = 0;
   event.Subscribe([&](int v) {
     calls.push_back(1 * 100 + v);
-    event.Unsubscribe(second);                                    // later handler: not called now
-    event.Subscribe([&](int w) { calls.push_back(400 + w); });    // new handler: next raise
+    event.Unsubscribe(second);                                  // later handler: not called now
+    event.Subscribe([&](int w) { calls.push_back(400 + w); });  // new handler: next raise
   });
   second = event.Subscribe([&](int v) { calls.push_back(200 + v); });
   EventToken self = 0;

@@ -1,9 +1,8 @@
-#include "platform/Files.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/Files.h"
 #include "platform/Resources.h"
 
 namespace quobble {
@@ -46,7 +45,8 @@ TEST_F(FilesTest, FailedWriteReportsFailureAndKeepsTheFile) {
 
 TEST_F(FilesTest, ResourcesListAFolderSortedAndFiltered) {
   fs::create_directories(dir / "Patterns" / "sub");
-  for (const char* name : {"b.json", "a.json", "c.txt"}) Files::WriteAtomic(dir / "Patterns" / name, "{}");
+  for (const char* name : {"b.json", "a.json", "c.txt"})
+    Files::WriteAtomic(dir / "Patterns" / name, "{}");
   const Resources resources(dir);
   EXPECT_EQ(resources.List("Patterns", ".json"),
             (std::vector<std::string>{"Patterns/a.json", "Patterns/b.json"}));

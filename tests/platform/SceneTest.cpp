@@ -1,9 +1,9 @@
-#include "platform/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/Scene.h"
 
 namespace quobble {
 namespace {
@@ -46,7 +46,8 @@ TEST(Scene, ActivationRunsParentBeforeChildrenAndDeactivationChildrenFirst) {
                                                "g.create", "g.enable", "s.create", "s.enable"}));
   journal.clear();
   parent.SetActive(false);
-  EXPECT_EQ(journal, (std::vector<std::string>{"g.disable", "c.disable", "s.disable", "p.disable"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"g.disable", "c.disable", "s.disable", "p.disable"}));
   journal.clear();
   parent.SetActive(true);
   EXPECT_EQ(journal, (std::vector<std::string>{"p.enable", "c.enable", "g.enable", "s.enable"}))
@@ -112,9 +113,8 @@ TEST(Scene, FindFirstSkipsInactiveAndInstantiateNamesInstances) {
   EXPECT_EQ(scene.FindFirst<Recorder>(), second);
   EXPECT_EQ(scene.CountOf<Recorder>(), 2u);
 
-  const ObjectTemplate& recipe = scene.AddTemplate(ObjectTemplate("Crate", [](SceneObject& root) {
-    root.layer = 9;
-  }));
+  const ObjectTemplate& recipe =
+      scene.AddTemplate(ObjectTemplate("Crate", [](SceneObject& root) { root.layer = 9; }));
   SceneObject& a = scene.Instantiate(recipe, {1.0f, 2.0f, 0.0f}, 0.0f);
   SceneObject& b = scene.Instantiate(recipe, {3.0f, 2.0f, 0.0f}, 0.0f);
   EXPECT_EQ(a.Name(), b.Name());

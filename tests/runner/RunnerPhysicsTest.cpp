@@ -1,6 +1,5 @@
-#include "runner/RunnerPhysicsLogic.h"
-
 #include "platform/physics/Collider.h"
+#include "runner/RunnerPhysicsLogic.h"
 #include "tests/terrain/TerrainFixture.h"
 
 namespace quobble {

@@ -1,7 +1,6 @@
-#include "runner/RunnerSpaceLogic.h"
-
 #include "platform/physics/Collider.h"
 #include "runner/RunnerPhysicsLogic.h"
+#include "runner/RunnerSpaceLogic.h"
 #include "runner/RunnerSpaceTriggerLogic.h"
 #include "tests/terrain/TerrainFixture.h"
 
@@ -50,7 +49,8 @@ class RunnerSpaceTest : public TerrainFixture {
 TEST_F(RunnerSpaceTest, MiddleOfTheBlockAlwaysHasRoom) {
   BlockPattern& p = Instance(Gaps("middle", {3.0f, 3.0f, 2.2f}));
   Stand(p, 1, 0.5f);
-  EXPECT_EQ(space->AvailableSpace(), widthType::full) << "no floor seen beside, narrow right: still full";
+  EXPECT_EQ(space->AvailableSpace(), widthType::full)
+      << "no floor seen beside, narrow right: still full";
 }
 
 TEST_F(RunnerSpaceTest, NarrowLeftNeighbourKeepsThePoseInTheLeftQuarter) {

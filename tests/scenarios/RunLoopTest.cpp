@@ -1,6 +1,7 @@
 // The whole run loop on the real scene, headless and seeded.
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "camera_fx/CameraLogic.h"
 #include "core/InputManager.h"
@@ -8,8 +9,6 @@
 #include "platform/Files.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "tests/scenarios/GameFixture.h"
-
-#include <nlohmann/json.hpp>
 
 namespace quobble {
 namespace {
@@ -56,7 +55,8 @@ TEST_F(RunLoopTest, AFirstRunGoesThroughTheTutorialToGameOverAndBackToTheMenu) {
   EXPECT_EQ(order.front(), GameState::Starting);
   EXPECT_NE(std::find(order.begin(), order.end(), GameState::Tutorial), order.end());
   const std::vector<GameState> ending(order.end() - 3, order.end());
-  EXPECT_EQ(ending, (std::vector<GameState>{GameState::InGame, GameState::Ending, GameState::InMenu}));
+  EXPECT_EQ(ending,
+            (std::vector<GameState>{GameState::InGame, GameState::Ending, GameState::InMenu}));
 
   // The run's results are on disk as soon as the menu is back.
   const auto text = Files::Read(dataDir / "save.json");
@@ -86,7 +86,8 @@ TEST_F(RunLoopTest, ANewRunnerAfterADeathCannotChangeSpeedForTwoSeconds) {
   UseCrushOnlyLibrary();
   Build();
   ASSERT_TRUE(StartRunInGame());
-  ASSERT_TRUE(RunUntil([&] { return Director().currentPlayerSave.stat_death_count == 1; }, 2 * kMinute));
+  ASSERT_TRUE(
+      RunUntil([&] { return Director().currentPlayerSave.stat_death_count == 1; }, 2 * kMinute));
   EXPECT_EQ(Director().Lives(), 2);
   CameraLogic* camera = CameraLogic::Instance();
   const float followedX = camera->ActualPosition().x;
@@ -97,7 +98,8 @@ TEST_F(RunLoopTest, ANewRunnerAfterADeathCannotChangeSpeedForTwoSeconds) {
   EXPECT_TRUE(InputManager::Instance()->VelocityLocked);
   // The camera holds still while the new runner comes in from behind.
   int heldFrames = 0;
-  while (fresh->GetTransform().Position().x < followedX - 1.0f && scene->time.time < lockedAt + 1.9f) {
+  while (fresh->GetTransform().Position().x < followedX - 1.0f &&
+         scene->time.time < lockedAt + 1.9f) {
     Frames(1);
     ++heldFrames;
     EXPECT_NEAR(camera->ActualPosition().x, followedX, 1e-3f);

@@ -113,11 +113,12 @@ void BlockManager::SpawnShakeParticles(const BlockPattern& pattern) {
     pool->Spawn(shakeParticleTemplate, ceiling[i]->Position(), 0.0f, Level::Root());
 }
 
-std::string BlockManager::GetPatternByDifficulty(float currentDifficulty) {
+const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty) {
   return GetPatternByDifficulty(currentDifficulty, FirstEverRun());
 }
 
-std::string BlockManager::GetPatternByDifficulty(float currentDifficulty, bool firstEverRun) {
+const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty,
+                                                        bool firstEverRun) {
   const float r =
       GetRandom().Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
   calculatedDifficulty =
@@ -125,7 +126,7 @@ std::string BlockManager::GetPatternByDifficulty(float currentDifficulty, bool f
                  std::max(minimumDifficultyAvailable, maximumDifficultyAvailable));
   const std::vector<std::string>* chosen = NearestGroup(
       firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict, calculatedDifficulty);
-  if (!chosen || chosen->empty()) return pattern_menu;
+  if (!chosen || chosen->empty()) return menuPatternName;
   return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
 }
 

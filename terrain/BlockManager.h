@@ -66,9 +66,10 @@ class BlockManager : public SingleInstance<BlockManager> {
   // Streaming.
   SceneObject* SpawnPattern(const std::string& name);
   SceneObject* SpawnPattern(const ObjectTemplate* recipe);
-  std::string GetPatternByDifficulty(float currentDifficulty);
+  // The name stays valid while the library does; returning it copies nothing.
+  const std::string& GetPatternByDifficulty(float currentDifficulty);
   // firstEverRun: no finished run with distance yet, and still in stage 0.
-  std::string GetPatternByDifficulty(float currentDifficulty, bool firstEverRun);
+  const std::string& GetPatternByDifficulty(float currentDifficulty, bool firstEverRun);
   // The group whose key is strictly nearest to target, scanning in map order
   // (the first of equally near keys wins); none when no key is within 34.
   static const std::vector<std::string>* NearestGroup(const DifficultyMap& map, float target);
@@ -123,9 +124,14 @@ class BlockManager : public SingleInstance<BlockManager> {
   // The record's in-game distance less the start pattern's StartBlock.
   float StartDistance() const;
   float DirectorDifficulty() const;
-  Routine ShakeRoutine(AnimationCurve ac, float duration, float intensity);
-  Routine SmashMotionRoutine(AnimationCurve ac, float duration, float distance);
-  Routine ReturnToNormalRoutine(AnimationCurve ac, float duration, float distance);
+  static const AnimationCurve* KeepCurve(AnimationCurve& slot, const AnimationCurve& ac);
+  Routine ShakeRoutine(const AnimationCurve* ac, float duration, float intensity);
+  Routine SmashMotionRoutine(const AnimationCurve* ac, float duration, float distance);
+  Routine ReturnToNormalRoutine(const AnimationCurve* ac, float duration, float distance);
+  const std::string menuPatternName{pattern_menu};  // the fallback of the choice
+  AnimationCurve shakeCurveInUse;                   // the curves the motion routines read
+  AnimationCurve smashCurveInUse;
+  AnimationCurve returnCurveInUse;
 
   AnimationCurve ac_ShakeCurve;      // rising tremble, built on creation
   AnimationCurve ac_ShakeCurve_Ext;  // steady tremble, built on creation

@@ -27,7 +27,7 @@ void BlockManager::Shake(bool rampUp, float shakeDuration) {
 }
 
 void BlockManager::Shake(const AnimationCurve& ac, float duration, float intensity) {
-  StartRoutine(ShakeRoutine(ac, duration, intensity));
+  StartRoutine(ShakeRoutine(KeepCurve(shakeCurveInUse, ac), duration, intensity));
 }
 
 void BlockManager::Smash(float smashDuration) {
@@ -35,7 +35,7 @@ void BlockManager::Smash(float smashDuration) {
 }
 
 void BlockManager::Smash(const AnimationCurve& ac, float duration, float distance) {
-  StartRoutine(SmashMotionRoutine(ac, duration, distance));
+  StartRoutine(SmashMotionRoutine(KeepCurve(smashCurveInUse, ac), duration, distance));
 }
 
 void BlockManager::ReturnToNormal() {
@@ -43,40 +43,48 @@ void BlockManager::ReturnToNormal() {
 }
 
 void BlockManager::ReturnToNormal(const AnimationCurve& ac, float duration, float distance) {
-  StartRoutine(ReturnToNormalRoutine(ac, duration, distance));
+  StartRoutine(ReturnToNormalRoutine(KeepCurve(returnCurveInUse, ac), duration, distance));
 }
 
-// The curves are taken by value: a routine outlives the caller's reference.
-Routine BlockManager::ShakeRoutine(AnimationCurve ac, float duration, float intensity) {
+// A routine outlives its caller's curve: it reads the manager's own copy. The
+// copy reuses its storage, so a smash does not allocate; a motion of the same
+// kind started while one runs replaces the curve of both.
+const AnimationCurve* BlockManager::KeepCurve(AnimationCurve& slot, const AnimationCurve& ac) {
+  if (&slot != &ac) slot = ac;
+  return &slot;
+}
+
+Routine BlockManager::ShakeRoutine(const AnimationCurve* ac, float duration, float intensity) {
   isShaking = true;
   shakeTimer = 0.0f;
   while (shakeTimer < duration) {
-    BlockPattern::globalTopBlockPosition = intensity * ac.Evaluate(shakeTimer / duration);
+    BlockPattern::globalTopBlockPosition = intensity * ac->Evaluate(shakeTimer / duration);
     shakeTimer += GetTime().deltaTime;
     co_await NextFrame{};
   }
   isShaking = false;
-  BlockPattern::globalTopBlockPosition = intensity * ac.Evaluate(1.0f);
+  BlockPattern::globalTopBlockPosition = intensity * ac->Evaluate(1.0f);
 }
 
-Routine BlockManager::SmashMotionRoutine(AnimationCurve ac, float duration, float distance) {
+Routine BlockManager::SmashMotionRoutine(const AnimationCurve* ac, float duration, float distance) {
   float timer = 0.0f;
   while (timer < duration) {
-    BlockPattern::globalTopBlockPosition = -(distance * ac.Evaluate(timer / duration));
+    BlockPattern::globalTopBlockPosition = -(distance * ac->Evaluate(timer / duration));
     timer += GetTime().deltaTime;
     co_await NextFrame{};
   }
-  BlockPattern::globalTopBlockPosition = -(distance * ac.Evaluate(1.0f));
+  BlockPattern::globalTopBlockPosition = -(distance * ac->Evaluate(1.0f));
 }
 
-Routine BlockManager::ReturnToNormalRoutine(AnimationCurve ac, float duration, float distance) {
+Routine BlockManager::ReturnToNormalRoutine(const AnimationCurve* ac, float duration,
+                                            float distance) {
   float timer = 0.0f;
   while (timer < duration) {
-    BlockPattern::globalTopBlockPosition = distance * ac.Evaluate(timer / duration) - distance;
+    BlockPattern::globalTopBlockPosition = distance * ac->Evaluate(timer / duration) - distance;
     timer += GetTime().deltaTime;
     co_await NextFrame{};
   }
-  BlockPattern::globalTopBlockPosition = distance * ac.Evaluate(1.0f) - distance;
+  BlockPattern::globalTopBlockPosition = distance * ac->Evaluate(1.0f) - distance;
 }
 
 }  // namespace quobble

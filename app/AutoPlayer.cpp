@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "core/InputManager.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "runner/RunnerPhysicsLogic.h"
@@ -61,6 +62,17 @@ void AutoPlayer::DriveMenu(Scene& /*scene*/, float dt) {
 
 void AutoPlayer::DriveRun(Scene& scene) {
   const GameManager* director = GameManager::Instance();
+  if (director->CurrentGameState() == GameState::Tutorial) {
+    // Tries the side the tutorial has just opened, as a first-time player does.
+    if (const InputManager* input = InputManager::Instance()) {
+      if (input->tutorialCanDecelerate) {
+        Hold(scene, Choice::Slow);
+      } else if (input->tutorialCanAccelerate) {
+        Hold(scene, Choice::Fast);
+      }
+    }
+    return;
+  }
   const bool warning = director->shakeTimer > 0.0f && !director->IsSmashing();
   if (warning && !warned) {
     warned = true;

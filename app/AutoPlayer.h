@@ -5,7 +5,8 @@
 // on screen. Once per warning it picks the speed (slow, normal or fast) that
 // should leave the runner farthest from every crush column at the impact, after
 // a human-like reaction time, so it survives most smashes but not all.
-// In the menu it taps play after a short look at the title.
+// In the menu it taps play after a short look at the title; in the tutorial it
+// holds the side the tutorial has opened.
 
 #include <vector>
 

@@ -1,8 +1,6 @@
 #include "app/Options.h"
 
 #include <charconv>
-#include <functional>
-#include <map>
 
 namespace quobble {
 namespace {
@@ -24,46 +22,49 @@ bool ParseSize(const std::string& text, Options& o) {
          ParseNumber(text.substr(x + 1), o.height, 16, 16384);
 }
 
-using ValueSetter = std::function<bool(const std::string&, Options&)>;
-
-const std::map<std::string, bool Options::*>& Flags() {
-  static const std::map<std::string, bool Options::*> flags = {
-      {"--help", &Options::help},         {"-h", &Options::help},
-      {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
-      {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
-  };
-  return flags;
+bool SetText(std::string& field, const std::string& v) {
+  field = v;
+  return !v.empty();
 }
 
-const std::map<std::string, ValueSetter>& Values() {
-  static const std::map<std::string, ValueSetter> values = {
-      {"--frames",
-       [](const std::string& v, Options& o) { return ParseNumber(v, o.frames, 0, 1 << 30); }},
-      {"--seed",
-       [](const std::string& v, Options& o) { return ParseNumber(v, o.seed, 0u, 0xffffffffu); }},
-      {"--size", [](const std::string& v, Options& o) { return ParseSize(v, o); }},
-      {"--data-dir",
-       [](const std::string& v, Options& o) {
-         o.dataDir = v;
-         return !v.empty();
-       }},
-      {"--content-dir",
-       [](const std::string& v, Options& o) {
-         o.contentDir = v;
-         return !v.empty();
-       }},
-      {"--language",
-       [](const std::string& v, Options& o) {
-         o.language = v;
-         return !v.empty();
-       }},
-      {"--screenshot",
-       [](const std::string& v, Options& o) {
-         o.screenshot = v;
-         return !v.empty();
-       }},
-  };
-  return values;
+struct Flag {
+  const char* name;
+  bool Options::*field;
+};
+
+struct Value {
+  const char* name;
+  bool (*set)(const std::string&, Options&);  // false: a malformed value
+};
+
+const Flag kFlags[] = {
+    {"--help", &Options::help},         {"-h", &Options::help},
+    {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
+    {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
+};
+
+const Value kValues[] = {
+    {"--frames",
+     [](const std::string& v, Options& o) { return ParseNumber(v, o.frames, 0, 1 << 30); }},
+    {"--seed",
+     [](const std::string& v, Options& o) { return ParseNumber(v, o.seed, 0u, 0xffffffffu); }},
+    {"--size", [](const std::string& v, Options& o) { return ParseSize(v, o); }},
+    {"--data-dir", [](const std::string& v, Options& o) { return SetText(o.dataDir, v); }},
+    {"--content-dir", [](const std::string& v, Options& o) { return SetText(o.contentDir, v); }},
+    {"--language", [](const std::string& v, Options& o) { return SetText(o.language, v); }},
+    {"--screenshot", [](const std::string& v, Options& o) { return SetText(o.screenshot, v); }},
+};
+
+const Flag* FindFlag(const std::string& arg) {
+  for (const Flag& f : kFlags)
+    if (arg == f.name) return &f;
+  return nullptr;
+}
+
+const Value* FindValue(const std::string& arg) {
+  for (const Value& v : kValues)
+    if (arg == v.name) return &v;
+  return nullptr;
 }
 
 }  // namespace
@@ -89,15 +90,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (const auto flag = Flags().find(arg); flag != Flags().end()) {
-      o.*(flag->second) = true;
+    if (const Flag* flag = FindFlag(arg)) {
+      o.*(flag->field) = true;
       continue;
     }
-    const auto value = Values().find(arg);
-    if (value == Values().end()) return {std::nullopt, "unknown option '" + arg + "'"};
+    const Value* value = FindValue(arg);
+    if (!value) return {std::nullopt, "unknown option '" + arg + "'"};
     if (i + 1 >= args.size()) return {std::nullopt, "option '" + arg + "' needs a value"};
     const std::string& text = args[++i];
-    if (!value->second(text, o)) return {std::nullopt, "bad value '" + text + "' for " + arg};
+    if (!value->set(text, o)) return {std::nullopt, "bad value '" + text + "' for " + arg};
   }
   return {o, {}};
 }

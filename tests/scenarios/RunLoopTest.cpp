@@ -160,3 +160,30 @@ TEST_F(RunLoopTest, TheBotPlaysRunsAfterRunsOnItsOwn) {
 
 }  // namespace
 }  // namespace quobble
+
+namespace quobble {
+namespace {
+
+// The same seed plays the same game: the base of replays and of comparable
+// benchmark runs.
+TEST_F(RunLoopTest, TheSameSeedPlaysTheSameGame) {
+  options.autoplay = true;
+  options.seed = 7;
+  const auto play = [this] {
+    std::filesystem::remove_all(dataDir);
+    Build();
+    Frames(3 * kMinute);
+    nlohmann::json s = summary.Build();
+    s.erase("log_errors");  // counted for the whole process
+    s.erase("log_warnings");
+    const Vec3 at =
+        Director().MainRunner() ? Director().MainRunner()->transform.Position() : Vec3{};
+    return s.dump() + " " + std::to_string(at.x) + "," + std::to_string(at.y);
+  };
+  const std::string first = play();
+  scene.reset();
+  EXPECT_EQ(play(), first);
+}
+
+}  // namespace
+}  // namespace quobble

@@ -141,3 +141,35 @@ TEST(Transform, KeepsWorldPlacementWhenReparented) {
 
 }  // namespace
 }  // namespace quobble
+
+namespace quobble {
+namespace {
+
+class Marker : public Component {};
+
+TEST(Scene, ReloadRebuildsFromTheBuilderAtTheEndOfTheFrame) {
+  Scene scene;
+  int builds = 0;
+  scene.SetBuilder([&builds](Scene& s) {
+    ++builds;
+    s.CreateObject("root").AddComponent<Marker>();
+  });
+  scene.Reload();
+  EXPECT_EQ(builds, 1);
+  Marker* first = scene.FindFirst<Marker>();
+  ASSERT_NE(first, nullptr);
+
+  // Requested during a frame, the reload waits for the frame to end.
+  class Reloader : public Component {
+   public:
+    void Update() override { GetScene().Reload(); }
+  };
+  scene.CreateObject("reloader").AddComponent<Reloader>();
+  scene.Frame(1.0f / 60.0f);
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(scene.Objects().size(), 1u) << "only what the builder makes";
+  EXPECT_EQ(scene.CountOf<Marker>(), 1u);
+}
+
+}  // namespace
+}  // namespace quobble

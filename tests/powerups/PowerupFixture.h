@@ -62,6 +62,7 @@ class PowerupFixture : public TerrainFixture {
     return scene.AddTemplate(ObjectTemplate(name, [type](SceneObject& root) {
       auto* ps = root.AddComponent<ParticleSystem>();
       ps->playOnEnable = false;
+      ps->looping = true;
       auto* logic = root.AddComponent<VFX_BlockAttachmentLogic>();
       logic->attachmentType = type;
       logic->ps = ps;

@@ -4,6 +4,8 @@
 // animation that flickers through the icons on the menu button before it
 // settles on the choice, which is active from the moment of the roll.
 
+#include <cassert>
+
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "powerups/DualPowerup.h"
@@ -13,6 +15,7 @@
 namespace quobble {
 
 void PowerupManager::RollPowerup() {
+  assert(initialized && "the catalogue is built when the manager is enabled");
   SetNoPowerup();
   Powerup* choice = Choose();
   // Pending analytics: AnalyticsManager.milestone_powerup().

@@ -63,10 +63,14 @@ void AutoPlayer::DriveMenu(Scene& /*scene*/, float dt) {
 void AutoPlayer::DriveRun(Scene& scene) {
   const GameManager* director = GameManager::Instance();
   if (director->CurrentGameState() == GameState::Tutorial) {
-    // Tries the side the tutorial has just opened, as a first-time player does.
+    // Tries the side the tutorial has just opened, as a first-time player does,
+    // and lets go of the brake once the runner is down to the normal minimum
+    // speed (with Full Stop the runner would otherwise stand there for good).
     if (const InputManager* input = InputManager::Instance()) {
+      const RunnerPhysicsLogic* runner = director->MainRunnerPhysicsLogic();
       if (input->tutorialCanDecelerate) {
-        Hold(scene, Choice::Slow);
+        const bool slowEnough = runner && runner->CurrentVelocity() <= GlobalSettings::minVelocity;
+        Hold(scene, slowEnough ? Choice::Normal : Choice::Slow);
       } else if (input->tutorialCanAccelerate) {
         Hold(scene, Choice::Fast);
       }

@@ -20,5 +20,6 @@ void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRender(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRunner(Scene& scene, const Options& options, RunSummary& summary);
+void AssemblePowerups(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

@@ -2,6 +2,7 @@
 
 #include "core/GlobalSettings.h"
 #include "platform/Time.h"
+#include "powerups/PowerupManager.h"
 #include "terrain/BlockManager.h"
 
 namespace quobble {
@@ -53,13 +54,13 @@ void GameManager::CheckLandmark() {
 }
 
 int GameManager::MaxHeartCount() const {
-  // Pending the powerup manager: + PowerupManager.BonusHearts.
-  return GlobalSettings::maxHeart_normal;
+  const PowerupManager* powerups = PowerupManager::Instance();
+  return GlobalSettings::maxHeart_normal + (powerups ? powerups->BonusHearts : 0);
 }
 
 float GameManager::MinVelocity() const {
-  // Pending the powerup manager: 0 while PowerupManager.FullStop is set.
-  return GlobalSettings::minVelocity;
+  const PowerupManager* powerups = PowerupManager::Instance();
+  return powerups && powerups->FullStop ? 0.0f : GlobalSettings::minVelocity;
 }
 
 float GameManager::Now() const { return GetTime().time; }

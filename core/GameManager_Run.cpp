@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "powerups/PowerupManager.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/BlockManager.h"
 
@@ -21,8 +22,9 @@ void GameManager::StartGame() {
   currentPlayerSave.runs += 1;
   deathTimeList.clear();
   deathDistList.clear();
-  // Pending the powerup manager: the id of its current powerup.
-  lastRunPowerup = "None";
+  const PowerupManager* powerups = PowerupManager::Instance();
+  const Powerup* powerup = powerups ? powerups->CurrentPowerup() : nullptr;
+  lastRunPowerup = powerup ? powerup->ID() : "None";
   didReviveThisRun = false;
   currentGameState = GameState::Starting;
   if (BlockManager* terrain = BlockManager::Instance()) {
@@ -64,7 +66,8 @@ void GameManager::EnterGame() {
   lastSmashTime = Now() + GlobalSettings::smashInitialDelay - kSmashLength;
   // The runner brakes from its sprint and then drifts back to normal speed.
   if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(0.5f, GlobalSettings::minVelocity);
-  // Pending the powerup manager: PowerupManager.playAttached(stickygears).
+  if (PowerupManager* powerups = PowerupManager::Instance())
+    powerups->playAttached(PowerupManager::attachType::stickygears);
   StartDifficulty();
 }
 
@@ -95,7 +98,8 @@ void GameManager::EndGame() {
         std::vector<std::string>{BlockManager::pattern_postGame, BlockManager::pattern_enterMenu},
         true);
   UnsubscribePatternSpawned();
-  // Pending the powerup manager: PowerupManager.stopAttached(none).
+  if (PowerupManager* powerups = PowerupManager::Instance())
+    powerups->stopAttached(PowerupManager::attachType::none);
 }
 
 void GameManager::EnterMenu() {
@@ -103,7 +107,7 @@ void GameManager::EnterMenu() {
   removeAllTimeMods();
   currentGameState = GameState::InMenu;
   // Pending the screen flow: UIManager.EnterMenu(), SpawnNextSkinUnlock().
-  // Pending the powerup manager: PowerupManager.SetNoPowerup().
+  if (PowerupManager* powerups = PowerupManager::Instance()) powerups->SetNoPowerup();
   // The run's results reach the disk now, not only at the next pause or quit.
   Save();
 }

@@ -14,6 +14,7 @@
 #include "core/Level.h"
 #include "core/ObjectPool.h"
 #include "core/SmashJudgement.h"
+#include "powerups/PowerupManager.h"
 #include "runner/RunnerDeathAnimationLogic.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/Block.h"
@@ -33,8 +34,14 @@ constexpr float kRespawnLock = 2.0f;          // s a new runner cannot change sp
 const Vec3 kOutOfSight{0.0f, 100.0f, 0.0f};
 
 // The powerup effects the rhythm reads; neutral while no powerup manager exists.
-constexpr float kCrushIntervalMultiplier = 1.0f;
-constexpr int kCrushDelay = 0;
+float CrushIntervalMultiplier() {
+  const PowerupManager* powerups = PowerupManager::Instance();
+  return powerups ? powerups->CrushIntervalMultiplier : 1.0f;
+}
+int CrushDelay() {
+  const PowerupManager* powerups = PowerupManager::Instance();
+  return powerups ? powerups->CrushDelay : 0;
+}
 
 // Truncates toward zero to two decimals, written like the general number format.
 std::string TwoDecimals(float value) {
@@ -53,7 +60,7 @@ struct GameManager::SmashOutcome {
 
 bool GameManager::CanSmash() const {
   return Now() - lastSmashTime >
-             GlobalSettings::smashInterval * kCrushIntervalMultiplier + kSmashLength &&
+             GlobalSettings::smashInterval * CrushIntervalMultiplier() + kSmashLength &&
          currentGameState == GameState::InGame && !PauseSmash && !isPerformingSmashRoutine;
 }
 
@@ -78,6 +85,8 @@ void GameManager::StartSmash(bool tutorial) {
 }
 
 Routine GameManager::SmashRoutine(bool shake) {
+  if (PowerupManager* powerups = PowerupManager::Instance())
+    powerups->stopAttached(PowerupManager::attachType::none);
   isPerformingSmashRoutine = true;
   lastSmashTime = Now();
   if (shake) co_await SmashWarningShake();
@@ -135,7 +144,7 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
 }
 
 Routine GameManager::SmashCrush(SmashOutcome& outcome, Transform* closestPoint) {
-  lastSmashTime += kCrushDelay + GlobalSettings::smashIntervalBuffer;
+  lastSmashTime += float(CrushDelay()) + GlobalSettings::smashIntervalBuffer;
   outcome.deadRunner = currentRunnerPhysics;
   SceneObject* deadObject = currentRunner;
   endPos = deadObject->transform.Position();
@@ -229,7 +238,7 @@ Routine GameManager::SmashRevive() {
   if (currentRunnerPhysics) currentRunnerPhysics->UnlockVelocity();
   if (InputManager* input = InputManager::Instance()) input->VelocityLocked = false;
   didReviveThisRun = true;
-  lastSmashTime += kCrushDelay + GlobalSettings::smashIntervalBuffer;
+  lastSmashTime += float(CrushDelay()) + GlobalSettings::smashIntervalBuffer;
 }
 
 Routine GameManager::SmashResume(const SmashOutcome& outcome) {
@@ -242,6 +251,14 @@ Routine GameManager::SmashResume(const SmashOutcome& outcome) {
     if (InputManager* input = InputManager::Instance()) input->VelocityLocked = false;
   }
   if (CameraLogic* camera = CameraLogic::Instance()) camera->followRunner = true;
+  // The block attachments glow through the extra waiting time the crush
+  // powerups add: Jammed Up's after a death, Sticky Gears' after every smash.
+  if (PowerupManager* powerups = PowerupManager::Instance()) {
+    if (powerups->CrushDelay > 0 && outcome.killRunner && lives > 0)
+      powerups->playAttached(PowerupManager::attachType::jammedup);
+    if (powerups->CrushIntervalMultiplier > 1.0f && lives > 0)
+      powerups->playAttached(PowerupManager::attachType::stickygears);
+  }
   isPerformingSmashRoutine = false;
 }
 

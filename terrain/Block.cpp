@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "powerups/PowerupManager.h"
 #include "terrain/BlockPattern.h"
 #include "terrain/Triangulator.h"
 
@@ -123,9 +124,11 @@ void Block::GenerateMesh() {
 }
 
 void Block::initLineRenderer() {
-  // The crush-zone marker of a marked block comes from the powerup manager,
-  // which asks for it through SpawnKillMarker; without that manager a marked
-  // block shows no marker.
+  // The crush-zone marker of a marked block comes from the powerup manager;
+  // it follows the block on its own. Without that manager there is none.
+  if (!drawLine) return;
+  if (PowerupManager* powerups = PowerupManager::Instance())
+    powerups->SpawnKillMarker(&Object(), GetSurfaceType(), !isBotBlock);
 }
 
 void Block::InitGroundPoints() {

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "powerups/PowerupManager.h"
 #include "terrain/Block.h"
 
 namespace quobble {
@@ -77,12 +78,15 @@ float BlockPattern::Difficulty() {
 void BlockPattern::OnEnable() {
   if (topBlocks) {
     topBlocks->SetLocalPosition(defaultPosition);
+    PowerupManager* powerups = PowerupManager::Instance();
     for (Transform* t : topBlocks->Children()) {
       t->Owner().layer = GlobalSettings::layer_ceiling;
-      // One draw per ceiling block, kept so that the random sequence is the
-      // same whichever powerups are active; above 0.5 the block carries the
-      // sticky-gears and jammed-up effects of the crush powerups.
-      (void)GetRandom().Value();
+      // One draw per ceiling block, made whichever powerups are active so that
+      // the random sequence does not depend on them; above 0.5 the block
+      // carries the effects of the crush powerups.
+      if (GetRandom().Value() <= 0.5f || !powerups) continue;
+      if (powerups->CrushIntervalMultiplier > 1.0f) powerups->SpawnStickGears(&t->Owner());
+      if (powerups->CrushDelay >= 1) powerups->SpawnJammedUp(&t->Owner());
     }
   }
   if (botBlocks)
@@ -139,8 +143,9 @@ void BlockPattern::ReconnectGroundPoints() {
 void BlockPattern::adjustKillMarkers() {
   // The crush-zone powerups (EasyUpper for the ceiling, EasyLower for the
   // floor) switch the markers on; without a powerup manager none is active.
-  for (Block* b : topKillBlockInstanceList) b->drawLine = false;
-  for (Block* b : botKillBlockInstanceList) b->drawLine = false;
+  const PowerupManager* powerups = PowerupManager::Instance();
+  for (Block* b : topKillBlockInstanceList) b->drawLine = powerups && powerups->EasyUpper;
+  for (Block* b : botKillBlockInstanceList) b->drawLine = powerups && powerups->EasyLower;
 }
 
 }  // namespace quobble

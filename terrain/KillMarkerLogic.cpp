@@ -3,6 +3,7 @@
 #include "core/ObjectPool.h"
 #include "platform/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "terrain/Block.h"
 
 namespace quobble {
 
@@ -20,7 +21,11 @@ void KillMarkerLogic::LateUpdate() {
     if (ObjectPool* pool = ObjectPool::Instance()) pool->AddObjectToPool(&Object());
     return;
   }
-  GetTransform().SetPosition(attachedObject->transform.Position());
+  // A block's pivot is its row's origin, not its surface: the marker sits on
+  // the middle of the block's surface (for a ceiling block, its underside).
+  const Block* block = attachedObject->GetComponent<Block>();
+  GetTransform().SetPosition(block ? block->GetCenterPoint()
+                                   : attachedObject->transform.Position());
 }
 
 }  // namespace quobble

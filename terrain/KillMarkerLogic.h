@@ -1,5 +1,5 @@
 #pragma once
-// A crush-zone marker: a sprite that sits on a kill block's pivot while a
+// A crush-zone marker: a sprite that sits on the middle of a kill block's surface while a
 // crush-zone powerup is active, and goes back to the pool as soon as its
 // block is no longer active.
 

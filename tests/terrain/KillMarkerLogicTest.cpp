@@ -7,7 +7,7 @@ namespace {
 
 class KillMarkerLogicTest : public TerrainFixture {};
 
-TEST_F(KillMarkerLogicTest, FollowsItsBlockAndReturnsToThePoolWhenTheBlockIsGone) {
+TEST_F(KillMarkerLogicTest, FollowsItsBlockSurfaceAndReturnsToThePoolWhenTheBlockIsGone) {
   const ObjectTemplate& t = scene.AddTemplate(ObjectTemplate("KillMarker", [](SceneObject& root) {
     root.AddComponent<KillMarkerLogic>()->spriteRenderer = root.AddComponent<SpriteRenderer>();
   }));
@@ -18,7 +18,8 @@ TEST_F(KillMarkerLogicTest, FollowsItsBlockAndReturnsToThePoolWhenTheBlockIsGone
   EXPECT_TRUE(marker->GetComponent<SpriteRenderer>()->flipY);
   BlockPattern::globalTopBlockPosition = -1.0f;
   Frame();
-  EXPECT_EQ(marker->transform.Position(), Vec3(5, -3, 0));
+  // The middle of the ceiling's underside: 2 over the row, moved down by 1.
+  EXPECT_EQ(marker->transform.Position(), Vec3(5, -1, 0));
   BlockPattern::globalTopBlockPosition = 0.0f;
   pool->AddObjectToPool(&p.Object());
   Frame();

@@ -20,5 +20,7 @@ void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRender(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRunner(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleAnalytics(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

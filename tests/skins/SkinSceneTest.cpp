@@ -5,8 +5,10 @@
 
 #include "platform/Files.h"
 #include "platform/render/ArtBaker.h"
+#include "platform/render/SpriteRenderer.h"
 #include "skins/SkinManager.h"
 #include "skins/SpriteManager.h"
+#include "terrain/BlockPattern_Landmark.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace quobble {
@@ -47,6 +49,17 @@ TEST_F(SkinSceneTest, ARunOffersTheNextDistanceSkinOnTheTrack) {
   EXPECT_EQ(Director().nextSkinID, "HeartGlasses") << "the skin after the one on the track";
   EXPECT_FLOAT_EQ(Director().nextSkinDistance, 1000.0f);
   EXPECT_EQ(log.CountOf(LogType::Error), 0u);
+}
+
+TEST_F(SkinSceneTest, ARunsFirstLandmarkSignShowsTheFirstLandmarkPicture) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  const BlockPattern_Landmark* landmark = nullptr;
+  ASSERT_TRUE(
+      RunUntil([&] { return (landmark = scene->FindFirst<BlockPattern_Landmark>()) != nullptr; },
+               5 * 60 * 60));
+  ASSERT_NE(landmark->landmarkRenderer, nullptr);
+  EXPECT_EQ(landmark->landmarkRenderer->sprite, SpriteManager::Instance()->landmarkList.front());
 }
 
 }  // namespace

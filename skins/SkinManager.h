@@ -20,7 +20,6 @@
 namespace quobble {
 
 class PlayerSave;
-class SpriteRenderer;
 
 class SkinManager : public SingleInstance<SkinManager> {
  public:

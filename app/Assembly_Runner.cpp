@@ -32,10 +32,12 @@ void AddRunnerTemplate(Scene& scene) {
     root.AddComponent<RunnerPhysicsLogic>();
     // The figure stands on the runner's position, its feet on the ground.
     SceneObject& figure = root.GetScene().CreateObject("Figure", &root.transform);
-    figure.transform.SetLocalPosition({0.0f, 0.4f, 0.0f});
+    // Skin pictures are 64 x 104 units: 0.6 wide, with room above the head
+    // for headgear; the skin manager dresses the figure.
+    figure.transform.SetLocalPosition({0.0f, 0.4333f, 0.0f});
     auto* sprite = figure.AddComponent<SpriteRenderer>();
-    sprite->sprite = "runner";
-    sprite->size = {0.6f, 0.8f};
+    sprite->sprite = "skin_base";
+    sprite->size = {0.6f, 0.8667f};
     sprite->sortingOrder = 10;
   }));
 }

@@ -17,6 +17,8 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleRender(scene, options, summary);
   AssembleRunner(scene, options, summary);
   AssemblePowerups(scene, options, summary);
+  AssembleAnalytics(scene, options, summary);
+  AssembleSkins(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

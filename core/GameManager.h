@@ -189,7 +189,9 @@ class GameManager : public SingleInstance<GameManager> {
   void CheckStageRaise();
   void CheckLandmark();
   void SpawnRunnerAt(std::optional<Vec3> position);
-  void PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s);
+  // Places the pick-up of the skin at lifetime distance s (m) when the
+  // pattern covers it during a run; false when it does not.
+  bool PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s);
   void SubscribePatternSpawned();
   void UnsubscribePatternSpawned();
   struct SmashOutcome;  // the routine-local values of one smash

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 
+#include "analytics/AnalyticsManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "powerups/PowerupManager.h"
 #include "runner/RunnerPhysicsLogic.h"
+#include "skins/SpriteManager.h"
 #include "terrain/BlockManager.h"
 
 namespace quobble {
@@ -34,8 +36,9 @@ void GameManager::StartGame() {
       terrain->SpawnTutorialPattern();
     terrain->currentPatternType = patternType::random;
   }
-  // Pending the screen flow: UIManager.StartGame(); and the sprite manager:
-  // SpriteManager.ResetLandmarkIndex().
+  // Pending the screen flow: UIManager.StartGame().
+  // Every run shows the landmark pictures from the first one again.
+  if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ResetLandmarkIndex();
   // The runner sprints to the top speed within half a second.
   if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(0.5f, GlobalSettings::maxVelocity);
 }
@@ -103,7 +106,8 @@ void GameManager::EndGame() {
 }
 
 void GameManager::EnterMenu() {
-  // Pending analytics: AnalyticsManager.sendRunStats(), sendDeathStats().
+  AnalyticsManager::sendRunStats();
+  AnalyticsManager::sendDeathStats();
   removeAllTimeMods();
   currentGameState = GameState::InMenu;
   // Pending the screen flow: UIManager.EnterMenu(), SpawnNextSkinUnlock().

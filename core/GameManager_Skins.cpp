@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
+#include "skins/SkinManager.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
 #include "terrain/BlockPattern.h"
@@ -21,24 +22,26 @@ void GameManager::SubscribePatternSpawned() {
 
 void GameManager::UnsubscribePatternSpawned() { BlockManager::OnPatternSpawned.Unsubscribe(this); }
 
-void GameManager::OnPatternSpawned(BlockPattern* bp, float /*distance*/, float /*length*/) {
+void GameManager::OnPatternSpawned(BlockPattern* bp, float distance, float length) {
   if (!bp || nextSkinDistance < 0.0f) return;  // no locked distance skin is left
+  const SkinManager* skins = SkinManager::Instance();
+  if (!skins) return;
   if (nextSkinDistance == 0.0f) {
-    // Pending the skin manager: nextSkinDistance = GetNextUnlockRequirement(distance),
-    // nextSkinID = GetNextUnlockID(distance). Without it nothing is placed.
-    return;
+    nextSkinDistance = skins->GetNextUnlockRequirement(distance);
+    nextSkinID = skins->GetNextUnlockID(distance);
   }
-  // Pending the skin manager: PlaceSkinPickUp(*bp, distance, length,
-  // nextSkinDistance), then nextSkinDistance and nextSkinID for
-  // distance + length + 1.
+  if (!PlaceSkinPickUp(*bp, distance, length, nextSkinDistance)) return;
+  // The skin after the one this pattern offered.
+  nextSkinDistance = skins->GetNextUnlockRequirement(distance + length + 1.0f);
+  nextSkinID = skins->GetNextUnlockID(distance + length + 1.0f);
 }
 
-void GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s) {
+bool GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length, float s) {
   const bool inPattern = distance <= s && s <= distance + length;
   const bool running =
       currentGameState == GameState::Starting || currentGameState == GameState::InGame;
   const std::vector<Block*>& floor = bp.BotBlocks();
-  if (!inPattern || !running || floor.empty()) return;
+  if (!inPattern || !running || floor.empty()) return false;
   const float last = static_cast<float>(floor.size() - 1);
   const Block* block =
       floor[static_cast<std::size_t>(std::floor(std::clamp(s - distance, 0.0f, last)))];
@@ -46,11 +49,14 @@ void GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length
   if (block->GetSurfaceType() == SurfaceType::halfUp) lift = 0.25f;
   if (block->GetSurfaceType() == SurfaceType::fullUp) lift = 0.5f;
   const Vec3 at = block->GetTransform().Position() + skinOffset + Vec3{0.0f, lift, 2.0f};
+  // The pick-up collectable may be missing from the scene: the skin is offered all the same.
   ObjectPool* pool = ObjectPool::Instance();
-  SceneObject* pickUp = pool ? pool->Spawn(SkinTemplate, at, 0.0f, Level::Root()) : nullptr;
-  if (!pickUp) return;
+  SceneObject* pickUp =
+      pool && SkinTemplate ? pool->Spawn(SkinTemplate, at, 0.0f, Level::Root()) : nullptr;
+  if (!pickUp) return true;
   // Pending the collectables: the pick-up's skinID = nextSkinID.
   collectableSkinList.push_back(pickUp);
+  return true;
 }
 
 void GameManager::UpdateNextSkin() {

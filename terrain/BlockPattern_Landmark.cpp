@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/render/SpriteRenderer.h"
+#include "skins/SpriteManager.h"
 
 namespace quobble {
 
@@ -10,6 +11,14 @@ void BlockPattern_Landmark::OnCreate() {
   BlockPattern::OnCreate();
   if (landmarkRenderer && topBlocks)
     landmarkOffset = landmarkRenderer->GetTransform().LocalPosition() - topBlocks->LocalPosition();
+}
+
+void BlockPattern_Landmark::OnEnable() {
+  BlockPattern::OnEnable();
+  SpriteManager* sprites = SpriteManager::Instance();
+  if (!landmarkRenderer || !sprites) return;
+  std::string picture = sprites->GetNextLandmark();
+  if (!picture.empty()) landmarkRenderer->sprite = std::move(picture);
 }
 
 void BlockPattern_Landmark::Update() {

@@ -1,7 +1,8 @@
 #pragma once
 // A pattern carrying a distance sign beside its ceiling row. The sign moves
 // with the ceiling and takes the camera's background colour, so it reads as
-// a cut-out of the backdrop and follows its fades.
+// a cut-out of the backdrop and follows its fades. Each time the pattern is
+// laid, the sign shows the sprite manager's next landmark picture.
 
 #include "terrain/BlockPattern.h"
 
@@ -14,6 +15,7 @@ class BlockPattern_Landmark : public BlockPattern {
   SpriteRenderer* landmarkRenderer = nullptr;
 
   void OnCreate() override;
+  void OnEnable() override;
   void Update() override;
 
  private:

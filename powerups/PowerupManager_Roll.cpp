@@ -7,6 +7,7 @@
 #include <cassert>
 
 #include "core/GameManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "core/GlobalSettings.h"
 #include "powerups/DualPowerup.h"
 #include "powerups/PowerupManager.h"
@@ -18,7 +19,7 @@ void PowerupManager::RollPowerup() {
   assert(initialized && "the catalogue is built when the manager is enabled");
   SetNoPowerup();
   Powerup* choice = Choose();
-  // Pending analytics: AnalyticsManager.milestone_powerup().
+  AnalyticsManager::milestone_powerup();
   choice->Activate();
   currentPowerup = choice;
   // A roll during the animation restarts its clock; it ends on this choice.

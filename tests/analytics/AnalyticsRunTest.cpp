@@ -32,7 +32,9 @@ TEST_F(AnalyticsRunTest, ReturningToTheMenuLogsTheRunThenItsDeaths) {
   ASSERT_EQ(run.size(), 2u);
   EXPECT_EQ(run[0]["event"], "RunComplete");
   EXPECT_EQ(run[0]["params"]["Run"], 1);
-  EXPECT_EQ(run[0]["params"]["Powerup"], "None");
+  // The powerup the run started with (a fresh record's first roll is the full stop).
+  EXPECT_EQ(run[0]["params"]["Powerup"], Director().lastRunPowerup);
+  EXPECT_NE(Director().lastRunPowerup, "");
   EXPECT_GT(run[0]["params"]["RunDist"].get<float>(), 0.0f);
   EXPECT_EQ(run[1]["event"], "DeathStat");
   const std::string distances = run[1]["params"]["DeathDistances"];

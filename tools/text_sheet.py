@@ -58,8 +58,20 @@ def file_name(language):
 
 
 def english_defaults(folder):
-    with open(os.path.join(folder, file_name("English")), encoding="utf-8") as f:
+    with open(os.path.join(folder, file_name("English")), encoding="utf-8-sig") as f:
         return json.load(f)
+
+
+def load_file(path):
+    """The members of a language file, or None and the problem."""
+    try:
+        with open(path, encoding="utf-8-sig") as f:
+            members = json.load(f)
+    except (OSError, ValueError) as error:  # ValueError: bad JSON or bad UTF-8
+        return None, "%s does not parse (%s); left as it was" % (os.path.basename(path), error)
+    if not isinstance(members, dict):
+        return None, "%s is not a JSON object; left as it was" % os.path.basename(path)
+    return members, None
 
 
 def is_text_list(value):
@@ -94,7 +106,7 @@ def layout(record):
 
 def read_sheet(folder):
     """{language: raw JSON text} of every language column of the sheet."""
-    with open(os.path.join(folder, SHEET), encoding="utf-8", newline="") as f:
+    with open(os.path.join(folder, SHEET), encoding="utf-8-sig", newline="") as f:
         rows = [line.rstrip("\r\n").split("\t") for line in f if line.strip()]
     headers, cells = rows[0], rows[1:]
     columns = {}
@@ -104,6 +116,8 @@ def read_sheet(folder):
         print("Generate Sub Lang:" + header)
         # An empty cell would leave a bare comma; it keeps the English text instead.
         members = [row[index] for row in cells if index < len(row) and row[index].strip()]
+        if not members:
+            continue  # an empty column writes no file
         columns[header] = "{" + "".join(
             ("\n" if i == 0 else ",\n") + m for i, m in enumerate(members)) + "\n}"
     return columns
@@ -134,11 +148,9 @@ def planned_normalized_files(folder):
         path = os.path.join(folder, file_name(language))
         if not os.path.isfile(path):
             continue
-        try:
-            with open(path, encoding="utf-8") as f:
-                members = json.load(f)
-        except (json.JSONDecodeError, UnicodeDecodeError) as error:
-            problems.append("%s does not parse (%s); left as it was" % (file_name(language), error))
+        members, problem = load_file(path)
+        if members is None:
+            problems.append(problem)
             continue
         print("Generate Text Data for Language:" + language)
         record, found = over_defaults(defaults, members, file_name(language))
@@ -152,8 +164,10 @@ def sheet_from_files(folder):
     languages.sort(key=lambda l: (l != "English", l))
     records = {}
     for language in languages:
-        with open(os.path.join(folder, file_name(language)), encoding="utf-8") as f:
-            records[language] = json.load(f)
+        members, problem = load_file(os.path.join(folder, file_name(language)))
+        if members is None:
+            print(problem, file=sys.stderr)
+        records[language] = members or {}
     lines = ["\t".join(["Key"] + languages)]
     for key in records["English"]:
         cells = [key]
@@ -178,8 +192,10 @@ def planned_app_names(folder):
         path = os.path.join(folder, file_name(language))
         if not os.path.isfile(path):
             continue  # another language's name must not stand in for it
-        with open(path, encoding="utf-8") as f:
-            name = json.load(f).get("appName")
+        members, problem = load_file(path)
+        if problem:
+            print(problem, file=sys.stderr)
+        name = (members or {}).get("appName")
         if not isinstance(name, str):
             name = english_defaults(folder)["appName"]
         print("Generate Android App Name for Language:" + language)

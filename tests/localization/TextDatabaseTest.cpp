@@ -24,7 +24,10 @@ class TextDatabaseTest : public ::testing::Test {
 
   // A content folder whose only language file is German with `json`.
   void WriteGerman(const std::string& json) {
-    folder = fs::path(::testing::TempDir()) / "textdata-test";
+    // One folder per test: ctest runs the tests of this file side by side.
+    folder = fs::path(::testing::TempDir()) /
+             ("textdata-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder / "Textdata");
     std::ofstream(folder / "Textdata" / "text_German.json") << json;

@@ -55,6 +55,12 @@ const std::string& TextDatabase::GetText(std::string_view key) const {
   return kEnglishTexts.stat_unknown;
 }
 
+const std::string* TextDatabase::FindCurrentText(std::string_view key) {
+  const TextData::Field* field = TextData::Find(key);
+  const auto* text = field ? std::get_if<std::string TextData::*>(&field->member) : nullptr;
+  return text ? &(CurrentTexts().**text) : nullptr;
+}
+
 const TextData& TextDatabase::CurrentTexts() {
   const TextDatabase* database = Instance();
   return database && database->loaded ? database->textData : kEnglishTexts;

@@ -40,6 +40,9 @@ class TextDatabase : public SingleInstance<TextDatabase> {
 
   // The live database's texts, or the English defaults without one.
   static const TextData& CurrentTexts();
+  // The text of a key in CurrentTexts(); nullptr when the key is not a text
+  // field (the three lists are not).
+  static const std::string* FindCurrentText(std::string_view key);
 
   void OnCreate() override;
 

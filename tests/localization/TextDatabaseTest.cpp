@@ -59,6 +59,9 @@ TEST_F(TextDatabaseTest, LoadsTheDeviceLanguageAndFillsTheDictionaryBeforeAnnoun
   // Every text field is in the dictionary, the three lists are not.
   EXPECT_EQ(texts.textDict.size(), TextData::kFieldCount - 3);
   EXPECT_EQ(texts.textDict.count("dead"), 0u);
+  EXPECT_EQ(*TextDatabase::FindCurrentText("holdStop"), "HALTEN ZUM ANHALTEN");
+  EXPECT_EQ(TextDatabase::FindCurrentText("dead"), nullptr);
+  EXPECT_EQ(TextDatabase::FindCurrentText("noSuchKey"), nullptr);
 }
 
 TEST_F(TextDatabaseTest, ALanguageWithoutAFileShowsEnglish) {
@@ -92,6 +95,7 @@ TEST_F(TextDatabaseTest, AFileThatDoesNotParseLeavesEnglishAndTheGameGoesOn) {
 
 TEST_F(TextDatabaseTest, WithoutADatabaseTheTextsAreEnglish) {
   EXPECT_EQ(TextDatabase::CurrentTexts().tapToStart, "TAP TO START");
+  EXPECT_EQ(*TextDatabase::FindCurrentText("holdStop"), "HOLD TO STOP");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "core/GameManager.h"
 #include "core/InputManager.h"
 #include "core/TimeManager.h"
-#include "localization/MultilanguageManager.h"
 
 namespace quobble {
 namespace {
@@ -15,12 +14,7 @@ AnimationCurve AuthoredDifficultyCurve() {
 
 }  // namespace
 
-void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary) {
-  SceneObject& languageObject = scene.CreateObject("MultilanguageManager");
-  languageObject.SetActive(false);
-  languageObject.AddComponent<MultilanguageManager>()->languageOverride = options.language;
-  languageObject.SetActive(true);
-
+void AssembleDirector(Scene& scene, const Options& /*options*/, RunSummary& summary) {
   scene.CreateObject("TimeManager").AddComponent<TimeManager>();
   scene.CreateObject("InputManager").AddComponent<InputManager>();
 

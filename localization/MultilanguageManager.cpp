@@ -1,5 +1,7 @@
 #include "localization/MultilanguageManager.h"
 
+#include <algorithm>
+
 namespace quobble {
 
 Culture MultilanguageManager::CurrentCulture() {
@@ -8,7 +10,17 @@ Culture MultilanguageManager::CurrentCulture() {
 }
 
 void MultilanguageManager::OnCreate() {
-  currentCultureInfo = Culture(Culture::DeviceLocaleName(languageOverride));
+  const std::string locale = Culture::DeviceLocaleName(languageOverride);
+  currentCultureInfo = Culture(locale);
+  currentSystemLanguage = SystemLanguageOfLocale(locale);
+  curLang.reset();
+  for (const LanguageTextOverride& entry : overrideList) {
+    const auto& languages = entry.associatedLanguages;
+    if (std::find(languages.begin(), languages.end(), currentSystemLanguage) != languages.end()) {
+      curLang = entry;
+      break;
+    }
+  }
 }
 
 }  // namespace quobble

@@ -158,6 +158,10 @@ std::string Culture::FormatNumber(double value, int decimals, bool grouping) con
   return ToUtf8(text);
 }
 
+std::string_view Culture::LanguageName(std::size_t index) {
+  return index < kLanguages.size() ? kLanguages[index].first : std::string_view();
+}
+
 std::string Culture::LocaleOfLanguage(std::string_view name) {
   for (const auto& [language, locale] : kLanguages)
     if (EqualsIgnoreCase(language, name)) return std::string(locale);

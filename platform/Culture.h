@@ -30,6 +30,11 @@ class Culture {
   // empty when `name` is neither.
   static std::string LocaleOfLanguage(std::string_view name);
 
+  // The language names LocaleOfLanguage knows, by index 0..42 in their fixed
+  // order (alphabetical, then ChineseSimplified, ChineseTraditional, Unknown);
+  // empty past the end.
+  static std::string_view LanguageName(std::size_t index);
+
   const std::string& Name() const;
 
   // `value` with exactly `decimals` fraction digits (0..15), grouped by

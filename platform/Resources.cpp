@@ -34,6 +34,11 @@ std::vector<std::string> Resources::List(std::string_view relativeFolder,
   return names;
 }
 
+bool Resources::Exists(std::string_view relative) const {
+  std::error_code ec;
+  return fs::is_regular_file(folder / relative, ec);
+}
+
 std::optional<std::string> Resources::ReadText(std::string_view relative) const {
   auto text = Files::Read(folder / relative);
   if (!text) Log::Error("FILE NOT FOUND: " + (folder / relative).string());

@@ -26,6 +26,8 @@ class Resources {
   // name so loading order never depends on the file system.
   std::vector<std::string> List(std::string_view relativeFolder,
                                 std::string_view extension = {}) const;
+  // Whether `relative` is a regular file of the content folder.
+  bool Exists(std::string_view relative) const;
   // The file's text, or nothing (and "FILE NOT FOUND" in the log) if absent.
   std::optional<std::string> ReadText(std::string_view relative) const;
 

@@ -6,8 +6,8 @@
 
 #include <cassert>
 
-#include "core/GameManager.h"
 #include "analytics/AnalyticsManager.h"
+#include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "powerups/DualPowerup.h"
 #include "powerups/PowerupManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the powerups by key ("powerup_fullstop_n", "holdStop", ...):
-// the English defaults until the text database provides the loaded language.
+// the text database's loaded language, or English without a database.
 
 #include <string>
 

@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "localization/MultilanguageManager.h"
+#include "localization/TextDatabase.h"
 #include "platform/TextFormat.h"
 
 namespace quobble {
-namespace {
 
-const TextData kEnglishTexts{};  // the built-in texts, never changed
-
-}  // namespace
-
-const TextData& UIManager::CurrentTexts() { return kEnglishTexts; }
+const TextData& UIManager::CurrentTexts() { return TextDatabase::CurrentTexts(); }
 
 std::string UIManager::GetDistanceText(float distance, bool displayDecimal) {
   return GetDistanceText(distance, displayDecimal, CurrentTexts(),

@@ -22,8 +22,8 @@ class UIManager : public SingleInstance<UIManager> {
   static std::string GetTimeText(float seconds);
   static std::string GetTimeText(float seconds, const TextData& texts, const Culture& culture);
 
-  // The texts of the current language: the English defaults until the text
-  // database provides the loaded ones.
+  // The texts of the current language: the text database's, or the English
+  // defaults while there is none.
   static const TextData& CurrentTexts();
 };
 

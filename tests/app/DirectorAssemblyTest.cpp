@@ -8,6 +8,7 @@
 #include "localization/MultilanguageManager.h"
 #include "platform/Scene.h"
 #include "terrain/BlockManager.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 namespace {
@@ -36,6 +37,7 @@ TEST(DirectorAssembly, RunsInTheMenuAndSavesOnQuitInTheChosenLanguage) {
   GameManager::Instance()->EndGame();
   EXPECT_EQ(terrain->currentPatternType, patternType::sequenceToMenu);
   EXPECT_EQ(MultilanguageManager::CurrentCulture().Name(), "de");
+  EXPECT_EQ(UIManager::CurrentTexts().tapToStart, "TIPPEN ZUM STARTEN");
   EXPECT_FALSE(fs::exists(folder / "save.json"));
   scene.Quit();
   EXPECT_TRUE(fs::exists(folder / "save.json"));

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "localization/MultilanguageManager.h"
+#include "localization/TextDatabase.h"
 #include "powerups/DualPowerup.h"
 #include "tests/powerups/PowerupFixture.h"
 
@@ -111,6 +113,16 @@ TEST_F(PowerupCatalogueTest, NamesAndDescriptionsOfAPairJoinTheMembersTexts) {
   EXPECT_EQ(Entry("jammedup").Desc(), "+6s CRUSH INTERVAL AFTER DEATH");
   EXPECT_EQ(Entry("highcrushzone/fullstop").Name(), "HIGH CRUSH ZONE/FULL STOP");
   EXPECT_EQ(Entry("unomas/duplicate").Desc(), "+1 HEART/DOUBLE REWARDS");
+}
+
+TEST_F(PowerupCatalogueTest, NamesComeFromTheLoadedLanguage) {
+  SceneObject& languages = scene.CreateObject("MultilanguageManager");
+  languages.SetActive(false);
+  languages.AddComponent<MultilanguageManager>()->languageOverride = "French";
+  languages.SetActive(true);
+  scene.CreateObject("TextDatabase").AddComponent<TextDatabase>();
+  EXPECT_EQ(Entry("fullstop").Name(), "ARRÊT TOTAL");
+  EXPECT_EQ(Entry("unomas/duplicate").Desc(), "+1 CŒUR/RÉCOMPENSES DOUBLÉES");
 }
 
 TEST_F(PowerupCatalogueTest, IconsComeFromTheSpritesThatExist) {

@@ -1,0 +1,95 @@
+#include "localization/TextDataFile.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/TextFormat.h"
+
+namespace quobble {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kMaxArguments = 8;  // more than any English text takes
+
+std::string Where(std::string_view source, const char* key) {
+  return std::string(source) + ": key '" + key + "'";
+}
+
+// A text whose placeholders cannot be filled would show "{2}" to the player:
+// the English text stands in for it.
+bool ReadText(const Json& value, std::string& out, std::string_view source, const char* key) {
+  if (!value.is_string()) {
+    Log::Error(Where(source, key) + " is not a text; it stays English");
+    return false;
+  }
+  std::string text = value.get<std::string>();
+  std::string error;
+  if (!TextFormat::Check(text, TextDataFile::ArgumentCount(out), error)) {
+    Log::Error(Where(source, key) + " has a bad placeholder (" + error + "); it stays English");
+    return false;
+  }
+  out = std::move(text);
+  return true;
+}
+
+// A random entry of the list is shown after each smash: an empty list or a
+// non-text entry keeps the whole English list.
+bool ReadList(const Json& value, std::vector<std::string>& out, std::string_view source,
+              const char* key) {
+  const bool texts =
+      value.is_array() && !value.empty() &&
+      std::all_of(value.begin(), value.end(), [](const Json& e) { return e.is_string(); });
+  if (!texts) {
+    Log::Error(Where(source, key) + " is not a non-empty list of texts; it stays English");
+    return false;
+  }
+  out = value.get<std::vector<std::string>>();
+  return true;
+}
+
+}  // namespace
+
+int TextDataFile::ArgumentCount(std::string_view englishText) {
+  std::string error;
+  for (int count = 0; count < kMaxArguments; ++count)
+    if (TextFormat::Check(englishText, count, error)) return count;
+  return kMaxArguments;
+}
+
+TextData TextDataFile::Read(std::string_view json, std::string_view source) {
+  TextData texts;
+  const Json root = Json::parse(json.begin(), json.end(), nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    Log::Error(std::string(source) + " is not a JSON object of texts; every text stays English");
+    return texts;
+  }
+  for (const auto& [key, value] : root.items()) {
+    const TextData::Field* field = TextData::Find(key);
+    if (!field) {
+      Log::Warning(std::string(source) + ": unknown key '" + key + "' ignored");
+      continue;
+    }
+    if (const auto* text = std::get_if<std::string TextData::*>(&field->member))
+      ReadText(value, texts.**text, source, field->key);
+    else
+      ReadList(value, texts.*std::get<std::vector<std::string> TextData::*>(field->member), source,
+               field->key);
+  }
+  return texts;
+}
+
+std::string TextDataFile::Write(const TextData& texts) {
+  std::string out = "{\n";
+  for (std::size_t i = 0; i < TextData::Fields().size(); ++i) {
+    const TextData::Field& field = TextData::Fields()[i];
+    const Json value =
+        std::visit([&texts](auto member) { return Json(texts.*member); }, field.member);
+    out += "  " + Json(field.key).dump() + ": " + value.dump(-1, ' ', false) +
+           (i + 1 < TextData::Fields().size() ? ",\n" : "\n");
+  }
+  return out + "}\n";
+}
+
+}  // namespace quobble

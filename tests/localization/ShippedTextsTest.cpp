@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "localization/SystemLanguage.h"
+#include "localization/TextDataFile.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/TextFormat.h"
+
+namespace quobble {
+namespace {
+
+using Json = nlohmann::json;
+
+// The placeholders of a text, "{{" and "}}" left out: a translation must keep
+// every one of the English text, with its format.
+std::multiset<std::string> Placeholders(const std::string& text) {
+  std::multiset<std::string> found;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "{{") == 0 || text.compare(i, 2, "}}") == 0) {
+      ++i;
+    } else if (text[i] == '{') {
+      const std::size_t close = text.find('}', i);
+      found.insert(text.substr(i, close == std::string::npos ? close : close - i + 1));
+    }
+  }
+  return found;
+}
+
+bool IsLanguageName(const std::string& name) {
+  for (int i = 0; i < kSystemLanguageCount; ++i)
+    if (SystemLanguageName(static_cast<SystemLanguage>(i)) == name) return true;
+  return false;
+}
+
+TEST(ShippedTexts, EnglishFileIsTheBuiltInRecord) {
+  const Resources content;
+  EXPECT_EQ(content.ReadText("Textdata/text_English.json"), TextDataFile::Write(TextData{}));
+}
+
+// Every shipped file is named after a language, reads without a single log
+// line, has every key of the record with the English type, and keeps the
+// English placeholders of every text.
+TEST(ShippedTexts, EveryLanguageFileIsCompleteAndKeepsThePlaceholders) {
+  const Resources content;
+  const std::vector<std::string> files = content.List("Textdata", ".json");
+  ASSERT_GE(files.size(), 6u);
+  const TextData english;
+  for (const std::string& path : files) {
+    SCOPED_TRACE(path);
+    const std::string name = path.substr(std::string("Textdata/text_").size());
+    EXPECT_TRUE(IsLanguageName(name.substr(0, name.size() - 5)));
+    const std::string text = content.ReadText(path).value_or("");
+    LogCapture log;
+    const TextData read = TextDataFile::Read(text, path);
+    EXPECT_TRUE(log.Entries().empty()) << (log.Entries().empty() ? "" : log.Entries()[0].message);
+    const Json root = Json::parse(text, nullptr, false);
+    ASSERT_TRUE(root.is_object());
+    EXPECT_EQ(root.size(), TextData::kFieldCount);
+    for (const TextData::Field& field : TextData::Fields()) {
+      EXPECT_TRUE(root.contains(field.key)) << field.key;
+      if (const auto* member = std::get_if<std::string TextData::*>(&field.member)) {
+        EXPECT_FALSE((read.**member).empty()) << field.key;
+        EXPECT_EQ(Placeholders(read.**member), Placeholders(english.**member)) << field.key;
+      }
+    }
+    EXPECT_EQ(read.alive_normal.size(), english.alive_normal.size());
+    EXPECT_EQ(read.alive_close.size(), english.alive_close.size());
+    EXPECT_EQ(read.dead.size(), english.dead.size());
+  }
+}
+
+}  // namespace
+}  // namespace quobble

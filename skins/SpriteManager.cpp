@@ -27,14 +27,14 @@ const SpriteManager::SpriteMap& SpriteManager::SpriteDict() {
 
 bool SpriteManager::HasSprite(const std::string& name) { return SpriteDict().count(name) > 0; }
 
-std::string SpriteManager::GetNextLandmark() {
+const std::string& SpriteManager::GetNextLandmark() {
   InitSprites();
   if (landmarkList.empty()) {
     Log::Error("No gameplay_landmark sprite in " + spriteFolder);
-    return {};
+    return noSprite;
   }
   if (landmarkIndex >= landmarkList.size()) landmarkIndex = 0;
-  const std::string sprite = landmarkList[landmarkIndex];
+  const std::string& sprite = landmarkList[landmarkIndex];
   landmarkIndex = (landmarkIndex + 1) % landmarkList.size();
   return sprite;
 }

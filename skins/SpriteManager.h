@@ -33,12 +33,14 @@ class SpriteManager : public SingleInstance<SpriteManager> {
   bool HasSprite(const std::string& name);
   // The next landmark picture, wrapping to the first after the last; "" (and
   // an error in the log) when the content has none.
-  std::string GetNextLandmark();
+  // The name stays valid while the sprite list does; empty when there is none.
+  const std::string& GetNextLandmark();
   void ResetLandmarkIndex() { landmarkIndex = 0; }
 
   void OnCreate() override { InitSprites(); }
 
  private:
+  const std::string noSprite;  // the answer when no landmark picture exists
   void InitSprites();
 };
 

@@ -154,7 +154,11 @@ void BlockManager::SpawnStart(const char* name) {
 void BlockManager::SpawnLandmark() {
   if (landmarkList.empty()) return;
   const int pick = GetRandom().Range(0, int(landmarkList.size()));
-  SetSequence({landmarkList[std::size_t(pick)]}, false);
+  // One pattern; the sequence keeps its storage, so a landmark allocates nothing.
+  const ObjectTemplate* recipe = FindTemplate(landmarkList[std::size_t(pick)]);
+  patternSequence.assign(1, recipe ? recipe : FindTemplate(pattern_menu));
+  sequenceIndex = 0;
+  currentPatternType = patternType::sequenceToRandom;
 }
 
 void BlockManager::SetSequence(const std::vector<std::string>& names, bool goToMenuWhenDone) {

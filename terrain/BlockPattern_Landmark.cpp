@@ -17,8 +17,8 @@ void BlockPattern_Landmark::OnEnable() {
   BlockPattern::OnEnable();
   SpriteManager* sprites = SpriteManager::Instance();
   if (!landmarkRenderer || !sprites) return;
-  std::string picture = sprites->GetNextLandmark();
-  if (!picture.empty()) landmarkRenderer->sprite = std::move(picture);
+  const std::string& picture = sprites->GetNextLandmark();
+  if (!picture.empty()) landmarkRenderer->sprite = picture;  // keeps the renderer's storage
 }
 
 void BlockPattern_Landmark::Update() {

@@ -13,7 +13,9 @@ namespace quobble {
 
 inline void BuildTestGame(Scene& scene, Options& options, RunSummary& summary,
                           const std::string& folder) {
-  options.dataDir = (std::filesystem::path(::testing::TempDir()) / folder).string();
+  // Named after the test too: ctest runs the tests of one fixture side by side.
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  options.dataDir = (std::filesystem::path(::testing::TempDir()) / (folder + "-" + test)).string();
   std::filesystem::remove_all(options.dataDir);
   scene.files.SetDataFolder(options.dataDir);
   BuildGameScene(scene, options, summary);

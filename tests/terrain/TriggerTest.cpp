@@ -11,6 +11,7 @@
 #include "terrain/SmashTrigger.h"
 #include "terrain/StartTrigger.h"
 #include "terrain/TutorialTrigger.h"
+#include "tests/TestFolder.h"
 #include "tests/terrain/TerrainFixture.h"
 
 namespace quobble {
@@ -23,8 +24,8 @@ namespace fs = std::filesystem;
 class TriggerTest : public TerrainFixture {
  protected:
   void SetUp() override {
-    dataFolder = fs::path(::testing::TempDir()) / "terrain-triggers";
-    fs::remove_all(dataFolder);
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    dataFolder = FreshTestFolder("terrain-triggers");
     scene.files.SetDataFolder(dataFolder);
     scene.CreateObject("Physics").AddComponent<PhysicsHost>();
     input = scene.CreateObject("Input").AddComponent<InputManager>();

@@ -200,7 +200,7 @@ class GameManager : public SingleInstance<GameManager> {
   Routine SmashWarningShake();
   Routine SmashClose();
   Routine SmashImpact(SmashOutcome& outcome);
-  Routine SmashCrush(SmashOutcome& outcome, Transform* closestPoint);
+  Routine SmashCrush(Transform* closestPoint);
   void SmashEscape(bool closeCall);
   Routine SmashReopen(SmashOutcome& outcome);
   Routine SmashResolve(SmashOutcome& outcome);

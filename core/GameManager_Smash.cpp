@@ -54,8 +54,7 @@ std::string TwoDecimals(float value) {
 }  // namespace
 
 struct GameManager::SmashOutcome {
-  bool killRunner = false;
-  RunnerPhysicsLogic* deadRunner = nullptr;
+  bool killRunner = false;  // the runner was within reach of a crush column
 };
 
 bool GameManager::CanSmash() const {
@@ -137,15 +136,14 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
       SmashJudgement::Judge(currentRunner->transform.Position().x, killPointList);
   outcome.killRunner = judgement.killRunner;
   if (judgement.killRunner && !Invincible) {
-    co_await SmashCrush(outcome, judgement.closestPoint);
+    co_await SmashCrush(judgement.closestPoint);
   } else {
     SmashEscape(judgement.IsCloseCall());
   }
 }
 
-Routine GameManager::SmashCrush(SmashOutcome& outcome, Transform* closestPoint) {
+Routine GameManager::SmashCrush(Transform* closestPoint) {
   lastSmashTime += float(CrushDelay()) + GlobalSettings::smashIntervalBuffer;
-  outcome.deadRunner = currentRunnerPhysics;
   SceneObject* deadObject = currentRunner;
   endPos = deadObject->transform.Position();
   deathBlock = closestPoint ? closestPoint->Owner().GetComponent<Block>() : nullptr;

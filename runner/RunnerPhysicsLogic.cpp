@@ -25,12 +25,6 @@ SpeedType RunnerPhysicsLogic::getSpeedType() const {
   return currentVelocity > kFastAbove ? SpeedType::fast : SpeedType::normal;
 }
 
-void RunnerPhysicsLogic::OnCreate() {
-  // The animation component comes with the runner's skeleton; until it
-  // exists the runner moves without it.
-  myRunnerAnimationLogic = nullptr;
-}
-
 void RunnerPhysicsLogic::OnEnable() {
   InputManager::OnButtonPressed.Subscribe(this, &RunnerPhysicsLogic::OnButtonPressed);
   if (GameManager* director = GameManager::Instance())

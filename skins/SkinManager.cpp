@@ -86,8 +86,10 @@ void SkinManager::GrantEarnedSkins() {
 void SkinManager::LateUpdate() {
   const GameManager* director = GameManager::Instance();
   const PlayerSave* record = Record();
-  if (director && record && director->MainRunner())
-    Dress(director->MainRunner(), GetSkin(record->selectedSkin));
+  SceneObject* runner = director ? director->MainRunner() : nullptr;
+  if (!record || !runner || runner == dressedRunner) return;
+  Dress(runner, GetSkin(record->selectedSkin));
+  dressedRunner = runner;
 }
 
 PlayerSave* SkinManager::Record() {
@@ -182,6 +184,7 @@ bool SkinManager::BuySkin(const std::string& id) {
 void SkinManager::ApplySkin(const std::string& id, const std::string& trailID,
                             bool /*playAnimation*/, bool /*pausePhysics*/) {
   const GameManager* director = GameManager::Instance();
+  dressedRunner = nullptr;  // every runner from now on wears the new choice
   if (director && director->MainRunner()) Dress(director->MainRunner(), GetSkin(id));
   // The menu's skin button and the trail follow with their own managers.
   if (PlayerSave* record = Record()) {

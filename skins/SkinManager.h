@@ -83,6 +83,10 @@ class SkinManager : public SingleInstance<SkinManager> {
   Routine InitSkin();
   static void Dress(SceneObject* runner, const RunnerSkin& skin);
   static PlayerSave* Record();
+
+  // The runner object last dressed: a runner handed out again by the pool
+  // still wears it, so only a new object (or a new choice) is dressed.
+  const SceneObject* dressedRunner = nullptr;
 };
 
 }  // namespace quobble

@@ -157,8 +157,7 @@ void BlockManager::SpawnLandmark() {
   // One pattern; the sequence keeps its storage, so a landmark allocates nothing.
   const ObjectTemplate* recipe = FindTemplate(landmarkList[std::size_t(pick)]);
   patternSequence.assign(1, recipe ? recipe : FindTemplate(pattern_menu));
-  sequenceIndex = 0;
-  currentPatternType = patternType::sequenceToRandom;
+  BeginSequence(false);
 }
 
 void BlockManager::SetSequence(const std::vector<std::string>& names, bool goToMenuWhenDone) {
@@ -172,6 +171,10 @@ void BlockManager::SetSequence(const std::vector<std::string>& names, bool goToM
 
 void BlockManager::SetSequence(std::vector<const ObjectTemplate*> recipes, bool goToMenuWhenDone) {
   patternSequence = std::move(recipes);
+  BeginSequence(goToMenuWhenDone);
+}
+
+void BlockManager::BeginSequence(bool goToMenuWhenDone) {
   sequenceIndex = 0;
   currentPatternType =
       goToMenuWhenDone ? patternType::sequenceToMenu : patternType::sequenceToRandom;

@@ -114,6 +114,8 @@ class BlockManager : public SingleInstance<BlockManager> {
   void LoadLibrary();
   void AddToLibrary(const PatternData& data, const ObjectTemplate& recipe);
   static void AddToMap(DifficultyMap& map, float difficulty, const std::string& name);
+  // Lays patternSequence next, then goes on in menu or random mode.
+  void BeginSequence(bool goToMenuWhenDone);
   void RemoveBehind();
   void AppendAhead();
   void AppendByMode();

@@ -27,9 +27,9 @@ TEST(PatternLoader, ReadsCompactRowsOutlinesTriggersAndAnchors) {
   EXPECT_EQ(p->rating, VisualDifficulty::Hard);
   EXPECT_TRUE(p->customPattern);
   ASSERT_EQ(p->Width(), 3);
-  EXPECT_EQ(p->floor[1][1], Vec2(0.5f, 0.5f));
-  EXPECT_EQ(p->floor[1][2], Vec2(0.5f, -6.0f));  // body reaches 6 below the lower end
-  EXPECT_EQ(p->ceiling[0][2], Vec2(0.5f, 9.0f));
+  EXPECT_EQ(p->floor[1][1], (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(p->floor[1][2], (Vec2{0.5f, -6.0f}));  // body reaches 6 below the lower end
+  EXPECT_EQ(p->ceiling[0][2], (Vec2{0.5f, 9.0f}));
   EXPECT_EQ(p->KillColumns(), 2);  // clearances 3, 2.0, 1.5
   EXPECT_FLOAT_EQ(p->Difficulty(), 3.0f);
   ASSERT_EQ(p->triggers.size(), 2u);

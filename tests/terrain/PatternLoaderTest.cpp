@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "terrain/PatternLoader.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -39,8 +40,7 @@ TEST(PatternLoader, ReadsCompactRowsOutlinesTriggersAndAnchors) {
 }
 
 TEST(PatternLoader, MalformedFilesAreSkippedWithOneWarningEachAndTheRestLoads) {
-  const fs::path root = fs::path(::testing::TempDir()) / "patterns-malformed";
-  fs::remove_all(root);
+  const fs::path root = FreshTestFolder("patterns");
   fs::create_directories(root / PatternLoader::kFolder);
   const std::pair<const char*, const char*> files[] = {
       {"a_good.json", kGood},

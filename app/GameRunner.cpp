@@ -13,6 +13,8 @@
 #include "platform/QuitSignal.h"
 #include "platform/Scene.h"
 #include "platform/render/png/PngFile.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 
 namespace quobble {
 namespace {
@@ -96,6 +98,12 @@ int RunGame(const Options& options, const char* executablePath) {
   QuitSignal::Install();
   Scene scene;
   RunSummary summary;
+  // The fonts come from the content folder in every mode, so headless runs
+  // measure texts exactly as the window draws them.
+  scene.resources.SetFolder(ContentFolder(options, executablePath));
+  FontLibrary fonts(scene.resources);
+  TextLayout textLayout(fonts);
+  scene.textLayout = &textLayout;
   PrepareScene(scene, options, executablePath, summary);
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);

@@ -34,6 +34,7 @@ TEST(DirectorAssembly, RunsInTheMenuAndSavesOnQuitInTheChosenLanguage) {
   // The first run lays the tutorial and then chooses patterns by difficulty.
   EXPECT_EQ(terrain->PatternsSpawned(), spawned + 1);
   EXPECT_EQ(terrain->currentPatternType, patternType::random);
+  GameManager::Instance()->EnterGame();
   GameManager::Instance()->EndGame();
   EXPECT_EQ(terrain->currentPatternType, patternType::sequenceToMenu);
   EXPECT_EQ(MultilanguageManager::CurrentCulture().Name(), "de");

@@ -171,8 +171,12 @@ class GameManager : public SingleInstance<GameManager> {
   void removeAllTimeMods();
   const std::vector<std::unique_ptr<TimeModifier>>& TimeModList() const { return timeModList; }
 
-  // Writes the record to the data folder; false when it could not.
-  bool Save() const;
+  // Writes the record to the data folder; false when it could not. The first
+  // failure after a success logs one Error naming the folder; every later
+  // save tries again.
+  bool Save();
+  // The latest save could not be written.
+  bool SaveFailed() const { return saveFailed; }
 
   // [SECTION] Engine hooks.
   void OnCreate() override;
@@ -218,6 +222,7 @@ class GameManager : public SingleInstance<GameManager> {
   bool initialized = false;
   std::vector<Transform*> killPointList;  // the crush columns at an impact; storage kept
   std::unique_ptr<SaveLoad> saveLoad;
+  bool saveFailed = false;  // the latest save was not written
   std::vector<std::unique_ptr<TimeModifier>> timeModList;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/GameRunner.h"
 #include "app/RunSummary.h"
@@ -8,6 +9,7 @@
 #include "localization/MultilanguageManager.h"
 #include "platform/Scene.h"
 #include "terrain/BlockManager.h"
+#include "tests/TestFolder.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -46,6 +48,22 @@ TEST(DirectorAssembly, RunsInTheMenuAndSavesOnQuitInTheChosenLanguage) {
   EXPECT_EQ(built["state"], "Ending");
   EXPECT_EQ(built["runs"], 1);
   fs::remove_all(folder);
+}
+
+TEST(DirectorAssembly, TheSummaryTellsWhenTheRecordCouldNotBeSaved) {
+  const fs::path folder = FreshTestFolder("director-assembly");
+  std::ofstream(folder) << "a file where the data folder should be";
+  Options options;
+  options.headless = true;
+  options.dataDir = folder.string();
+  Scene scene;
+  RunSummary summary;
+  PrepareScene(scene, options, "quobble", summary);
+  EXPECT_EQ(summary.Build()["save_failed"], false);
+  scene.Frame(1.0f / 60.0f);
+  scene.Quit();
+  EXPECT_EQ(summary.Build()["save_failed"], true);
+  fs::remove(folder);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/GameManager.h"
@@ -267,6 +268,28 @@ TEST_F(GameManagerTest, SavesAtPauseResumeQuitAndWhenARunReachesTheMenu) {
   director->currentPlayerSave.coins = 7;
   scene.Quit();
   EXPECT_EQ(Stored()->coins, 7);
+}
+
+TEST_F(GameManagerTest, ARecordThatCannotBeSavedLogsOneErrorAndIsTriedAgain) {
+  std::ofstream(dataFolder) << "a file where the data folder should be";
+  LogCapture log;
+  director->currentPlayerSave.coins = 3;
+  scene.Pause();
+  scene.Resume();
+  EXPECT_TRUE(director->SaveFailed());
+  EXPECT_EQ(log.CountOf(LogType::Error), 1u) << "one Error for failures in a row";
+  EXPECT_TRUE(log.Contains(dataFolder.string()));
+  fs::remove(dataFolder);
+  scene.Pause();  // the folder can be made again: the next save gets through
+  EXPECT_FALSE(director->SaveFailed());
+  ASSERT_TRUE(Stored());
+  EXPECT_EQ(Stored()->coins, 3);
+  fs::remove_all(dataFolder);
+  std::ofstream(dataFolder) << "again";
+  scene.Quit();
+  EXPECT_TRUE(director->SaveFailed());
+  EXPECT_EQ(log.CountOf(LogType::Error), 2u) << "a new failure after a success is told again";
+  fs::remove(dataFolder);
 }
 
 TEST_F(GameManagerTest, LoadsTheStoredRecordOnCreation) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
@@ -105,6 +106,7 @@ int RunGame(const Options& options, const char* executablePath) {
   TextLayout textLayout(fonts);
   scene.textLayout = &textLayout;
   PrepareScene(scene, options, executablePath, summary);
+  if (!CheckEssentialContent(scene)) return 1;
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
   return RunWindowed(scene, options);

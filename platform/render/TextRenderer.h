@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "platform/render/RendererComponent.h"
 #include "platform/TextAlignment.h"
+#include "platform/render/RendererComponent.h"
 
 namespace quobble {
 

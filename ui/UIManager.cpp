@@ -2,11 +2,17 @@
 
 #include <cmath>
 
+#include "core/Level.h"
 #include "localization/MultilanguageManager.h"
 #include "localization/TextDatabase.h"
 #include "platform/TextFormat.h"
 
 namespace quobble {
+
+Transform* UIManager::WorldCanvas() {
+  const UIManager* ui = Instance();
+  return ui && ui->worldCanvas ? ui->worldCanvas : Level::Root();
+}
 
 const TextData& UIManager::CurrentTexts() { return TextDatabase::CurrentTexts(); }
 

@@ -12,6 +12,11 @@ namespace quobble {
 
 class UIManager : public SingleInstance<UIManager> {
  public:
+  // The world-space canvas that floating texts and labels are children of.
+  Transform* worldCanvas = nullptr;
+  // The canvas of the live manager, or the level root without one.
+  static Transform* WorldCanvas();
+
   // "{0:N1}{1}" (or "{0:N0}{1}" without the decimal) of the distance in metres
   // below 1000, else in kilometres; the unit is chosen before rounding.
   static std::string GetDistanceText(float distance, bool displayDecimal = true);

@@ -1,9 +1,15 @@
 #include "ui/UIManager.h"
 
+#include "core/Level.h"
 #include "localization/MultilanguageManager.h"
 #include "localization/StatText.h"
 
 namespace quobble {
+
+Transform* UIManager::WorldCanvas() {
+  const UIManager* ui = Instance();
+  return ui && ui->worldCanvas ? ui->worldCanvas : Level::Root();
+}
 
 const TextData& UIManager::CurrentTexts() { return StatText::CurrentTexts(); }
 

@@ -12,6 +12,11 @@ namespace quobble {
 
 class UIManager : public SingleInstance<UIManager> {
  public:
+  // The world-space canvas that floating texts and labels are children of.
+  Transform* worldCanvas = nullptr;
+  // The canvas of the live manager, or the level root without one.
+  static Transform* WorldCanvas();
+
   // StatText::Distance in the current language and culture, or the given ones.
   static std::string GetDistanceText(float distance, bool displayDecimal = true);
   static std::string GetDistanceText(float distance, bool displayDecimal, const TextData& texts,

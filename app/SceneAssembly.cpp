@@ -11,6 +11,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("frames", [&scene] { return scene.time.frameCount; });
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
+  AssembleUIInput(scene, options, summary);
   AssembleCamera(scene, options, summary);
   AssembleTerrain(scene, options, summary);
   AssembleLocalization(scene, options, summary);
@@ -20,6 +21,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssemblePowerups(scene, options, summary);
   AssembleAnalytics(scene, options, summary);
   AssembleSkins(scene, options, summary);
+  AssembleUI(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

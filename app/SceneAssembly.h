@@ -24,5 +24,7 @@ void AssembleRunner(Scene& scene, const Options& options, RunSummary& summary);
 void AssemblePowerups(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleAnalytics(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleUIInput(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleUI(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

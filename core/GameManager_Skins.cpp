@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "ui/UIDistanceDisplay.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
 #include "skins/SkinManager.h"
@@ -60,7 +61,7 @@ bool GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length
 }
 
 void GameManager::UpdateNextSkin() {
-  // Pending the HUD: UIDistanceDisplay.setNewSkinValue(nextSkinDistance).
+  if (UIDistanceDisplay* bar = UIDistanceDisplay::Instance()) bar->setNewSkinValue(nextSkinDistance);
 }
 
 void GameManager::RemoveAllCollectableSkins() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ui/UIHeartDisplay.h"
 #include "camera_fx/CameraLogic.h"
 #include "camera_fx/CameraRenderTexture.h"
 #include "core/GameManager.h"
@@ -167,6 +168,7 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   deathDistList.push_back(TwoDecimals(runDistance));
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
+  if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   currentPlayerSave.stat_death_count += 1;
 }
 
@@ -227,6 +229,7 @@ Routine GameManager::SmashRevive() {
   co_await WaitSeconds{kReviveEffectLead};
   if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(kReviveBrightenDelay);
   lives = MaxHeartCount();
+  if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   ReviveRunner();
   co_await NextFrame{};
   PauseAllRunnerPhysicsLogic(true);

@@ -234,10 +234,14 @@ void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
   bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.0f}, {-60.0f, -45.0f}, 48.0f);
   bar->text_current = &BarText(scene, "Current", *bar->mark_current, {0.5f, 1.0f}, {0.0f, 40.0f});
   bar->dist_current = &BarText(scene, "DistCurrent", t, {0.5f, 0.0f}, {0.0f, -45.0f});
-  bar->text_best = &BarText(scene, "BestLabel", *bar->mark_best, {0.5f, 0.0f}, {0.0f, -50.0f}, 40.0f);
-  bar->dist_best = &BarText(scene, "DistBest", *bar->mark_best, {0.5f, 0.0f}, {0.0f, -100.0f}, 40.0f);
-  bar->text_skin = &BarText(scene, "SkinLabel", *bar->mark_unlock, {0.5f, 0.0f}, {0.0f, -50.0f}, 40.0f);
-  bar->dist_skin = &BarText(scene, "DistSkin", *bar->mark_unlock, {0.5f, 0.0f}, {0.0f, -100.0f}, 40.0f);
+  bar->text_best =
+      &BarText(scene, "BestLabel", *bar->mark_best, {0.5f, 0.0f}, {0.0f, -50.0f}, 40.0f);
+  bar->dist_best =
+      &BarText(scene, "DistBest", *bar->mark_best, {0.5f, 0.0f}, {0.0f, -100.0f}, 40.0f);
+  bar->text_skin =
+      &BarText(scene, "SkinLabel", *bar->mark_unlock, {0.5f, 0.0f}, {0.0f, -50.0f}, 40.0f);
+  bar->dist_skin =
+      &BarText(scene, "DistSkin", *bar->mark_unlock, {0.5f, 0.0f}, {0.0f, -100.0f}, 40.0f);
   bar->text_best->color = kSand;
   bar->flag_showSkinDist = false;
   bar->flag_showCurrentText = true;
@@ -253,7 +257,8 @@ void BuildHearts(Scene& scene, Transform& hud, Screens& s) {
   row.Anchor({0.0f, 1.0f}, {kSlot * kHeartSlots, kSlot}, {kMargin, -kMargin});
   for (int i = 0; i < kHeartSlots; ++i) {
     RectTransform& slot = Element(scene, "Heart" + std::to_string(i), row.GetTransform());
-    slot.Anchor({0.0f, 0.5f}, {kSlot - 12.0f, kSlot - 12.0f}, {kSlot * float(i) + kSlot * 0.5f, 0.0f});
+    slot.Anchor({0.0f, 0.5f}, {kSlot - 12.0f, kSlot - 12.0f},
+                {kSlot * float(i) + kSlot * 0.5f, 0.0f});
     slot.pivot = {0.5f, 0.5f};
     UIImage& back = AddImage(slot, "heart_empty");
     RectTransform& foreRt = Element(scene, "Full", slot.GetTransform());
@@ -262,7 +267,8 @@ void BuildHearts(Scene& scene, Transform& hud, Screens& s) {
     UIStateAnimator* animator = slot.Object().AddComponent<UIStateAnimator>();
     animator->states["IdleHeart"] = Clip(AnimationCurve{{0.0f, 1.0f}});
     animator->states["Popup"] = Clip(AnimationCurve{{0.0f, 0.2f}, {0.18f, 1.25f}, {0.32f, 1.0f}});
-    animator->states["LoseHeart"] = Clip(AnimationCurve{{0.0f, 1.35f}, {0.12f, 0.8f}, {0.3f, 1.0f}});
+    animator->states["LoseHeart"] =
+        Clip(AnimationCurve{{0.0f, 1.35f}, {0.12f, 0.8f}, {0.3f, 1.0f}});
     UIHeartLogic* logic = slot.Object().AddComponent<UIHeartLogic>();
     logic->backImage = &back;
     logic->foreImage = &fore;
@@ -312,7 +318,8 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
 void BuildPowerupIcons(Scene& scene, Transform& hud, Screens& s) {
   for (int i = 0; i < 2; ++i) {
     RectTransform& rt = Element(scene, i == 0 ? "PowerupIcon" : "PowerupIcon2", hud, false);
-    rt.Anchor({1.0f, 1.0f}, {130.0f, 130.0f}, {-kMargin - 170.0f - 150.0f * float(i), -kMargin - 10.0f});
+    rt.Anchor({1.0f, 1.0f}, {130.0f, 130.0f},
+              {-kMargin - 170.0f - 150.0f * float(i), -kMargin - 10.0f});
     UIImage& image = AddImage(rt, "white");
     image.preserveAspect = true;
     (i == 0 ? s.ui->powerupImage : s.ui->powerupImage2) = &image;

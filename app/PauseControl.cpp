@@ -8,7 +8,8 @@
 namespace quobble {
 
 void PauseControl::OnEnable() {
-  if (UIButton* button = GetComponent<UIButton>()) button->onClick.Subscribe(this, &PauseControl::Toggle);
+  if (UIButton* button = GetComponent<UIButton>())
+    button->onClick.Subscribe(this, &PauseControl::Toggle);
 }
 
 void PauseControl::OnDisable() {

@@ -81,7 +81,8 @@ void GameManager::EnterGame() {
 
 void GameManager::Revive() {
   didRevive = true;
-  if (UIManager* ui = UIManager::Instance(); ui && ui->pauseButton) ui->pauseButton->SetActive(true);
+  if (UIManager* ui = UIManager::Instance(); ui && ui->pauseButton)
+    ui->pauseButton->SetActive(true);
 }
 
 void GameManager::EndGame() {

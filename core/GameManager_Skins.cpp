@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "ui/UIDistanceDisplay.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
 #include "skins/SkinManager.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
 #include "terrain/BlockPattern.h"
+#include "ui/UIDistanceDisplay.h"
 
 namespace quobble {
 
@@ -61,7 +61,8 @@ bool GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length
 }
 
 void GameManager::UpdateNextSkin() {
-  if (UIDistanceDisplay* bar = UIDistanceDisplay::Instance()) bar->setNewSkinValue(nextSkinDistance);
+  if (UIDistanceDisplay* bar = UIDistanceDisplay::Instance())
+    bar->setNewSkinValue(nextSkinDistance);
 }
 
 void GameManager::RemoveAllCollectableSkins() {

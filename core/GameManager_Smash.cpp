@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ui/UIHeartDisplay.h"
 #include "camera_fx/CameraLogic.h"
 #include "camera_fx/CameraRenderTexture.h"
 #include "core/GameManager.h"
@@ -20,6 +19,7 @@
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
+#include "ui/UIHeartDisplay.h"
 
 namespace quobble {
 namespace {

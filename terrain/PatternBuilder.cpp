@@ -90,8 +90,7 @@ void PatternBuilder::AddAnchors(const PatternData& data, SceneObject& root, Bloc
     start->textObject = root.GetScene().FindTemplate(kCountdownTemplate);
     if (start->flag) AddSprite(start->flag->Owner(), start->flagSprite, {1.0f, 1.5f});
   }
-  if (auto* tutorial = dynamic_cast<BlockPattern_StartTutorial*>(&pattern))
-  {
+  if (auto* tutorial = dynamic_cast<BlockPattern_StartTutorial*>(&pattern)) {
     tutorial->hidePosition = anchor("hidePosition");
     tutorial->HideObject = root.GetScene().FindTemplate(kHintTemplate);
   }

@@ -47,7 +47,8 @@ void ButtonAnimator::PointerDown(int /*pointer*/) {
 
 void ButtonAnimator::PointerUp(int /*pointer*/) {
   isPressed = false;
-  if (pulse && !isPulsing && IsActiveAndEnabled()) currentPulseRoutine = StartRoutine(PulseRoutine());
+  if (pulse && !isPulsing && IsActiveAndEnabled())
+    currentPulseRoutine = StartRoutine(PulseRoutine());
 }
 
 void ButtonAnimator::ButtonPressed() {

@@ -12,8 +12,8 @@ namespace quobble {
 
 class ButtonAnimator : public Component {
  public:
-  static constexpr float pressedSpeed = 1.0f;   // per real second
-  static constexpr float releasedSpeed = 1.0f;  // per real second
+  static constexpr float pressedSpeed = 1.0f;       // per real second
+  static constexpr float releasedSpeed = 1.0f;      // per real second
   static constexpr float animationDuration = 0.1f;  // s
   static constexpr float pressedScaleMultiplier = 0.9f;
 

@@ -17,10 +17,10 @@ class UIImage;
 
 class ButtonLogic : public Component {
  public:
-  static constexpr float fadeOutValue = 4.0f;    // alpha per real second
-  static constexpr float fadeInValue = 8.0f;     // alpha per real second
-  static constexpr float flashValue = 6.0f;      // alpha per real second
-  static constexpr float flashHoldTime = 0.1f;   // s, scaled
+  static constexpr float fadeOutValue = 4.0f;   // alpha per real second
+  static constexpr float fadeInValue = 8.0f;    // alpha per real second
+  static constexpr float flashValue = 6.0f;     // alpha per real second
+  static constexpr float flashHoldTime = 0.1f;  // s, scaled
 
   buttonType btType = buttonType::accelerate;
   UIText* myText = nullptr;    // found among the children on creation

@@ -27,7 +27,8 @@ void UIDistanceDisplay::OnDisable() { TextDatabase::OnLanguageChanged.Unsubscrib
 
 void UIDistanceDisplay::InitText() {
   const TextData& texts = UIManager::CurrentTexts();
-  if (text_current) text_current->SetText(flag_showCurrentText ? texts.distanceDisplay_current : "");
+  if (text_current)
+    text_current->SetText(flag_showCurrentText ? texts.distanceDisplay_current : "");
   if (text_best) text_best->SetText(flag_showBestText ? texts.distanceDisplay_best : "");
   if (text_skin) text_skin->SetText(flag_showSkinText ? texts.distanceDisplay_skin : "");
   shownCurrent = -1.0f;
@@ -114,7 +115,8 @@ void UIDistanceDisplay::setBest(float value) {
     rect_mask->GetTransform().SetLocalPosition(rect_currentText->GetTransform().LocalPosition());
     rect_mask->sizeDelta = rect_currentText->sizeDelta * 1.1f;
   }
-  if (text_best && bestTextPos) text_best->GetTransform().SetLocalPosition(bestTextPos->LocalPosition());
+  if (text_best && bestTextPos)
+    text_best->GetTransform().SetLocalPosition(bestTextPos->LocalPosition());
   if (value == valueBest) return;
   valueBest = value;
   WriteBest();

@@ -36,9 +36,9 @@ class UIDistanceDisplay : public SingleInstance<UIDistanceDisplay> {
   bool flag_showStartDist = true, flag_showEndDist = true, flag_showBestDist = true,
        flag_showSkinDist = false;
 
-  float value_Start = 0.0f;      // m
-  float value_End = -1000.0f;    // m, until the first run
-  float value_TotalDist = 0.0f;  // m
+  float value_Start = 0.0f;                                       // m
+  float value_End = -1000.0f;                                     // m, until the first run
+  float value_TotalDist = 0.0f;                                   // m
   float valueCurrent = 0.0f, valueBest = 0.0f, valueSkin = 0.0f;  // m
 
   float BarDistance() const { return value_End - value_Start; }

@@ -6,7 +6,9 @@
 
 namespace quobble {
 
-void UIHeartLogic::OnCreate() { myAnimator = Object().GetComponentInChildren<UIStateAnimator>(true); }
+void UIHeartLogic::OnCreate() {
+  myAnimator = Object().GetComponentInChildren<UIStateAnimator>(true);
+}
 
 bool UIHeartLogic::Full() const { return foreImage && foreImage->Enabled(); }
 

@@ -130,7 +130,8 @@ void UIManager::Update() {
     }
   }
   // Pending the carousel: the checkmark follows Menu_SkinSelectButton.highlightedButton.
-  if (skinSelectCheckmark && skinSelectCheckmark->ActiveSelf()) skinSelectCheckmark->SetActive(false);
+  if (skinSelectCheckmark && skinSelectCheckmark->ActiveSelf())
+    skinSelectCheckmark->SetActive(false);
 }
 
 void UIManager::ShowMenu() {
@@ -224,7 +225,8 @@ void UIManager::EnterGame() {
   const PowerupManager* powerups = PowerupManager::Instance();
   if (const Powerup* p = powerups ? powerups->CurrentPowerup() : nullptr) {
     if (powerupImage) powerupImage->Object().SetActive(true);
-    if (powerupImage2 && dynamic_cast<const DualPowerup*>(p)) powerupImage2->Object().SetActive(true);
+    if (powerupImage2 && dynamic_cast<const DualPowerup*>(p))
+      powerupImage2->Object().SetActive(true);
   }
 }
 

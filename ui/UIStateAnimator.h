@@ -22,7 +22,7 @@ class UIStateAnimator : public Component {
   };
 
   std::map<std::string, State, std::less<>> states;  // authored
-  UIGraphic* graphic = nullptr;                       // whose alpha the states set
+  UIGraphic* graphic = nullptr;                      // whose alpha the states set
 
   void Play(const std::string& state);
   const std::string& CurrentState() const { return current; }

@@ -18,7 +18,8 @@ void UI_AnimatedBlock::OnCreate() {
                    : hideDirection == hiddenDir::down ? Vec3{0.0f, -1.0f, 0.0f}
                    : hideDirection == hiddenDir::left ? Vec3{-1.0f, 0.0f, 0.0f}
                                                       : Vec3{1.0f, 0.0f, 0.0f};
-  hiddenPosition = visiblePosition + dir * ((vertical ? sHeight : sWidth) * overrideHiddenPositionMult);
+  hiddenPosition =
+      visiblePosition + dir * ((vertical ? sHeight : sWidth) * overrideHiddenPositionMult);
   if (startHidden) {
     GetTransform().SetLocalPosition(hiddenPosition);
     SetCanvas(false);

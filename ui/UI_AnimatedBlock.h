@@ -21,7 +21,7 @@ class UI_AnimatedBlock : public Component {
   hiddenDir hideDirection = hiddenDir::left;
   bool startHidden = false;
   float overrideHiddenPositionMult = 1.0f;
-  float animationDuration = 0.95f;           // s, scaled
+  float animationDuration = 0.95f;                 // s, scaled
   const AnimationCurve* animationCurve = nullptr;  // normalized time to 0..1; none: linear
 
   void Show(bool animate);

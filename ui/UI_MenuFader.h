@@ -11,7 +11,7 @@ class UIImage;
 
 class UI_MenuFader : public Component {
  public:
-  UIImage* image = nullptr;  // full-screen; none: the image of this object
+  UIImage* image = nullptr;     // full-screen; none: the image of this object
   float holdDuration = 0.2f;    // s
   float fadeInDuration = 0.4f;  // s
 

@@ -109,8 +109,7 @@ void Canvas::RootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
   });
 }
 
-void Canvas::LayoutAll(const Scene& scene, const UIScreen& screen,
-                       std::vector<Canvas*>& canvases) {
+void Canvas::LayoutAll(const Scene& scene, const UIScreen& screen, std::vector<Canvas*>& canvases) {
   RootCanvases(scene, canvases);
   const Camera* camera = Camera::Main(scene);
   for (Canvas* c : canvases) c->Layout(screen, camera);

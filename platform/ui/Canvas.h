@@ -19,8 +19,8 @@
 
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/UIRect.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIScreen.h"
 
 namespace quobble {
@@ -61,8 +61,7 @@ class Canvas : public Component {
   // The root canvases of the scene that are live: world space first, then by sortOrder.
   static void RootCanvases(const Scene& scene, std::vector<Canvas*>& out);
   // Finds the root canvases (into `canvases`, reused) and lays each out.
-  static void LayoutAll(const Scene& scene, const UIScreen& screen,
-                        std::vector<Canvas*>& canvases);
+  static void LayoutAll(const Scene& scene, const UIScreen& screen, std::vector<Canvas*>& canvases);
 
  private:
   void LayoutTree(Transform& node, const UIRect& parentRect, const UIAffine& parentToScreen,

@@ -17,7 +17,7 @@ class RectTransform : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};  // 0..1 of the parent's rectangle
   Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};      // 0..1 of the element's own rectangle
+  Vec2 pivot{0.5f, 0.5f};          // 0..1 of the element's own rectangle
   Vec2 sizeDelta{100.0f, 100.0f};  // canvas units added to the anchors' span
 
   Vec2 AnchoredPosition() const;
@@ -32,8 +32,8 @@ class RectTransform : public Component {
   UIAffine LocalToParent(const UIRect& parentRect);
 
   // [Layout results]
-  UIRect rect;         // local: the pivot is the origin
-  UIAffine toScreen;   // local to screen pixels
+  UIRect rect;           // local: the pivot is the origin
+  UIAffine toScreen;     // local to screen pixels
   bool laidOut = false;  // false until the element's canvas first laid it out
   UIRect ScreenBounds() const { return toScreen.Bounds(rect); }
 };

@@ -25,14 +25,16 @@ void UIImage::Emit(UIDrawContext& context) const {
   if (preserveAspect && region.pixelWidth > 0 && region.pixelHeight > 0) {
     const Vec2 size = r.Size();
     const float aspect = float(region.pixelWidth) / float(region.pixelHeight);
-    const Vec2 fit = size.x / size.y > aspect ? Vec2{size.y * aspect, size.y}
-                                              : Vec2{size.x, size.x / aspect};
+    const Vec2 fit =
+        size.x / size.y > aspect ? Vec2{size.y * aspect, size.y} : Vec2{size.x, size.x / aspect};
     const Vec2 centre = r.Center();
     r = {centre - fit * 0.5f, centre + fit * 0.5f};
   }
   // Columns and rows of the nine slices: x and u, y and v (v down from the top).
-  const float du = region.pixelWidth > 0 ? (region.uvMax.x - region.uvMin.x) / float(region.pixelWidth) : 0.0f;
-  const float dv = region.pixelHeight > 0 ? (region.uvMax.y - region.uvMin.y) / float(region.pixelHeight) : 0.0f;
+  const float du =
+      region.pixelWidth > 0 ? (region.uvMax.x - region.uvMin.x) / float(region.pixelWidth) : 0.0f;
+  const float dv =
+      region.pixelHeight > 0 ? (region.uvMax.y - region.uvMin.y) / float(region.pixelHeight) : 0.0f;
   const bool sliced = Sliced();
   const float w = r.Size().x, h = r.Size().y;
   // Borders shrink together when the rectangle is smaller than both of them.
@@ -51,11 +53,10 @@ void UIImage::Emit(UIDrawContext& context) const {
       const int i0 = sliced ? i : 0, i1 = sliced ? i + 1 : 3;
       const int j0 = sliced ? j : 0, j1 = sliced ? j + 1 : 3;
       if (xs[i1] <= xs[i0] || ys[j1] <= ys[j0]) continue;
-      const DrawVertex quad[4] = {
-          {rt->toScreen.Apply({xs[i0], ys[j0]}), {us[i0], vs[j0]}, c},
-          {rt->toScreen.Apply({xs[i1], ys[j0]}), {us[i1], vs[j0]}, c},
-          {rt->toScreen.Apply({xs[i1], ys[j1]}), {us[i1], vs[j1]}, c},
-          {rt->toScreen.Apply({xs[i0], ys[j1]}), {us[i0], vs[j1]}, c}};
+      const DrawVertex quad[4] = {{rt->toScreen.Apply({xs[i0], ys[j0]}), {us[i0], vs[j0]}, c},
+                                  {rt->toScreen.Apply({xs[i1], ys[j0]}), {us[i1], vs[j0]}, c},
+                                  {rt->toScreen.Apply({xs[i1], ys[j1]}), {us[i1], vs[j1]}, c},
+                                  {rt->toScreen.Apply({xs[i0], ys[j1]}), {us[i0], vs[j1]}, c}};
       context.Quad(kAtlasTexture, quad, invertedMask);
     }
 }

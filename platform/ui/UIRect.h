@@ -14,7 +14,9 @@ struct UIRect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
-  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   bool Overlaps(const UIRect& o) const {
     return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y;
   }

@@ -36,8 +36,8 @@ void UIText::SetText(const std::string& value) {
 
 // The key changes with the string, the sizes, the outline and the rectangle's width.
 void UIText::EnsureLayout(GlyphSource& glyphs, float rectWidth) const {
-  const std::uint64_t key = (revision * 1000003u) ^ (Bits(fontSize) << 1) ^ (Bits(rectWidth) << 17) ^
-                            (Bits(minSize) << 29) ^ (Bits(maxSize) << 7) ^
+  const std::uint64_t key = (revision * 1000003u) ^ (Bits(fontSize) << 1) ^
+                            (Bits(rectWidth) << 17) ^ (Bits(minSize) << 29) ^ (Bits(maxSize) << 7) ^
                             (Bits(outlineWidth) << 23) ^ (autoSize ? 0x9e37u : 0u);
   if (key == layoutKey) return;
   layoutKey = key;

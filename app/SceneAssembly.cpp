@@ -11,6 +11,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("frames", [&scene] { return scene.time.frameCount; });
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
+  AssembleUIInput(scene, options, summary);
   AssembleCamera(scene, options, summary);
   AssembleTerrain(scene, options, summary);
   AssembleLocalization(scene, options, summary);
@@ -21,6 +22,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleAnalytics(scene, options, summary);
   AssemblePowerups(scene, options, summary);
   AssembleSkins(scene, options, summary);
+  AssembleUI(scene, options, summary);
   AssembleCollectables(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });

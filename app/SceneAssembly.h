@@ -25,5 +25,7 @@ void AssembleAnalytics(Scene& scene, const Options& options, RunSummary& summary
 void AssemblePowerups(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCollectables(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleUIInput(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleUI(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

@@ -19,6 +19,8 @@
 #include "runner/RunnerPhysicsLogic.h"
 #include "skins/SpriteManager.h"
 #include "terrain/BlockManager.h"
+#include "ui/UIHeartDisplay.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 
@@ -48,7 +50,7 @@ void GameManager::StartGame() {
       terrain->SpawnTutorialPattern();
     terrain->currentPatternType = patternType::random;
   }
-  // Pending the screen flow: UIManager.StartGame().
+  if (UIManager* ui = UIManager::Instance()) ui->StartGame();
   // Every run shows the landmark pictures from the first one again.
   if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ResetLandmarkIndex();
   // The runner sprints to the top speed within half a second.
@@ -77,10 +79,13 @@ void GameManager::EnterGame() {
   }
   if (currentGameMode == GameMode::Life) {
     lives = MaxHeartCount();
-    // Pending the HUD: UIHeartDisplay.Init(), then SetHearts(lives).
+    if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) {
+      hearts->Init();
+      hearts->SetHearts(lives);
+    }
   }
   currentGameState = GameState::InGame;
-  // Pending the screen flow: UIManager.EnterGame().
+  if (UIManager* ui = UIManager::Instance()) ui->EnterGame();
   // The first smash starts 3 x the crush-interval multiplier seconds from now.
   constexpr float kSmashLength = 3.5f;  // s, shake, close, hold and reopen
   lastSmashTime = Now() + GlobalSettings::smashInitialDelay - kSmashLength;
@@ -94,7 +99,8 @@ void GameManager::EnterGame() {
 void GameManager::Revive() {
   if (!MayLeave("Revive", {GameState::InGame})) return;
   didRevive = true;
-  // Pending the screen flow: show UIManager.pauseButtonLogic.
+  if (UIManager* ui = UIManager::Instance(); ui && ui->pauseButton)
+    ui->pauseButton->SetActive(true);
 }
 
 void GameManager::EndGame() {
@@ -105,7 +111,7 @@ void GameManager::EndGame() {
     terrain->RemoveLastPattern();
     terrain->ReconnectGroundPoints();
   }
-  // Pending the screen flow: UIManager.EndGame().
+  if (UIManager* ui = UIManager::Instance()) ui->EndGame();
   RemoveAllCollectableSkins();
   const float runTime = Now() - startGameTime;
   lastRunDist = endPos.x - startPos.x;
@@ -130,7 +136,8 @@ void GameManager::EnterMenu() {
   AnalyticsManager::sendDeathStats();
   removeAllTimeMods();
   currentGameState = GameState::InMenu;
-  // Pending the screen flow: UIManager.EnterMenu(), SpawnNextSkinUnlock().
+  if (UIManager* ui = UIManager::Instance()) ui->EnterMenu();
+  // Pending the floating texts: UIManager.SpawnNextSkinUnlock().
   if (PowerupManager* powerups = PowerupManager::Instance()) powerups->SetNoPowerup();
   // The run's results reach the disk now, not only at the next pause or quit.
   Save();

@@ -13,6 +13,7 @@
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
 #include "terrain/BlockPattern.h"
+#include "ui/UIDistanceDisplay.h"
 
 namespace quobble {
 
@@ -61,7 +62,8 @@ bool GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length
 }
 
 void GameManager::UpdateNextSkin() {
-  // Pending the HUD: UIDistanceDisplay.setNewSkinValue(nextSkinDistance).
+  if (UIDistanceDisplay* bar = UIDistanceDisplay::Instance())
+    bar->setNewSkinValue(nextSkinDistance);
 }
 
 void GameManager::RemoveAllCollectableSkins() {

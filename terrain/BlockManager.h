@@ -44,11 +44,10 @@ class BlockManager : public SingleInstance<BlockManager> {
 
   // Authored.
   const ObjectTemplate* shakeParticleTemplate = nullptr;  // dust on every second ceiling block
-  // What the post-game stretch lays out: its medals, its tally counter and
-  // its two statistic labels. Each post-game pattern takes them on creation.
+  // What the post-game stretch lays out: its medals and its tally counter.
+  // Each post-game pattern takes them when it is enabled.
   const ObjectTemplate* postgameMedalTemplate = nullptr;
   const ObjectTemplate* postgameCollectedTemplate = nullptr;
-  const ObjectTemplate* postgameStatTemplate = nullptr;
   patternType currentPatternType = patternType::menu;
   // Where the very first pattern is placed; the later ones continue from it.
   Vec3 firstPatternPosition;

@@ -47,8 +47,8 @@ bool WindowedGame::Step(float dt, Image* capture) {
     if (driver) driver->BeforeFrame(scene);
     scene.Frame(dt);
   }
-  renderer->Render(scene, width, height);
   scene.Gui();
+  renderer->Render(scene, width, height);
   if (capture) *capture = renderer->ReadPixels();
   window->Present();
   return !events.quit;

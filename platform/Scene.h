@@ -19,8 +19,10 @@
 //   3. routines resumed;
 //   4. LateUpdate of all live components;
 //   5. destruction requested during the frame, then a requested reload.
-//   Input is polled by the platform before Frame; rendering and OnGui (Gui())
-//   follow it.
+//   Input is polled by the platform before Frame. After it, Gui() runs OnGui
+//   of all live components, which record into `gui`; then the renderer draws
+//   the frame's passes (world, world-space UI, screen-space UI) and what
+//   OnGui recorded last, over everything (the overlay pass).
 // - Components created during a phase first take part in the next phase.
 // - Nothing is destroyed during a phase; Destroy defers to step 5.
 
@@ -40,6 +42,7 @@
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/render/GuiContext.h"
 
 namespace quobble {
 
@@ -69,6 +72,7 @@ class Scene {
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame
   RoutineScheduler routines{*this};
+  GuiContext gui;  // what OnGui recorded for the coming render (Gui())
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Builds the template's tree under `parent` at a world position and rotation.
@@ -84,6 +88,7 @@ class Scene {
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
   void Frame(float unscaledDeltaTime);
+  // Collects this frame's OnGui output into `gui`; call before rendering.
   void Gui();
   void Pause();
   void Resume();

@@ -1,0 +1,9 @@
+#include "platform/render/TextRenderer.h"
+
+namespace quobble {
+
+void TextRenderer::Emit(DrawContext& context) const {
+  context.Text(text, context.Local(), {fontSize, alignment, color, outlineColor, outlineWidth});
+}
+
+}  // namespace quobble

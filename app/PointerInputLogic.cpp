@@ -21,7 +21,7 @@ void PointerInputLogic::Update() {
   bool left = false;
   bool right = false;
   for (const Pointer& p : input.Pointers()) {
-    const bool onLeft = p.position.x < float(input.screenWidth) * 0.5f;
+    const bool onLeft = p.position.x < float(GetScene().screen.width) * 0.5f;
     left = left || onLeft;
     right = right || !onLeft;
   }

@@ -21,13 +21,9 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
 
 // The camera and the pointer coordinates always use the drawable's pixels.
 void WindowedGame::FollowDrawableSize() {
-  window->DrawableSize(width, height);
-  scene.input.screenWidth = width;
-  scene.input.screenHeight = height;
-  if (Camera* camera = Camera::Main(scene)) {
-    camera->pixelWidth = width;
-    camera->pixelHeight = height;
-  }
+  scene.screen = window->Measure();
+  width = scene.screen.width;
+  height = scene.screen.height;
 }
 
 bool WindowedGame::Step(float dt, Image* capture) {

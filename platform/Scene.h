@@ -41,6 +41,7 @@
 #include "platform/Resources.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/render/GuiContext.h"
 
@@ -71,6 +72,7 @@ class Scene {
   Files files;          // the persistent data folder
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame
+  Screen screen;        // measured by the platform before each frame
   RoutineScheduler routines{*this};
   GuiContext gui;  // what OnGui recorded for the coming render (Gui())
 

@@ -21,18 +21,18 @@ TextureId FrameBuilder::MaterialTexture(const std::string& material) const {
   return it == materialIds.end() ? kAtlasTexture : it->second;
 }
 
-void FrameBuilder::SetViews(const Camera& camera, DrawList& out) {
+void FrameBuilder::SetViews(const Camera& camera, const Screen& pixels, DrawList& out) {
   const DrawView world{camera.GetTransform().Position().XY(),
                        {camera.HalfWidth(), camera.orthographicSize},
                        camera.GetTransform().Rotation()};
-  const DrawView screen = DrawView::Pixels(float(camera.pixelWidth), float(camera.pixelHeight));
+  const DrawView screen = DrawView::Pixels(float(pixels.width), float(pixels.height));
   for (std::size_t i = 0; i < kDrawPassCount; ++i) {
     const bool inWorld = DrawPassId(i) == DrawPassId::World || DrawPassId(i) == DrawPassId::WorldUi;
     out.passes[i].view = inWorld ? world : screen;
     // The margin is a world unit in the world and as many pixels on the screen.
     const float margin =
         inWorld ? kCullMargin
-                : kCullMargin * float(camera.pixelHeight) / (2.0f * camera.orthographicSize);
+                : kCullMargin * float(pixels.height) / (2.0f * camera.orthographicSize);
     out.passes[i].view.Bounds(margin, views[i].min, views[i].max);
   }
 }
@@ -63,7 +63,7 @@ void FrameBuilder::Gather(const Scene& scene, const DrawContext& context) {
 
 void FrameBuilder::Build(const Scene& scene, const Camera& camera, DrawList& out) {
   out.Clear();
-  SetViews(camera, out);
+  SetViews(camera, scene.screen, out);
   DrawContext context(art, glyphs, materialIds, glyphQuads, out);
   Gather(scene, context);
   for (const Item& item : items) {

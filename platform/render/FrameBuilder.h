@@ -36,7 +36,7 @@ class FrameBuilder {
   // `glyphs` may be null: text is then skipped.
   FrameBuilder(const ArtSet& artSet, GlyphSource* glyphSource);
 
-  // The frame of `scene` as `camera` sees it on a screen of the camera's pixels.
+  // The frame of `scene` as `camera` sees it on the scene's screen.
   void Build(const Scene& scene, const Camera& camera, DrawList& out);
   // Texture of a material name: its baked texture, or the atlas (drawn white).
   TextureId MaterialTexture(const std::string& material) const;
@@ -54,7 +54,7 @@ class FrameBuilder {
     DrawTransform local;
   };
 
-  void SetViews(const Camera& camera, DrawList& out);
+  void SetViews(const Camera& camera, const Screen& pixels, DrawList& out);
   void Gather(const Scene& scene, const DrawContext& context);
 
   const ArtSet& art;

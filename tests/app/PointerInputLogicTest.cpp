@@ -17,7 +17,7 @@ Pointer At(int id, float x) { return {id, {x, 100.0f}, true}; }
 
 TEST(PointerInputLogicTest, HeldHalvesRaiseOneEventPerSidePerFrame) {
   Scene scene;
-  scene.input.screenWidth = 1000;
+  scene.screen = Screen::Whole(1000, 500);
   scene.CreateObject("Input").AddComponent<InputManager>();
   scene.CreateObject("Pointers").AddComponent<PointerInputLogic>();
   std::vector<buttonType> seen;

@@ -44,8 +44,7 @@ class FrameBuilderTest : public ::testing::Test {
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform.SetPosition({0.0f, 0.0f, -10.0f});
     camera = cameraObject.AddComponent<Camera>();
-    camera->pixelWidth = 1600;  // a view 16 × 10 units: x −8..8
-    camera->pixelHeight = 1000;
+    scene.screen = Screen::Whole(1600, 1000);  // a view 16 × 10 units: x −8..8
   }
   MeshRenderer& Block(float x, float y, const char* material) {
     SceneObject& o = scene.CreateObject("Block");

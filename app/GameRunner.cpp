@@ -28,7 +28,7 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
 // --dump-ui: the visible UI as the last frame left it.
 void DumpUi(const Scene& scene, const Options& options) {
   if (options.dumpUi.empty()) return;
-  const nlohmann::json dump = UIDump::Build(scene, UIScreen::FromInput(scene.input));
+  const nlohmann::json dump = UIDump::Build(scene, UIScreen::From(scene.screen));
   if (!Files::WriteAtomic(options.dumpUi, dump.dump(2) + "\n"))
     Log::Error("The UI dump " + options.dumpUi + " cannot be written");
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The game with a window (or an offscreen surface): the SDL window and event
-// pump, the baked art and the GL renderer around one scene (its
-// labels drawn with the scene's text layout; none without one). One
-// Step is one frame: poll input into scene.input → scene.Frame(dt) → render →
-// scene.Gui() → present. Losing the focus pauses the application
+// pump, the baked art and the GL renderer around one scene (its labels drawn
+// with the scene's text layout; none without one). One Step is one frame:
+// poll input into scene.input → scene.Frame(dt) → scene.Gui() (collects OnGui)
+// → render (the GUI last) → present. Losing the focus pauses the application
 // (scene.Pause(), no scene frames); regaining it resumes.
 
 #include <memory>

@@ -67,6 +67,13 @@ void SdlWindow::WindowSize(int& width, int& height) const {
   SDL_GetWindowSize(window, &width, &height);
 }
 
+Screen SdlWindow::Measure() const {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  DrawableSize(pw, ph);
+  WindowSize(ww, wh);
+  return Screen::Whole(pw, ph, ww > 0 ? float(pw) / float(ww) : 1.0f);
+}
+
 void SdlWindow::ToggleFullscreen() {
   fullscreen = !fullscreen;
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

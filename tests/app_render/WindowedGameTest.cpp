@@ -32,9 +32,8 @@ TEST(WindowedGameTest, FocusPausesCloseEndsAndTheCameraFollowsTheWindow) {
   std::unique_ptr<WindowedGame> game =
       WindowedGame::Open(scene, {"loop test", 320, 200, true, false});
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(camera->pixelWidth, 320);
-  EXPECT_EQ(camera->pixelHeight, 200);
-  EXPECT_EQ(scene.input.screenWidth, 320);
+  EXPECT_EQ(scene.screen, Screen::Whole(320, 200));
+  EXPECT_FLOAT_EQ(camera->Aspect(), 1.6f);
 
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);

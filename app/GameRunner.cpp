@@ -11,6 +11,7 @@
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
 #include "app/WindowedGame.h"
+#include "platform/Log.h"
 #include "platform/QuitSignal.h"
 #include "platform/Scene.h"
 #include "platform/render/png/PngFile.h"
@@ -40,7 +41,12 @@ constexpr int kDefaultScreenshotFrames = 60;
 int RunWindowed(Scene& scene, const Options& options) {
   std::unique_ptr<WindowedGame> game =
       WindowedGame::Open(scene, {"Quobble", options.width, options.height, false, true});
-  if (!game) return 1;
+  if (!game) {
+    Log::Error(
+        "The game window could not open. Without a display, --headless plays the game without "
+        "a window and --screenshot FILE.png draws it offscreen into a picture.");
+    return 1;
+  }
   FrameDriver driver(options);
   game->SetDriver(&driver);
   using Clock = std::chrono::steady_clock;

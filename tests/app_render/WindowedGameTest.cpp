@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/GameRunner.h"
+#include "app/Options.h"
 #include "app/WindowedGame.h"
 #include "platform/Camera.h"
+#include "platform/Log.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -48,6 +54,21 @@ TEST(WindowedGameTest, FocusPausesCloseEndsAndTheCameraFollowsTheWindow) {
   PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   EXPECT_FALSE(game->Step(1.0f / 60.0f));
   EXPECT_EQ(counter->frames, 2) << "no scene frame while the window was away";
+}
+
+TEST(WindowedGameTest, WithoutADisplayTheWindowedGameSaysSoAndExitsWithOne) {
+  // SDL's offscreen driver is what it falls back to when it finds no display.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  Options options;
+  options.frames = 30;  // bounds the run of a game that would go on invisibly
+  const std::filesystem::path folder = FreshTestFolder("no-display");
+  options.dataDir = folder.string();
+  LogCapture log;
+  EXPECT_EQ(RunGame(options, "quobble"), 1);
+  EXPECT_TRUE(log.Contains("No display was found"));
+  EXPECT_TRUE(log.Contains("--headless"));
+  EXPECT_TRUE(log.Contains("--screenshot"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
+#include "app/GameClock.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
@@ -19,7 +20,8 @@
 namespace quobble {
 namespace {
 
-constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
+// Headless and screenshot runs give every display frame one game frame.
+constexpr float kHeadlessFrameTime = GameClock::kGameFrame;  // s
 
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
   const int frames = options.frames < 0 ? 600 : options.frames;

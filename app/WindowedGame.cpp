@@ -37,9 +37,10 @@ bool WindowedGame::Step(float dt, Image* capture) {
   FollowDrawableSize();
   // While the window is away the game stands still; it is still drawn, so the
   // window shows the paused picture.
-  if (!paused) {
+  const int frames = paused ? 0 : clock.Advance(dt);
+  for (int i = 0; i < frames; ++i) {
     if (driver) driver->BeforeFrame(scene);
-    scene.Frame(dt);
+    scene.Frame(GameClock::kGameFrame);
   }
   scene.Gui();
   renderer->Render(scene, width, height);

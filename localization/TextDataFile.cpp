@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/TextFormat.h"
 
@@ -25,6 +26,11 @@ bool ReadText(const Json& value, std::string& out, std::string_view source, cons
     return false;
   }
   std::string text = value.get<std::string>();
+  if (text.size() > TextDataFile::kMaxTextBytes) {
+    Log::Error(Where(source, key) + " is longer than " +
+               std::to_string(TextDataFile::kMaxTextBytes) + " bytes; it stays English");
+    return false;
+  }
   std::string error;
   if (!TextFormat::Check(text, TextDataFile::ArgumentCount(out), error)) {
     Log::Error(Where(source, key) + " has a bad placeholder (" + error + "); it stays English");
@@ -38,11 +44,15 @@ bool ReadText(const Json& value, std::string& out, std::string_view source, cons
 // non-text entry keeps the whole English list.
 bool ReadList(const Json& value, std::vector<std::string>& out, std::string_view source,
               const char* key) {
-  const bool texts =
-      value.is_array() && !value.empty() &&
-      std::all_of(value.begin(), value.end(), [](const Json& e) { return e.is_string(); });
+  const bool texts = value.is_array() && !value.empty() &&
+                     value.size() <= TextDataFile::kMaxListEntries &&
+                     std::all_of(value.begin(), value.end(), [](const Json& e) {
+                       return e.is_string() &&
+                              e.get_ref<const std::string&>().size() <= TextDataFile::kMaxTextBytes;
+                     });
   if (!texts) {
-    Log::Error(Where(source, key) + " is not a non-empty list of texts; it stays English");
+    Log::Error(Where(source, key) + " is not a list of 1.." +
+               std::to_string(TextDataFile::kMaxListEntries) + " texts; it stays English");
     return false;
   }
   out = value.get<std::vector<std::string>>();
@@ -60,12 +70,15 @@ int TextDataFile::ArgumentCount(std::string_view englishText) {
 
 TextData TextDataFile::Read(std::string_view json, std::string_view source) {
   TextData texts;
-  const Json root = Json::parse(json.begin(), json.end(), nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    Log::Error(std::string(source) + " is not a JSON object of texts; every text stays English");
+  std::string error;
+  const std::optional<Json> parsed = JsonText::Parse(json, kMaxDepth, error);
+  if (parsed && !parsed->is_object()) error = "it is not an object";
+  if (!error.empty()) {
+    Log::Error(std::string(source) + " is not a JSON object of texts (" + error +
+               "); every text stays English");
     return texts;
   }
-  for (const auto& [key, value] : root.items()) {
+  for (const auto& [key, value] : parsed->items()) {
     const TextData::Field* field = TextData::Find(key);
     if (!field) {
       Log::Warning(std::string(source) + ": unknown key '" + key + "' ignored");

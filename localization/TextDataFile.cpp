@@ -20,7 +20,8 @@ std::string Where(std::string_view source, const char* key) {
 
 // A text whose placeholders cannot be filled would show "{2}" to the player:
 // the English text stands in for it.
-bool ReadText(const Json& value, std::string& out, std::string_view source, const char* key) {
+bool ReadText(const Json& value, std::string& out, std::string_view source, const char* key,
+              const Culture& english) {
   if (!value.is_string()) {
     Log::Error(Where(source, key) + " is not a text; it stays English");
     return false;
@@ -32,7 +33,7 @@ bool ReadText(const Json& value, std::string& out, std::string_view source, cons
     return false;
   }
   std::string error;
-  if (!TextFormat::Check(text, TextDataFile::ArgumentCount(out), error)) {
+  if (!TextFormat::Check(text, TextDataFile::ArgumentCount(out, english), error, english)) {
     Log::Error(Where(source, key) + " has a bad placeholder (" + error + "); it stays English");
     return false;
   }
@@ -62,9 +63,13 @@ bool ReadList(const Json& value, std::vector<std::string>& out, std::string_view
 }  // namespace
 
 int TextDataFile::ArgumentCount(std::string_view englishText) {
+  return ArgumentCount(englishText, Culture::English());
+}
+
+int TextDataFile::ArgumentCount(std::string_view englishText, const Culture& english) {
   std::string error;
   for (int count = 0; count < kMaxArguments; ++count)
-    if (TextFormat::Check(englishText, count, error)) return count;
+    if (TextFormat::Check(englishText, count, error, english)) return count;
   return kMaxArguments;
 }
 
@@ -78,6 +83,7 @@ TextData TextDataFile::Read(std::string_view json, std::string_view source) {
                "); every text stays English");
     return texts;
   }
+  const Culture english = Culture::English();  // built once: it is costly
   for (const auto& [key, value] : parsed->items()) {
     const TextData::Field* field = TextData::Find(key);
     if (!field) {
@@ -85,7 +91,7 @@ TextData TextDataFile::Read(std::string_view json, std::string_view source) {
       continue;
     }
     if (const auto* text = std::get_if<std::string TextData::*>(&field->member))
-      ReadText(value, texts.**text, source, field->key);
+      ReadText(value, texts.**text, source, field->key, english);
     else
       ReadList(value, texts.*std::get<std::vector<std::string> TextData::*>(field->member), source,
                field->key);

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "localization/TextData.h"
+#include "platform/Culture.h"
 
 namespace quobble {
 
@@ -39,6 +40,7 @@ class TextDataFile {
   // The number of arguments the English text of a format key is given: the
   // smallest count its placeholders check against (0 for plain texts).
   static int ArgumentCount(std::string_view englishText);
+  static int ArgumentCount(std::string_view englishText, const Culture& english);
 };
 
 }  // namespace quobble

@@ -1,6 +1,7 @@
 #include "app/PointerInputLogic.h"
 #include "app/SceneAssembly.h"
 #include "camera_fx/CameraRenderTexture.h"
+#include "localization/MultilanguageAdapter.h"
 #include "platform/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
@@ -12,15 +13,17 @@ constexpr Color kInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1.0f};  // pal
 constexpr int kLabelOrder = 10;  // labels and images over terrain and markers
 
 // The world-space label of the start countdown and the tutorial hint: white
-// bold capitals with an ink outline, readable on the sky and on the terrain.
+// bold capitals with an ink outline, readable on the sky and on the terrain,
+// in the font and size of the device's language.
 void AddWorldTextTemplate(Scene& scene) {
   scene.AddTemplate(ObjectTemplate("WorldText", [](SceneObject& root) {
     auto* text = root.AddComponent<TextRenderer>();
-    text->fontSize = 0.9f;  // world units per em: about a block's height for capitals
+    text->fontSize = 29.0f;  // points: about a block's height for capitals
     text->color = {1.0f, 1.0f, 1.0f, 1.0f};
     text->outlineColor = kInk;
     text->outlineWidth = 0.08f;
     text->sortingOrder = kLabelOrder;
+    root.AddComponent<MultilanguageAdapter>();  // the language's font and size
   }));
 }
 

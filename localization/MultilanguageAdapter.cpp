@@ -1,9 +1,16 @@
 #include "localization/MultilanguageAdapter.h"
 
+#include <cmath>
+
 #include "localization/MultilanguageManager.h"
 #include "platform/render/TextRenderer.h"
 
 namespace quobble {
+
+float MultilanguageAdapter::ScaledSize(float size, float factor) {
+  constexpr float kRounding = 1e-5f;  // relative: far below a point at any text size
+  return std::trunc(size * factor * (1.0f + kRounding));
+}
 
 void MultilanguageAdapter::OnCreate() {
   if (!myText) myText = GetComponent<TextRenderer>();
@@ -14,10 +21,13 @@ void MultilanguageAdapter::OnFirstFrame() {
   const MultilanguageManager* languages = MultilanguageManager::Instance();
   if (!languages || !myText) return;
   const LanguageTextOverride& lang = languages->CurrentLanguage();
-  if (!lang.changeSize) return;
-  myText->fontSize = normalSize * lang.sizeMult;
-  minSize *= lang.sizeMult;
-  maxSize *= lang.sizeMult;
+  if (lang.changeSize) {
+    myText->fontSize = ScaledSize(normalSize, lang.sizeMult);
+    minSize = ScaledSize(minSize, lang.sizeMult);
+    maxSize = ScaledSize(maxSize, lang.sizeMult);
+  }
+  if (lang.changeFont) myText->font = lang.overrideFont;
+  if (lang.changeFontStyle) myText->fontStyle = lang.fontStyle;
 }
 
 }  // namespace quobble

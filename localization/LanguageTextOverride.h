@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "localization/SystemLanguage.h"
-#include "platform/text/FontStyle.h"
+#include "platform/FontStyle.h"
 
 namespace quobble {
 

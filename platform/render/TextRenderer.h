@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "platform/FontStyle.h"
 #include "platform/Math.h"
+#include "platform/TextAlignment.h"
 #include "platform/render/RendererComponent.h"
-#include "platform/text/FontStyle.h"
-#include "platform/text/TextAlignment.h"
 
 namespace quobble {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/TextAlignment.h"
 #include "platform/render/GlyphSource.h"
-#include "platform/text/TextAlignment.h"
 
 struct hb_buffer_t;
 struct UBiDi;

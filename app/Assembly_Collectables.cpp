@@ -3,6 +3,7 @@
 
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
+#include "localization/MultilanguageAdapter.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -75,6 +76,7 @@ UIText& AddLabel(SceneObject& root, float size, Color color, UIHorizontal align)
   text->horizontal = align;
   text->outlineColor = {0.169f, 0.176f, 0.259f, 1.0f};  // ink
   text->outlineWidth = 0.12f;
+  root.AddComponent<MultilanguageAdapter>();  // the language's font and size
   return *text;
 }
 

@@ -9,6 +9,7 @@
 #include "app/PauseControl.h"
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
+#include "localization/MultilanguageAdapter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
@@ -69,6 +70,7 @@ UIText& AddText(RectTransform& rt, const std::string& text, float size,
   t->color = kPaper;
   t->outlineColor = kInk;
   t->outlineWidth = kOutline;
+  rt.Object().AddComponent<MultilanguageAdapter>();  // the language's font and size
   return *t;
 }
 

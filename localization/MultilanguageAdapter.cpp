@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "localization/MultilanguageManager.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/ui/UIText.h"
 
 namespace quobble {
 
@@ -13,8 +13,11 @@ float MultilanguageAdapter::ScaledSize(float size, float factor) {
 }
 
 void MultilanguageAdapter::OnCreate() {
-  if (!myText) myText = GetComponent<TextRenderer>();
-  if (myText) normalSize = myText->fontSize;
+  if (!myText) myText = GetComponent<UIText>();
+  if (!myText) return;
+  normalSize = myText->fontSize;
+  minSize = myText->minSize;
+  maxSize = myText->maxSize;
 }
 
 void MultilanguageAdapter::OnFirstFrame() {
@@ -23,8 +26,8 @@ void MultilanguageAdapter::OnFirstFrame() {
   const LanguageTextOverride& lang = languages->CurrentLanguage();
   if (lang.changeSize) {
     myText->fontSize = ScaledSize(normalSize, lang.sizeMult);
-    minSize = ScaledSize(minSize, lang.sizeMult);
-    maxSize = ScaledSize(maxSize, lang.sizeMult);
+    myText->minSize = ScaledSize(minSize, lang.sizeMult);
+    myText->maxSize = ScaledSize(maxSize, lang.sizeMult);
   }
   if (lang.changeFont) myText->font = lang.overrideFont;
   if (lang.changeFontStyle) myText->fontStyle = lang.fontStyle;

@@ -4,22 +4,19 @@
 // fit where English fits), the font (scripts the default font lacks, and the
 // right Han forms for each CJK language) and the font style. The display's
 // authored size is remembered on creation.
-//
-// Pending: the UI toolkit's screen-space text, whose automatic size gives
-// minSize and maxSize; until it lands the adapter adjusts the world-space
-// TextRenderer and keeps minSize and maxSize as authored on the adapter.
+// The bounds of the display's automatic size are scaled the same way.
 
 #include "platform/Component.h"
 
 namespace quobble {
 
-class TextRenderer;
+class UIText;
 
 class MultilanguageAdapter : public Component {
  public:
-  TextRenderer* myText = nullptr;  // the display; the object's own when unset
-  float normalSize = 0.0f;         // points per em, as authored
-  float minSize = 0.0f;            // bounds of an automatic size, as authored
+  UIText* myText = nullptr;  // the display; the object's own when unset
+  float normalSize = 0.0f;   // the display's font size as authored, canvas units per em
+  float minSize = 0.0f;      // the display's automatic-size bounds as authored
   float maxSize = 0.0f;
 
   // `size` × `factor` truncated toward zero to whole points (21 × 1.5 = 31).

@@ -215,8 +215,8 @@ void FrameBuilder::EmitGlyphs(const TextRenderer& r, const Affine& m, float grow
                                                             : -advance * 0.5f;
   const Vec2 pen{shift, -kBaselineDrop};
   for (const GlyphQuad& g : glyphQuads) {
-    const Vec2 lo = (g.min + pen) * r.WorldFontSize();
-    const Vec2 hi = (g.max + pen) * r.WorldFontSize();
+    const Vec2 lo = (g.min + pen) * r.fontSize;
+    const Vec2 hi = (g.max + pen) * r.fontSize;
     const DrawVertex quad[4] = {
         V(m.Apply(lo), {g.uvMin.x, g.uvMax.y}, c), V(m.Apply({hi.x, lo.y}), g.uvMax, c),
         V(m.Apply(hi), {g.uvMax.x, g.uvMin.y}, c), V(m.Apply({lo.x, hi.y}), g.uvMin, c)};

@@ -5,7 +5,7 @@
 #include "localization/MultilanguageAdapter.h"
 #include "localization/MultilanguageManager.h"
 #include "platform/Scene.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/ui/UIText.h"
 
 namespace quobble {
 namespace {
@@ -132,17 +132,19 @@ TEST_F(MultilanguageManagerTest, AdapterScalesAndTruncatesTheAuthoredSizesOnTheF
   Start("Thai");
   SceneObject& label = scene.CreateObject("label");
   label.SetActive(false);
-  label.AddComponent<TextRenderer>()->fontSize = 21.0f;
+  UIText& text = *label.AddComponent<UIText>();
+  text.fontSize = 21.0f;
+  text.minSize = 15.0f;
+  text.maxSize = 41.0f;
   MultilanguageAdapter* adapter = label.AddComponent<MultilanguageAdapter>();
-  adapter->minSize = 15.0f;
-  adapter->maxSize = 41.0f;
   label.SetActive(true);
   EXPECT_EQ(adapter->normalSize, 21.0f);
+  EXPECT_EQ(adapter->minSize, 15.0f);
+  EXPECT_EQ(adapter->maxSize, 41.0f);
   scene.Frame(1.0f / 60.0f);
-  TextRenderer& text = *label.GetComponent<TextRenderer>();
   EXPECT_EQ(text.fontSize, 31.0f) << "21 x 1.5 = 31.5";
-  EXPECT_EQ(adapter->minSize, 22.0f) << "15 x 1.5 = 22.5";
-  EXPECT_EQ(adapter->maxSize, 61.0f) << "41 x 1.5 = 61.5";
+  EXPECT_EQ(text.minSize, 22.0f) << "15 x 1.5 = 22.5";
+  EXPECT_EQ(text.maxSize, 61.0f) << "41 x 1.5 = 61.5";
   scene.Frame(1.0f / 60.0f);  // applied once only
   EXPECT_EQ(text.fontSize, 31.0f);
 }
@@ -171,10 +173,10 @@ TEST_F(MultilanguageManagerTest, AdapterAppliesTheLanguagesFontAndStyle) {
   manager->overrideList = {japanese};
   object.SetActive(true);
   SceneObject& label = scene.CreateObject("label");
-  label.AddComponent<TextRenderer>()->fontSize = 29.0f;
+  label.AddComponent<UIText>()->fontSize = 29.0f;
   label.AddComponent<MultilanguageAdapter>();
   scene.Frame(1.0f / 60.0f);
-  const TextRenderer& text = *label.GetComponent<TextRenderer>();
+  const UIText& text = *label.GetComponent<UIText>();
   EXPECT_EQ(text.font, "NotoSansCJKjp-Bold");
   EXPECT_EQ(text.fontStyle, FontStyle::Normal);
   EXPECT_EQ(text.fontSize, 29.0f) << "no size factor: the size stays";

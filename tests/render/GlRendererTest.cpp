@@ -81,7 +81,7 @@ TEST_F(GlRendererTest, LabelsShowTheirGlyphsAndOutlines) {
   const Vec3 at = camera.WorldToViewportPoint(label->GetTransform().Position());
   const int cx = int(at.x * kWidth);
   const int cy = int((1.0f - at.y) * kHeight);
-  const int half = int(label->WorldFontSize() / (4.0f * camera.orthographicSize) * kHeight);
+  const int half = int(label->fontSize / (4.0f * camera.orthographicSize) * kHeight);
   for (const float outline : {0.08f, 0.0f}) {
     SCOPED_TRACE(outline);
     label->outlineWidth = outline;

@@ -67,7 +67,7 @@ Camera& RenderScenes::Menu(Scene& scene, int width, int height, int columns) {
   label.transform.SetPosition({1.0f, 0.5f, -2.0f});
   TextRenderer* text = label.AddComponent<TextRenderer>();
   text->text = "3";
-  text->fontSize = 38.0f;  // points
+  text->fontSize = 1.2f;
   text->outlineWidth = 0.08f;
   text->color = {1.0f, 1.0f, 1.0f, 1.0f};
   text->outlineColor = {0.17f, 0.18f, 0.26f, 1.0f};

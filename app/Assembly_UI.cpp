@@ -353,9 +353,9 @@ void BuildHud(Scene& scene, Screens& s) {
 void AddWorldLabelTemplate(Scene& scene, const char* name, float size, Color color) {
   scene.AddTemplate(ObjectTemplate(name, [size, color](SceneObject& root) {
     RectTransform* rt = root.AddComponent<RectTransform>();
-    rt->sizeDelta = {size * 6.0f, size * 1.3f};
+    // Wide enough for the hint in most languages; a longer one shrinks to fit.
+    rt->sizeDelta = {size * 9.0f, size * 1.3f};
     UIText& text = AddText(*rt, "", size);
-    text.autoSize = false;
     text.color = color;
     root.AddComponent<UILogic>();
   }));

@@ -106,7 +106,16 @@ def assign(config, texts, cmaps):
                                     (language, key, ord(c), c, ", ".join(names)))
                 else:
                     needed.setdefault(font, set()).add(c)
+                    # HarfBuzz may draw a character from its parts (Thai
+                    # SARA AM as NIKHAHIT + SARA AA): the font keeps them.
+                    needed[font].update(p for p in parts(c) if ord(p) in cmaps[font])
     return needed, problems
+
+
+def parts(c):
+    """The characters a character decomposes into, canonically or not."""
+    fields = [f for f in unicodedata.decomposition(c).split() if not f.startswith("<")]
+    return [chr(int(f, 16)) for f in fields]
 
 
 def shipped_file(fonts_folder, name):

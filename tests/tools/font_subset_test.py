@@ -46,6 +46,14 @@ class AssignTest(unittest.TestCase):
         self.assertEqual(problems, [])
         self.assertEqual(needed["Arabic"], set(" \u00a0\u0627\u0644"))
 
+    def test_a_font_keeps_the_parts_harfbuzz_draws_a_character_from(self):
+        cmaps = dict(self.cmaps, Thai={ord(c): "g" for c in " \u0e0d\u0e33\u0e4d\u0e32"})
+        config = dict(CONFIG, fallback=CONFIG["fallback"] + ["Thai"], languages={"Thai": "Thai"})
+        needed, problems = font_subset.assign(config, {"Thai": [("stat_runs", "\u0e0d\u0e33")]}, cmaps)
+        self.assertEqual(problems, [])
+        self.assertEqual(needed["Thai"], set(" \u00a0\u0e0d\u0e33\u0e4d\u0e32"),
+                         "SARA AM is drawn as NIKHAHIT and SARA AA")
+
     def test_a_character_no_font_has_is_named_with_its_language_and_key(self):
         texts = {"Japanese": [("skin_next", "\u2603")]}
         _, problems = font_subset.assign(CONFIG, texts, self.cmaps)

@@ -3,7 +3,7 @@
 #include "app/FrameDriver.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
-#include "platform/text/FontLocator.h"
+#include "platform/text/TextLayout.h"
 
 namespace quobble {
 
@@ -12,9 +12,7 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
   if (!window) return nullptr;
   std::unique_ptr<WindowedGame> game(new WindowedGame(scene, std::move(window)));
   game->art = ArtBaker::Bake(scene.resources);
-  const std::string fontFile = FontLocator::Find(FontLocator::kDefaultPattern);
-  if (!fontFile.empty()) game->font = FreetypeFont::Load(fontFile);
-  game->renderer = std::make_unique<GlRenderer>(game->art, game->font.get());
+  game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
   game->FollowDrawableSize();
   return game;
 }
@@ -39,9 +37,10 @@ bool WindowedGame::Step(float dt, Image* capture) {
   FollowDrawableSize();
   // While the window is away the game stands still; it is still drawn, so the
   // window shows the paused picture.
-  if (!paused) {
+  const int frames = paused ? 0 : clock.Advance(dt);
+  for (int i = 0; i < frames; ++i) {
     if (driver) driver->BeforeFrame(scene);
-    scene.Frame(dt);
+    scene.Frame(GameClock::kGameFrame);
   }
   scene.Gui();
   renderer->Render(scene, width, height);

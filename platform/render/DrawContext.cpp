@@ -38,19 +38,22 @@ void DrawContext::Segment(Vec2 a, Vec2 b, float widthA, float widthB, Rgba8 ca, 
   out.Quad(quad);
 }
 
-void DrawContext::Text(const std::string& utf8, const DrawTransform& at, const TextStyle& style) {
+void DrawContext::Text(const std::string& utf8, const DrawTransform& at,
+                       const DrawTextStyle& style) {
   if (!glyphs || utf8.empty()) return;
   out.Use(kGlyphTexture);
   const float outline = std::clamp(style.outlineWidth, 0.0f, kMaxOutline);
-  if (outline > 0.0f)
-    Glyphs(utf8, at, style.size, style.alignment, outline, Image::ToRgba8(style.outlineColor));
-  Glyphs(utf8, at, style.size, style.alignment, 0.0f, Image::ToRgba8(style.color));
+  if (outline > 0.0f) Glyphs(utf8, style, at, outline, Image::ToRgba8(style.outlineColor));
+  Glyphs(utf8, style, at, 0.0f, Image::ToRgba8(style.color));
 }
 
-void DrawContext::Glyphs(const std::string& utf8, const DrawTransform& at, float size,
-                         TextAlignment alignment, float grow, Rgba8 c) {
+void DrawContext::Glyphs(const std::string& utf8, const DrawTextStyle& style,
+                         const DrawTransform& at, float grow, Rgba8 c) {
   glyphScratch.clear();
-  const float advance = glyphs->Layout(utf8, grow, glyphScratch);
+  const std::string noFont;
+  const float advance = glyphs->Layout(utf8, style.font ? *style.font : noFont, grow, glyphScratch);
+  const float size = style.size;
+  const TextAlignment alignment = style.alignment;
   const float shift = alignment == TextAlignment::Left    ? 0.0f
                       : alignment == TextAlignment::Right ? -advance
                                                           : -advance * 0.5f;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/TextAlignment.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlyphSource.h"
@@ -16,8 +17,6 @@
 namespace quobble {
 
 class Transform;
-
-enum class TextAlignment { Left, Center, Right };
 
 // A 2D affine map from an object's local space to the space of its pass.
 struct DrawTransform {
@@ -37,8 +36,9 @@ struct DrawBox {
   }
 };
 
-struct TextStyle {
-  float size = 0.5f;  // units of the pass (world units or pixels) per em
+struct DrawTextStyle {
+  const std::string* font = nullptr;  // a font of the glyph source by name; none: the default
+  float size = 0.5f;                  // units of the pass (world units or pixels) per em
   TextAlignment alignment = TextAlignment::Center;
   Color color{};
   Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -76,10 +76,10 @@ class DrawContext {
   // One line of text on the glyph picture, its baseline so placed that
   // capitals are centred on the origin of `at`; the outline first, then the
   // glyphs over it. Nothing without glyphs or text.
-  void Text(const std::string& utf8, const DrawTransform& at, const TextStyle& style);
+  void Text(const std::string& utf8, const DrawTransform& at, const DrawTextStyle& style);
 
  private:
-  void Glyphs(const std::string& utf8, const DrawTransform& at, float size, TextAlignment alignment,
+  void Glyphs(const std::string& utf8, const DrawTextStyle& style, const DrawTransform& at,
               float grow, Rgba8 color);
 
   const ArtSet& art;

@@ -15,7 +15,7 @@ void GuiContext::Rect(Vec2 min, Vec2 max, Color color) {
   commands.push_back(c);
 }
 
-void GuiContext::Label(std::string_view text, Vec2 position, const TextStyle& style) {
+void GuiContext::Label(std::string_view text, Vec2 position, const DrawTextStyle& style) {
   if (labelCount == labels.size()) labels.emplace_back();
   labels[labelCount].assign(text);
   Command c;

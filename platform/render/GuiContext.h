@@ -26,7 +26,7 @@ class GuiContext {
   void Rect(Vec2 min, Vec2 max, Color color);
   // One line of text whose capitals are centred on `position` vertically and
   // which is aligned there horizontally; style.size in pixels per em.
-  void Label(std::string_view text, Vec2 position, const TextStyle& style);
+  void Label(std::string_view text, Vec2 position, const DrawTextStyle& style);
   bool Empty() const { return commands.empty(); }
 
   // Writes the recorded shapes, in recording order, into the context's current pass.
@@ -36,7 +36,7 @@ class GuiContext {
   struct Command {
     bool label = false;    // else a rectangle
     Vec2 a, b;             // rectangle: min and max; label: position
-    TextStyle style;       // rectangle: style.color only
+    DrawTextStyle style;   // rectangle: style.color only
     std::size_t text = 0;  // label: index in labels
   };
 

@@ -3,7 +3,8 @@
 namespace quobble {
 
 void TextRenderer::Emit(DrawContext& context) const {
-  context.Text(text, context.Local(), {fontSize, alignment, color, outlineColor, outlineWidth});
+  context.Text(text, context.Local(),
+               {&font, fontSize, alignment, color, outlineColor, outlineWidth});
 }
 
 }  // namespace quobble

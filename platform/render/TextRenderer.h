@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/TextAlignment.h"
 #include "platform/render/RendererComponent.h"
 
 namespace quobble {
@@ -11,6 +12,7 @@ namespace quobble {
 class TextRenderer : public RendererComponent {
  public:
   std::string text;       // UTF-8
+  std::string font;       // a font of content/Fonts by file name; empty = the default font
   float fontSize = 0.5f;  // world units per em
   Color color{};
   Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};

@@ -26,7 +26,9 @@ struct WindowSettings {
 class SdlWindow {
  public:
   // The window with a current context, or nullptr (with a log line) when SDL
-  // or the driver cannot give one.
+  // or the driver cannot give one. A window that is not offscreen needs a
+  // display: without one (SDL would fall back to a driver that shows nothing)
+  // it is "No display was found".
   static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

@@ -77,7 +77,7 @@ TEST_F(BlockTest, PooledBlockKeepsItsMeshAndRefreshesItsSurface) {
   // The outline's two triangles, and the art that goes on below the body.
   ASSERT_EQ(mesh->mesh.triangles.size(), 12u);
   EXPECT_EQ(mesh->material, "floor");
-  EXPECT_EQ(mesh->mesh.uvs[2], Vec2(0.5f, -6));
+  EXPECT_EQ(mesh->mesh.uvs[2], (Vec2{0.5f, -6}));
   EXPECT_EQ(mesh->mesh.vertices.back(), Vec3(-0.5f, -6 - Block::kFarSideArt, 0));
   const std::uint32_t version = mesh->mesh.version;
   pool->AddObjectToPool(&p.Object());
@@ -93,8 +93,8 @@ TEST_F(BlockTest, FlipPointsTurnsAFloorOutlineIntoACeilingOutline) {
   BlockPattern& p = Instance(Rows("flip", {{0, 0}}, {{4, 4}}));
   Block& b = Floor(p, 0);
   b.flipPoints();
-  EXPECT_EQ(b.Outline()->points[2], Vec2(0.5f, 6));
-  EXPECT_EQ(b.Outline()->points[0], Vec2(-0.5f, 0));
+  EXPECT_EQ(b.Outline()->points[2], (Vec2{0.5f, 6}));
+  EXPECT_EQ(b.Outline()->points[0], (Vec2{-0.5f, 0}));
 }
 
 }  // namespace

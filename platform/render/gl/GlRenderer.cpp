@@ -109,7 +109,10 @@ GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
 }  // namespace
 
 GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
-    : art(artSet), glyphs(glyphSource), builder(artSet, glyphSource) {
+    : art(artSet),
+      glyphs(glyphSource),
+      builder(artSet, glyphSource),
+      uiBuilder(artSet.atlas, glyphSource) {
   spriteProgram = Link(kSpriteVertex, kSpriteFragment);
   viewUniform = glGetUniformLocation(spriteProgram, "uView");
   rotationUniform = glGetUniformLocation(spriteProgram, "uRotation");
@@ -190,26 +193,43 @@ unsigned GlRenderer::TextureOf(TextureId id) const {
   return atlasTexture;
 }
 
-void GlRenderer::DrawScene(const Scene& scene) {
+void GlRenderer::ClearToBackground(const Scene& scene) {
   const Camera* camera = Camera::Main(scene);
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (!camera) return;
+}
+
+bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
+  const Camera* camera = Camera::Main(scene);
+  if (!camera) return false;
   builder.Build(scene, *camera, frame);
+  UIScreen screen = UIScreen::From(scene.screen);
+  screen.width = width;
+  screen.height = height;
+  if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
+    screen.safeArea = screen.Full();
+  uiBuilder.Build(scene, screen, frame);
   UploadGlyphs();  // after the layout: it may have added glyphs
-  if (frame.BatchCount() == 0) return;
-  glUseProgram(spriteProgram);
-  glUniform1i(textureUniform, 0);
-  glBindVertexArray(vao);
+  if (frame.BatchCount() == 0) return false;
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(DrawVertex)),
                frame.vertices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(vao);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
                frame.indices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(0);
+  return true;
+}
+
+void GlRenderer::DrawPasses(DrawPassId first, DrawPassId last) {
+  glUseProgram(spriteProgram);
+  glUniform1i(textureUniform, 0);
+  glBindVertexArray(vao);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  for (const DrawPass& pass : frame.passes) DrawBatches(pass);
+  for (std::size_t i = std::size_t(first); i <= std::size_t(last); ++i)
+    DrawBatches(frame.passes[i]);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }
@@ -302,17 +322,21 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   const PassShader* shader = FindPassShader(material);
   const bool changes = shader && PassChangesPicture(*shader, *material);
   const bool runPass = alwaysRunPass || changes;
+  const bool any = BuildFrame(scene, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, runPass ? targetFbo : 0);
   glViewport(0, 0, width, height);
-  DrawScene(scene);
-  if (!runPass) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-  const Material none;
-  if (shader)
-    DrawFullScreen(*shader, *material);
-  else
-    DrawFullScreen(copyShader, none);
+  ClearToBackground(scene);
+  if (any) DrawPasses(DrawPassId::World, DrawPassId::WorldUi);
+  if (runPass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    const Material none;
+    if (shader)
+      DrawFullScreen(*shader, *material);
+    else
+      DrawFullScreen(copyShader, none);
+  }
+  if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);
 }
 
 Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }

@@ -5,15 +5,17 @@
 //   glDrawElements per batch, over the camera's background colour;
 // - textures: the sprite atlas, the material textures (repeating), the glyph
 //   picture (uploaded again when it grows);
-// - the full-screen pass: the frame drawn into an offscreen colour target,
-//   then copied to the current framebuffer through the shader that the
+// - the full-screen pass: the world and the world-space UI drawn into an
+//   offscreen colour target, then copied to the current framebuffer through
+//   the shader that the
 //   camera's fullScreenMaterial names (the art set's Shaders/<name>.frag).
 //   Each active uniform of that shader takes the material property of the
 //   same name (float, vec4 from a colour, int); its sampler takes the frame.
 //   A shader marked `#pragma unchanged_at_zero` copies the picture unchanged
 //   while all its float properties are 0, so the frame is then drawn straight
 //   to the framebuffer instead (a software renderer spends most of a frame
-//   filling pixels); so it is without a material or with an unknown shader;
+//   filling pixels); so it is without a material or with an unknown shader.
+//   The screen-space UI and the overlay are drawn after it, untouched by it;
 // - read-back of the finished frame.
 // Needs a current ES 3.0 context (SdlWindow makes one) for its whole life.
 //
@@ -30,6 +32,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UIDrawBuilder.h"
 
 namespace quobble {
 
@@ -66,7 +69,11 @@ class GlRenderer : public Renderer {
 
   void ResizeTarget(int width, int height);
   void UploadGlyphs();
-  void DrawScene(const Scene& scene);
+  // Builds the frame and uploads its geometry; false when there is nothing to draw.
+  bool BuildFrame(const Scene& scene, int width, int height);
+  void ClearToBackground(const Scene& scene);
+  // Draws passes [first, last] of the built frame with the sprite program.
+  void DrawPasses(DrawPassId first, DrawPassId last);
   void DrawBatches(const DrawPass& pass);
   void DrawFullScreen(const PassShader& shader, const Material& material);
   void CompilePassShaders();
@@ -78,6 +85,7 @@ class GlRenderer : public Renderer {
   const ArtSet& art;
   GlyphSource* glyphs;
   FrameBuilder builder;
+  UIDrawBuilder uiBuilder;  // the canvases, into the screen-space UI and overlay passes
   DrawList frame;
   unsigned spriteProgram = 0;
   int viewUniform = -1, rotationUniform = -1, textureUniform = -1;

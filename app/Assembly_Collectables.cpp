@@ -86,12 +86,12 @@ UIText& AddLabel(SceneObject& root, float size, Color color, UIHorizontal align)
 
 UIImage& AddIcon(SceneObject& parent, const char* name, Vec2 at) {
   SceneObject& object = parent.GetScene().CreateObject(name, &parent.transform);
-  // Right edge at `at` from the parent's left middle: icons stand before the text.
+  // On the world canvas an element stands at its own place in the world:
+  // `at` is in world units from the parent, the icon's right edge there.
+  object.transform.SetLocalPosition({at.x, at.y, 0.0f});
   RectTransform* rt = object.AddComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = {0.0f, 0.5f};
   rt->pivot = {1.0f, 0.5f};
   rt->sizeDelta = {36.0f, 45.0f};
-  rt->SetAnchoredPosition(at);
   UIImage* image = object.AddComponent<UIImage>();
   image->sprite = "medal";
   image->raycastTarget = false;
@@ -109,11 +109,10 @@ ObjectTemplate CollectedTemplate() {
     // The text box starts at the runner's centre line; the icons sit just left of it.
     RectTransform* rt = root.GetComponent<RectTransform>();
     rt->pivot = {0.0f, 0.5f};
-    AddIcon(root, "iconNormal", {-6.0f, 2.0f});
+    AddIcon(root, "iconNormal", {-0.06f, 0.02f});
     SceneObject& pair = root.GetScene().CreateObject("iconMultiplied", &root.transform);
-    pair.AddComponent<RectTransform>()->Stretch();
-    AddIcon(pair, "back", {-18.0f, 8.0f});
-    AddIcon(pair, "front", {-4.0f, 0.0f});
+    AddIcon(pair, "back", {-0.18f, 0.08f});
+    AddIcon(pair, "front", {-0.04f, 0.0f});
   });
 }
 

@@ -230,8 +230,8 @@ void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
   bar->mark_best = &BarMarker(scene, "MarkBest", t, "bar_marker_best");
   bar->mark_unlock = &BarMarker(scene, "MarkSkin", t, "bar_marker_skin");
   bar->mark_current = &BarMarker(scene, "MarkCurrent", t, "bar_marker_current");
-  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.0f}, {60.0f, -45.0f}, 48.0f);
-  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.0f}, {-60.0f, -45.0f}, 48.0f);
+  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.5f}, {-190.0f, 0.0f}, 48.0f);
+  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.5f}, {190.0f, 0.0f}, 48.0f);
   bar->text_current = &BarText(scene, "Current", *bar->mark_current, {0.5f, 1.0f}, {0.0f, 40.0f});
   bar->dist_current = &BarText(scene, "DistCurrent", t, {0.5f, 0.0f}, {0.0f, -45.0f});
   bar->text_best =

@@ -224,9 +224,13 @@ void UIManager::EnterGame() {
   if (rightButton) rightButton->flash(2);
   const PowerupManager* powerups = PowerupManager::Instance();
   if (const Powerup* p = powerups ? powerups->CurrentPowerup() : nullptr) {
+    const auto* dual = dynamic_cast<const DualPowerup*>(p);
+    if (dual)
+      ShowPowerupIcons(dual->P1().GameIcon(), dual->P2().GameIcon());
+    else
+      ShowPowerupIcons(p->GameIcon());
     if (powerupImage) powerupImage->Object().SetActive(true);
-    if (powerupImage2 && dynamic_cast<const DualPowerup*>(p))
-      powerupImage2->Object().SetActive(true);
+    if (powerupImage2 && dual) powerupImage2->Object().SetActive(true);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
@@ -15,6 +16,8 @@
 #include "platform/QuitSignal.h"
 #include "platform/Scene.h"
 #include "platform/render/png/PngFile.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/UIDump.h"
 
 namespace quobble {
@@ -110,7 +113,14 @@ int RunGame(const Options& options, const char* executablePath) {
   QuitSignal::Install();
   Scene scene;
   RunSummary summary;
+  // The fonts come from the content folder in every mode, so headless runs
+  // measure texts exactly as the window draws them.
+  scene.resources.SetFolder(ContentFolder(options, executablePath));
+  FontLibrary fonts(scene.resources);
+  TextLayout textLayout(fonts);
+  scene.textLayout = &textLayout;
   PrepareScene(scene, options, executablePath, summary);
+  if (!CheckEssentialContent(scene)) return 1;
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
   return RunWindowed(scene, options);

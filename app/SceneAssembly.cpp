@@ -18,9 +18,11 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleDirector(scene, options, summary);
   AssembleRender(scene, options, summary);
   AssembleRunner(scene, options, summary);
-  AssemblePowerups(scene, options, summary);
+  // Analytics before the powerups: their first roll reports a milestone.
   AssembleAnalytics(scene, options, summary);
+  AssemblePowerups(scene, options, summary);
   AssembleSkins(scene, options, summary);
+  AssembleCollectables(scene, options, summary);
   AssembleUI(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });

@@ -1,16 +1,20 @@
-// The run transitions. Only StartGame tests the state it leaves; the others
-// are carried out whatever the state, as their callers (triggers, the smash
-// cycle) can only fire in the right one.
+// The run transitions. Each checks the state it leaves: a request in any
+// other state is logged and changes nothing (a trigger or routine that fires
+// late, such as a landmark smash after the run has ended, cannot end a run
+// twice).
 //
 //   InMenu -StartGame-> Starting -EnterGame-> InGame -EndGame-> Ending
 //   Starting/Tutorial -SetTutorialVelocity-> Tutorial -ExitTutorial-> Starting
 //   Ending -EnterMenu-> InMenu
+//   Revive is asked for in InGame only.
 
 #include <algorithm>
+#include <string>
 
 #include "analytics/AnalyticsManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "platform/Log.h"
 #include "powerups/PowerupManager.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "skins/SpriteManager.h"
@@ -20,8 +24,16 @@
 
 namespace quobble {
 
+bool GameManager::MayLeave(const char* transition, std::initializer_list<GameState> from) const {
+  for (GameState state : from)
+    if (state == currentGameState) return true;
+  Log::Warning(std::string("GameManager.") + transition + " ignored in state " +
+               GameStateName(currentGameState));
+  return false;
+}
+
 void GameManager::StartGame() {
-  if (currentGameState != GameState::InMenu) return;
+  if (!MayLeave("StartGame", {GameState::InMenu})) return;
   SubscribePatternSpawned();
   currentPlayerSave.runs += 1;
   deathTimeList.clear();
@@ -46,13 +58,18 @@ void GameManager::StartGame() {
 }
 
 void GameManager::SetTutorialVelocity(float duration, float velocity) {
+  if (!MayLeave("SetTutorialVelocity", {GameState::Starting, GameState::Tutorial})) return;
   currentGameState = GameState::Tutorial;
   if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(duration, velocity);
 }
 
-void GameManager::ExitTutorial() { currentGameState = GameState::Starting; }
+void GameManager::ExitTutorial() {
+  if (!MayLeave("ExitTutorial", {GameState::Tutorial})) return;
+  currentGameState = GameState::Starting;
+}
 
 void GameManager::EnterGame() {
+  if (!MayLeave("EnterGame", {GameState::Starting})) return;
   removeAllTimeMods();
   timescaleIncrementDist = GlobalSettings::timescale_incrementDist;
   startGameTime = Now();
@@ -80,12 +97,14 @@ void GameManager::EnterGame() {
 }
 
 void GameManager::Revive() {
+  if (!MayLeave("Revive", {GameState::InGame})) return;
   didRevive = true;
   if (UIManager* ui = UIManager::Instance(); ui && ui->pauseButton)
     ui->pauseButton->SetActive(true);
 }
 
 void GameManager::EndGame() {
+  if (!MayLeave("EndGame", {GameState::InGame})) return;
   removeAllTimeMods();
   currentGameState = GameState::Ending;
   if (BlockManager* terrain = BlockManager::Instance()) {
@@ -112,6 +131,7 @@ void GameManager::EndGame() {
 }
 
 void GameManager::EnterMenu() {
+  if (!MayLeave("EnterMenu", {GameState::Ending})) return;
   AnalyticsManager::sendRunStats();
   AnalyticsManager::sendDeathStats();
   removeAllTimeMods();

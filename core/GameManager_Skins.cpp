@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
+#include "runner/CollectableLogic_Skin.h"
 #include "skins/SkinManager.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
@@ -55,7 +56,7 @@ bool GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length
   SceneObject* pickUp =
       pool && SkinTemplate ? pool->Spawn(SkinTemplate, at, 0.0f, Level::Root()) : nullptr;
   if (!pickUp) return true;
-  // Pending the collectables: the pick-up's skinID = nextSkinID.
+  if (auto* skin = pickUp->GetComponent<CollectableLogic_Skin>()) skin->SetSkinID(nextSkinID);
   collectableSkinList.push_back(pickUp);
   return true;
 }

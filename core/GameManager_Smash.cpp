@@ -76,6 +76,9 @@ Routine GameManager::SmashLoopRoutine() {
 }
 
 void GameManager::StartSmash(bool tutorial) {
+  // Smashes belong to a run: a trigger on the track after the run has ended
+  // (a landmark in the post-game terrain) starts none.
+  if (currentGameState != GameState::InGame && currentGameState != GameState::Tutorial) return;
   if (!CanSmash() && !tutorial) return;
   if (!isPerformingSmashRoutine) StartRoutine(SmashRoutine(!tutorial));
   if (tutorial) {

@@ -10,15 +10,15 @@ namespace quobble {
 SceneObject* BlockPattern_Start::SpawnLabel(const ObjectTemplate* recipe, Transform* anchor,
                                             Vec3 offset) {
   ObjectPool* pool = ObjectPool::Instance();
-  UIManager* ui = UIManager::Instance();
-  if (!pool || !ui || !ui->worldCanvas || !recipe || !anchor) return nullptr;
-  SceneObject* label = pool->Spawn(recipe, {0.0f, 0.0f, 0.0f}, 0.0f, ui->worldCanvas);
+  if (!pool || !recipe || !anchor) return nullptr;
+  SceneObject* label = pool->Spawn(recipe, {0.0f, 0.0f, 0.0f}, 0.0f, UIManager::WorldCanvas());
   if (!label) return nullptr;
   if (UILogic* follow = label->GetComponent<UILogic>()) {
-    follow->AttachedObject = &anchor->Owner();
     follow->offset = offset;
+    follow->AttachedObject(&anchor->Owner());
+  } else {
+    label->transform.SetPosition(anchor->Position() + offset);
   }
-  label->transform.SetPosition(anchor->Position() + offset);
   return label;
 }
 

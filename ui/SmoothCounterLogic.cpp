@@ -1,11 +1,16 @@
 #include "ui/SmoothCounterLogic.h"
 
-#include "platform/Math.h"
-#include "platform/Scene.h"
+#include <algorithm>
+
+#include "platform/Time.h"
 
 namespace quobble {
 
-void SmoothCounterLogic::SetValue(float val) { displayValue = realValue = val; }
+void SmoothCounterLogic::SetValue(float val) {
+  StopAllRoutines();
+  runningRoutine = false;
+  displayValue = realValue = val;
+}
 
 void SmoothCounterLogic::SetValue(float val, float dur) {
   if (val == realValue) return;
@@ -13,26 +18,19 @@ void SmoothCounterLogic::SetValue(float val, float dur) {
   timer = 0.0f;
   startValue = displayValue;
   realValue = val;
-  if (runningRoutine) return;
-  if (!IsActiveAndEnabled()) {
-    displayValue = realValue;
-    return;
-  }
-  StartRoutine(CounterRoutine());
+  if (!runningRoutine && IsActiveAndEnabled()) StartRoutine(CounterRoutine());
 }
 
 Routine SmoothCounterLogic::CounterRoutine() {
   runningRoutine = true;
-  while (true) {
-    if (timer >= duration) {
-      displayValue = realValue;
-      runningRoutine = false;
-      co_return;
-    }
+  while (timer < duration) {
     timer += GetTime().deltaTime;
-    displayValue = Lerp(startValue, realValue, duration > 0.0f ? timer / duration : 1.0f);
+    const float t = std::clamp(timer / duration, 0.0f, 1.0f);
+    displayValue = startValue + (realValue - startValue) * t;
     co_await NextFrame{};
   }
+  displayValue = realValue;
+  runningRoutine = false;
 }
 
 }  // namespace quobble

@@ -65,6 +65,8 @@ class UIManager : public SingleInstance<UIManager> {
   SceneObject* skinBackButton = nullptr;
   SceneObject* skinSelectCheckmark = nullptr;
   Transform* worldCanvas = nullptr;  // labels that live in the scene
+  // The canvas of the live manager, or the level root without one.
+  static Transform* WorldCanvas();
   AnimationCurve sideBlockAnimationCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 
   bool InSkinPanel() const { return inSkinPanel; }
@@ -89,13 +91,11 @@ class UIManager : public SingleInstance<UIManager> {
   // The icons of the active powerup (the second only for a pair).
   void ShowPowerupIcons(const std::string& icon1, const std::string& icon2 = {});
 
-  // "{0:N1}{1}" (or "{0:N0}{1}" without the decimal) of the distance in metres
-  // below 1000, else in kilometres; the unit is chosen before rounding.
+  // StatText::Distance in the current language and culture, or the given ones.
   static std::string GetDistanceText(float distance, bool displayDecimal = true);
   static std::string GetDistanceText(float distance, bool displayDecimal, const TextData& texts,
                                      const Culture& culture);
-  // Seconds as "05s", "01m:01s", "01h:00m:00s" or "01d:00h:00m:00s" with the
-  // language's formats; parts truncated toward zero.
+  // StatText::Time in the current language and culture, or the given ones.
   static std::string GetTimeText(float seconds);
   static std::string GetTimeText(float seconds, const TextData& texts, const Culture& culture);
 

@@ -41,7 +41,7 @@ void UIDrawBuilder::DrawImmediate(const Scene& scene, DrawList& out) {
   for (std::size_t i = 0; i < immediate->Count(); ++i) {
     const UIImmediate::Label& l = immediate->Labels()[i];
     immediateQuads.clear();
-    glyphs->Layout(l.text, 0.0f, immediateQuads);
+    glyphs->Layout(l.text, {}, 0.0f, immediateQuads);
     const Rgba8 c = Image::ToRgba8(l.color);
     for (const GlyphQuad& g : immediateQuads) {
       const Vec2 lo = l.position + g.min * l.size, hi = l.position + g.max * l.size;

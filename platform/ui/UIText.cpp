@@ -43,9 +43,9 @@ void UIText::EnsureLayout(GlyphSource& glyphs, float rectWidth) const {
   layoutKey = key;
   glyphQuads.clear();
   outlineQuads.clear();
-  advance = glyphs.Layout(text, 0.0f, glyphQuads);
+  advance = glyphs.Layout(text, font, 0.0f, glyphQuads);
   const float outline = std::clamp(outlineWidth, 0.0f, 0.2f);
-  if (outline > 0.0f) glyphs.Layout(text, outline, outlineQuads);
+  if (outline > 0.0f) glyphs.Layout(text, font, outline, outlineQuads);
   drawnSize = fontSize;
   if (autoSize && advance > 0.0f)
     drawnSize = std::clamp(rectWidth / (advance + 2.0f * outline), minSize, maxSize);

@@ -18,7 +18,7 @@ enum class UIVertical { Bottom, Middle, Top };
 
 class UIText : public UIGraphic {
  public:
-  std::string font = "display";  // the name the dump reports
+  std::string font;  // a font of content/Fonts (file name without extension); empty = default
   float fontSize = 60.0f;        // canvas units per em
   bool autoSize = false;
   float minSize = 20.0f;   // canvas units per em, the smallest autoSize shrinks to

@@ -49,7 +49,6 @@ std::string UIManager::GetTimeText(float seconds, const TextData& texts, const C
   return StatText::Time(seconds, texts, culture);
 }
 
-
 void UIManager::SetActive(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
@@ -80,7 +79,9 @@ void UIManager::WriteCurrency(int value) {
                                              CurrentTexts().skin_currentCurrency, {value}));
 }
 
+// From the next frame on: the screens below the manager are created after it.
 Routine UIManager::DelayedInit() {
+  co_await NextFrame{};
   co_await WaitWhile{[] {
     const TextDatabase* texts = TextDatabase::Instance();
     return !texts || !texts->IsLoaded();

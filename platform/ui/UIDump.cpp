@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
@@ -28,6 +30,13 @@ nlohmann::json Entry(const std::string& path, const char* kind, const UIRect& r,
           {"alpha", Clamp01(alpha)}};
 }
 
+// The font a text asks for, or the one an empty name stands for.
+std::string FontName(const Scene& scene, const std::string& font) {
+  if (!font.empty() || !scene.textLayout) return font;
+  const FontFace* face = scene.textLayout->Fonts().Default();
+  return face ? face->Name() : std::string();
+}
+
 }  // namespace
 
 nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
@@ -44,8 +53,9 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
           nlohmann::json e = Entry(PathOf(rt, *canvas), g->Kind(), bounds, screen, g->Alpha());
           if (const auto* t = dynamic_cast<const UIText*>(g)) {
             if (t->Text().empty()) continue;
+            if (scene.textLayout) t->EnsureLayout(*scene.textLayout, rt.rect.Size());
             e["text"] = t->Text();
-            e["font"] = t->font;
+            e["font"] = FontName(scene, t->font);
             e["missing_glyphs"] = t->MissingGlyphs();
           }
           elements.push_back(std::move(e));

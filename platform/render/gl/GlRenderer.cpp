@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Material.h"
+#include "platform/text/TextLayout.h"
 
 namespace quobble {
 namespace {
@@ -118,7 +119,7 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
     : art(artSet),
       glyphs(glyphSource),
       builder(artSet, glyphSource),
-      uiBuilder(artSet.atlas, glyphSource) {
+      uiBuilder(artSet.atlas, dynamic_cast<TextLayout*>(glyphSource)) {
   spriteProgram = Link(kSpriteVertex, kSpriteFragment);
   passProgram = Link(kPassVertex, kPassFragment);
   glGenVertexArrays(1, &vao);

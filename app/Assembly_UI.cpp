@@ -16,7 +16,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImmediate.h"
 #include "platform/ui/UIText.h"
-#include "terrain/PatternBuilder.h"
+#include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/ButtonLogic.h"
 #include "ui/SmoothCounterLogic.h"
@@ -345,10 +345,11 @@ void BuildHud(Scene& scene, Screens& s) {
   BuildPause(scene, hud.GetTransform(), s);
 }
 
-void AddWorldLabelTemplate(Scene& scene, const char* name, float size, Color color) {
-  scene.AddTemplate(ObjectTemplate(name, [size, color](SceneObject& root) {
+// A label of `width` em.
+void AddWorldLabelTemplate(Scene& scene, const char* name, float size, float width, Color color) {
+  scene.AddTemplate(ObjectTemplate(name, [size, width, color](SceneObject& root) {
     RectTransform* rt = root.AddComponent<RectTransform>();
-    rt->sizeDelta = {size * 6.0f, size * 1.3f};
+    rt->sizeDelta = {size * width, size * 1.3f};
     UIText& text = AddText(*rt, "", size);
     text.autoSize = false;
     text.color = color;
@@ -363,8 +364,8 @@ void BuildWorldCanvas(Scene& scene, Screens& s) {
   canvas->unitsPerWorld = 100.0f;
   s.ui->worldCanvas = &world.transform;
   // Labels of the start pattern ("3", "2", "1": about a block high) and the tutorial hint.
-  AddWorldLabelTemplate(scene, PatternBuilder::kCountdownTemplate, 110.0f, kPaper);
-  AddWorldLabelTemplate(scene, PatternBuilder::kHintTemplate, 60.0f, kSand);
+  AddWorldLabelTemplate(scene, BlockPattern_Start::kCountdownTemplate, 110.0f, 1.5f, kPaper);
+  AddWorldLabelTemplate(scene, BlockPattern_Start::kHintTemplate, 60.0f, 7.0f, kSand);
 }
 
 void BuildFader(Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "localization/TextDatabase.h"
+#include "platform/Scene.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
 
@@ -24,6 +25,7 @@ SceneObject* BlockPattern_Start::SpawnLabel(const ObjectTemplate* recipe, Transf
 
 void BlockPattern_Start::OnEnable() {
   BlockPattern::OnEnable();
+  if (!textObject) textObject = GetScene().FindTemplate(kCountdownTemplate);
   const TextData& texts = UIManager::CurrentTexts();
   const std::pair<Transform*, const std::string*> counts[] = {
       {position1, &texts.start3}, {position2, &texts.start2}, {position3, &texts.start1}};

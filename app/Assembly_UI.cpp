@@ -230,8 +230,13 @@ void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
   bar->mark_best = &BarMarker(scene, "MarkBest", t, "bar_marker_best");
   bar->mark_unlock = &BarMarker(scene, "MarkSkin", t, "bar_marker_skin");
   bar->mark_current = &BarMarker(scene, "MarkCurrent", t, "bar_marker_current");
-  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.5f}, {-190.0f, 0.0f}, 48.0f);
-  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.5f}, {190.0f, 0.0f}, 48.0f);
+  // The end numbers beside the bar's ends, aligned away from it.
+  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.5f}, {-20.0f, 0.0f}, 48.0f);
+  bar->dist_start->Rect()->pivot = {1.0f, 0.5f};
+  bar->dist_start->horizontal = UIHorizontal::Right;
+  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.5f}, {20.0f, 0.0f}, 48.0f);
+  bar->dist_end->Rect()->pivot = {0.0f, 0.5f};
+  bar->dist_end->horizontal = UIHorizontal::Left;
   bar->text_current = &BarText(scene, "Current", *bar->mark_current, {0.5f, 1.0f}, {0.0f, 40.0f});
   bar->dist_current = &BarText(scene, "DistCurrent", t, {0.5f, 0.0f}, {0.0f, -45.0f});
   bar->text_best =
@@ -304,7 +309,9 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
   AddImage(panel, "ui_panel", 24.0f);
   RectTransform& icon = Element(scene, "Play", panel.GetTransform());
   icon.Stretch({0.25f, 0.2f}, {0.75f, 0.8f});
-  AddImage(icon, "icon_play").preserveAspect = true;
+  UIImage& play = AddImage(icon, "icon_play");
+  play.preserveAspect = true;
+  play.color = kSand;
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                 150.0f, "icon_pause");
@@ -312,7 +319,7 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
   PauseControl* pause = button.Object().AddComponent<PauseControl>();
   pause->pausePanel = &panel.Object();
   s.ui->pauseButton = &button.Object();
-  pause->pauseIcon = &s.ui->pauseButton->transform.Children().front()->Owner();
+  pause->icon = s.ui->pauseButton->transform.Children().front()->Owner().GetComponent<UIImage>();
 }
 
 void BuildPowerupIcons(Scene& scene, Transform& hud, Screens& s) {

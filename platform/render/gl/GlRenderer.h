@@ -3,7 +3,8 @@
 // - the scene pass: the frame's DrawList drawn into an offscreen colour
 //   target, one glDrawElements per batch, with the camera's background colour;
 // - textures: the sprite atlas, the material textures (repeating), the glyph
-//   picture (uploaded again when it grows);
+//   picture's used top rows (refilled when it gains glyphs, taller when they
+//   pass the texture's rows);
 // - the full-screen pass: the scene target copied to the current framebuffer
 //   through the "channel_offset" shader. While all six offsets are 0 the pass
 //   would copy the picture unchanged, so the scene is then drawn straight to
@@ -68,7 +69,10 @@ class GlRenderer : public Renderer {
   std::vector<unsigned> materialTextures;  // in the builder's material order
   unsigned targetFbo = 0, targetTexture = 0;
   int targetWidth = 0, targetHeight = 0;
+  int frameWidth = 0, frameHeight = 0;  // pixels of the last Render
   std::uint32_t glyphVersion = 0;
+  int glyphWidth = 0, glyphHeight = 0;  // pixels of the glyph texture (its picture's top rows)
+  int uvScaleLocation = -1;
   bool glyphsUploaded = false;
   int drawCalls = 0;
 };

@@ -5,18 +5,20 @@
 #include "core/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "runner/CollectableLogic_Medal.h"
 #include "runner/CollectableLogic_Skin.h"
 #include "terrain/BlockManager.h"
 #include "ui/SmoothCounterLogic.h"
 #include "ui/UILogic_Stat.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 namespace {
 
 constexpr int kPickUpOrder = 20;  // pick-ups draw over the terrain's decorations
-constexpr int kLabelOrder = 30;   // floating labels over everything in the world
 
 Collider& AddPickUpArea(SceneObject& root, Vec2 size) {
   auto* area = root.AddComponent<Collider>();
@@ -62,41 +64,57 @@ ObjectTemplate SkinPickUpTemplate() {
   });
 }
 
-TextRenderer& AddLabel(SceneObject& object, float size, Color color) {
-  auto* text = object.AddComponent<TextRenderer>();
+// A world-canvas label (canvas units: 100 to the world unit) in the ink rim
+// every shown text has.
+UIText& AddLabel(SceneObject& root, float size, Color color, UIHorizontal align) {
+  RectTransform* rt = root.AddComponent<RectTransform>();
+  rt->sizeDelta = {size * 8.0f, size * 1.3f};
+  UIText* text = root.AddComponent<UIText>();
   text->fontSize = size;
   text->color = color;
+  text->horizontal = align;
   text->outlineColor = {0.169f, 0.176f, 0.259f, 1.0f};  // ink
   text->outlineWidth = 0.12f;
-  text->sortingOrder = kLabelOrder;
   return *text;
 }
 
+UIImage& AddIcon(SceneObject& parent, const char* name, Vec2 at) {
+  SceneObject& object = parent.GetScene().CreateObject(name, &parent.transform);
+  // On the world canvas an element stands at its own place in the world:
+  // `at` is in world units from the parent, the icon's right edge there.
+  object.transform.SetLocalPosition({at.x, at.y, 0.0f});
+  RectTransform* rt = object.AddComponent<RectTransform>();
+  rt->pivot = {1.0f, 0.5f};
+  rt->sizeDelta = {36.0f, 45.0f};
+  UIImage* image = object.AddComponent<UIImage>();
+  image->sprite = "medal";
+  image->raycastTarget = false;
+  return *image;
+}
+
 // The tally over the runner: a medal icon over the runner's head (two medals
-// while the reward is multiplied) and "+12x2" in sand with an ink outline
-// running on to its right.
+// while the reward is multiplied) and "+12x2" in sand running on to its right.
 ObjectTemplate CollectedTemplate() {
   return ObjectTemplate("CollectedCounter", [](SceneObject& root) {
-    AddLabel(root, 0.55f, {0.949f, 0.8f, 0.561f, 1.0f}).alignment = TextAlignment::Left;
+    constexpr float kSize = 55.0f;  // canvas units per em
+    AddLabel(root, kSize, {0.949f, 0.8f, 0.561f, 1.0f}, UIHorizontal::Left);
     root.AddComponent<SmoothCounterLogic>();
     root.AddComponent<UILogic>();
-    Scene& scene = root.GetScene();
-    SceneObject& normal = scene.CreateObject("iconNormal", &root.transform);
-    normal.transform.SetLocalPosition({-0.3f, 0.02f, 0.0f});
-    AddPicture(normal, "medal", {0.36f, 0.45f}, kLabelOrder);
-    SceneObject& multiplied = scene.CreateObject("iconMultiplied", &root.transform);
-    multiplied.transform.SetLocalPosition({-0.3f, 0.02f, 0.0f});
-    SceneObject& back = scene.CreateObject("back", &multiplied.transform);
-    back.transform.SetLocalPosition({-0.12f, 0.06f, 0.0f});
-    AddPicture(back, "medal", {0.36f, 0.45f}, kLabelOrder);
-    AddPicture(multiplied, "medal", {0.36f, 0.45f}, kLabelOrder + 1);
+    // The text box starts at the runner's centre line; the icons sit just left of it.
+    RectTransform* rt = root.GetComponent<RectTransform>();
+    rt->pivot = {0.0f, 0.5f};
+    AddIcon(root, "iconNormal", {-0.06f, 0.02f});
+    SceneObject& pair = root.GetScene().CreateObject("iconMultiplied", &root.transform);
+    AddIcon(pair, "back", {-0.18f, 0.08f});
+    AddIcon(pair, "front", {-0.04f, 0.0f});
   });
 }
 
-// A statistic label in the world (the post-game distance and time).
+// A statistic label in the world (the post-game distance and time, the rows
+// under the menu's terrain).
 ObjectTemplate StatTemplate() {
   return ObjectTemplate("StatText", [](SceneObject& root) {
-    AddLabel(root, 0.42f, {1.0f, 1.0f, 1.0f, 1.0f});
+    AddLabel(root, 42.0f, {1.0f, 1.0f, 1.0f, 1.0f}, UIHorizontal::Center);
     root.AddComponent<UILogic_Stat>();
   });
 }
@@ -109,8 +127,8 @@ void AssembleCollectables(Scene& scene, const Options& /*options*/, RunSummary& 
   if (terrain) {
     terrain->postgameMedalTemplate = &scene.AddTemplate(MedalTemplate());
     terrain->postgameCollectedTemplate = &scene.AddTemplate(CollectedTemplate());
-    terrain->postgameStatTemplate = &scene.AddTemplate(StatTemplate());
   }
+  if (UIManager* ui = UIManager::Instance()) ui->StatText = &scene.AddTemplate(StatTemplate());
   if (director) {
     director->SkinTemplate = &scene.AddTemplate(SkinPickUpTemplate());
     // A pick-up floats with its middle one unit above the floor block.

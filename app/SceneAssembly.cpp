@@ -22,8 +22,8 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleAnalytics(scene, options, summary);
   AssemblePowerups(scene, options, summary);
   AssembleSkins(scene, options, summary);
-  AssembleCollectables(scene, options, summary);
   AssembleUI(scene, options, summary);
+  AssembleCollectables(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "localization/MeasureText.h"
 #include "localization/MultilanguageManager.h"
-#include "localization/StatText.h"
 #include "platform/TextFormat.h"
 
 namespace quobble {
@@ -69,10 +69,10 @@ std::string PlayerSave::getStatString(stat statname, const Culture& culture) con
     case stat::dist_totalClimbed:
     case stat::dist_farthest:
     case stat::average_dist:
-      return StatText::Distance(value, true, StatText::CurrentTexts(), culture);
+      return MeasureText::Distance(value, true, MeasureText::CurrentTexts(), culture);
     case stat::time_total:
     case stat::time_longest:
-    case stat::average_time: return StatText::Time(value, StatText::CurrentTexts(), culture);
+    case stat::average_time: return MeasureText::Time(value, MeasureText::CurrentTexts(), culture);
     default: break;
   }
   const bool fractional = value != std::trunc(value);

@@ -11,7 +11,7 @@
 #include "core/ObjectPool.h"
 #include "localization/TextDatabase.h"
 #include "platform/SceneObject.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/ui/UIText.h"
 #include "powerups/PowerupManager.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
@@ -41,7 +41,6 @@ void BlockPattern_Postgame::TakeAuthoredTemplates() {
   if (const BlockManager* terrain = BlockManager::Instance()) {
     if (!medalTemplate) medalTemplate = terrain->postgameMedalTemplate;
     if (!collectedTemplate) collectedTemplate = terrain->postgameCollectedTemplate;
-    if (!statTemplate) statTemplate = terrain->postgameStatTemplate;
   }
 }
 
@@ -112,14 +111,15 @@ void BlockPattern_Postgame::SpawnCollectedObject() {
   UIL = collectedInstance->GetComponent<UILogic>();
   if (UIL) {
     UIL->offset = {0.0f, collectedVerticalOffset, 0.0f};
-    UIL->AttachedObject(runner);
+    UIL->AttachedObject = runner;
   }
   // The first child is the normal reward's icon, the second the multiplied one's.
   const bool multiplied = RewardPerMedal() != 1;
   Transform& counter = collectedInstance->transform;
   if (counter.ChildCount() > 0) counter.GetChild(0)->Owner().SetActive(!multiplied);
   if (counter.ChildCount() > 1) counter.GetChild(1)->Owner().SetActive(multiplied);
-  collectedText = collectedInstance->GetComponent<TextRenderer>();
+  collectedText = collectedInstance->GetComponentInChildren<UIText>(true);
+  shownCollected = -1;
   collectedSCL = collectedInstance->GetComponent<SmoothCounterLogic>();
   if (collectedSCL) {
     collectedSCL->SetValue(0.0f);
@@ -130,7 +130,12 @@ void BlockPattern_Postgame::SpawnCollectedObject() {
 void BlockPattern_Postgame::Update() {
   BlockPattern::Update();
   if (!collectedText || !collectedSCL) return;
-  collectedText->text = "+" + std::to_string(int(collectedSCL->DisplayValue())) + "x2";
+  // The string is made again only when the shown number changes.
+  const int shown = int(collectedSCL->DisplayValue());
+  if (shown != shownCollected) {
+    shownCollected = shown;
+    collectedText->SetText("+" + std::to_string(shown) + "x2");
+  }
   // The number jitters upward by up to 0.1 while it counts.
   const float jitter = collectedSCL->Rolling() ? GetRandom().Range(0.0f, 1.0f) * 0.1f : 0.0f;
   if (UIL) UIL->offset = {0.0f, collectedVerticalOffset + jitter, 0.0f};
@@ -165,14 +170,17 @@ void BlockPattern_Postgame::ExitPostgame() {
 void BlockPattern_Postgame::SpawnPostgameStat(Transform* attachObject,
                                               const std::string& displayString) {
   ObjectPool* pool = ObjectPool::Instance();
-  if (!pool || !statTemplate || !attachObject) return;
-  SceneObject* label = pool->Spawn(statTemplate, Vec3{}, 0.0f, UIManager::WorldCanvas());
+  if (!pool || !attachObject) return;
+  const UIManager* ui = UIManager::Instance();
+  const ObjectTemplate* recipe = ui ? ui->StatText : nullptr;
+  if (!recipe) return;
+  SceneObject* label = pool->Spawn(recipe, Vec3{}, 0.0f, UIManager::WorldCanvas());
   auto* row = label ? label->GetComponent<UILogic_Stat>() : nullptr;
   if (!row) return;
   row->offset = {0.0f, -0.25f, -1.0f};
   row->statName = stat::unknown;
   row->SetDisplayString(displayString);
-  row->AttachedObject(&attachObject->Owner());
+  row->AttachedObject = &attachObject->Owner();
 }
 
 }  // namespace quobble

@@ -17,7 +17,7 @@ namespace quobble {
 
 class ObjectTemplate;
 class SceneObject;
-class TextRenderer;
+class UIText;
 class SmoothCounterLogic;
 class UILogic;
 
@@ -28,14 +28,13 @@ class BlockPattern_Postgame : public BlockPattern {
   Transform* stat2Pos = nullptr;                      // time label anchor
   const ObjectTemplate* medalTemplate = nullptr;      // a medal pick-up
   const ObjectTemplate* collectedTemplate = nullptr;  // the tally counter over the runner
-  const ObjectTemplate* statTemplate = nullptr;       // a statistic label
   float collectedChangeSpeed = 1.0f;                  // s, the counter's roll to a new value
   float medalVerticalOffset = 0.5f;                   // world units above the floor block
   float collectedVerticalOffset = 1.6f;               // world units above the runner
 
   // [SECTION] State of the current pass.
   SceneObject* collectedInstance = nullptr;
-  TextRenderer* collectedText = nullptr;
+  UIText* collectedText = nullptr;
   SmoothCounterLogic* collectedSCL = nullptr;
   UILogic* UIL = nullptr;
   int currentCollected = 0;  // medals picked up on this pass, times the reward multiplier
@@ -52,7 +51,7 @@ class BlockPattern_Postgame : public BlockPattern {
   void Update() override;
 
  private:
-  // The terrain manager's medal, counter and label templates, where this
+  // The terrain manager's medal and counter templates, where this
   // pattern has none of its own.
   void TakeAuthoredTemplates();
   Routine SpawnMedalsRoutine(int count);
@@ -62,6 +61,7 @@ class BlockPattern_Postgame : public BlockPattern {
   void ReturnCounter();
 
   int exitCount = 0;
+  int shownCollected = -1;  // the number the counter's text shows now
   // Medals laid on this pass; those still lying when the stretch scrolls away
   // go back to the pool with it. Keeps its storage from pass to pass.
   std::vector<SceneObject*> medals;

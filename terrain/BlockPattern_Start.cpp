@@ -15,11 +15,10 @@ SceneObject* BlockPattern_Start::SpawnLabel(const ObjectTemplate* recipe, Transf
   SceneObject* label = pool->Spawn(recipe, {0.0f, 0.0f, 0.0f}, 0.0f, UIManager::WorldCanvas());
   if (!label) return nullptr;
   if (UILogic* follow = label->GetComponent<UILogic>()) {
+    follow->AttachedObject = &anchor->Owner();
     follow->offset = offset;
-    follow->AttachedObject(&anchor->Owner());
-  } else {
-    label->transform.SetPosition(anchor->Position() + offset);
   }
+  label->transform.SetPosition(anchor->Position() + offset);
   return label;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "localization/StatText.h"
+#include "localization/MeasureText.h"
 
 namespace quobble {
 namespace {
@@ -38,7 +38,7 @@ DistanceTextWriter::DistanceTextWriter(const TextData& textData, const Culture& 
   for (bool decimal : {true, false})
     for (float probe : kProbes) {
       if (!fast) break;
-      const std::string expected = StatText::Distance(probe, decimal, texts, culture);
+      const std::string expected = MeasureText::Distance(probe, decimal, texts, culture);
       fast = !WriteFast(probe, decimal) || text == expected;
     }
 }
@@ -79,7 +79,7 @@ bool DistanceTextWriter::WriteFast(float distance, bool displayDecimal) {
 
 const std::string& DistanceTextWriter::Write(float distance, bool displayDecimal) {
   if (!fast || !WriteFast(distance, displayDecimal))
-    text = StatText::Distance(distance, displayDecimal, texts, culture);
+    text = MeasureText::Distance(distance, displayDecimal, texts, culture);
   return text;
 }
 

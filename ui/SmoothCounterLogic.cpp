@@ -1,16 +1,11 @@
 #include "ui/SmoothCounterLogic.h"
 
-#include <algorithm>
-
-#include "platform/Time.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
 
 namespace quobble {
 
-void SmoothCounterLogic::SetValue(float val) {
-  StopAllRoutines();
-  runningRoutine = false;
-  displayValue = realValue = val;
-}
+void SmoothCounterLogic::SetValue(float val) { displayValue = realValue = val; }
 
 void SmoothCounterLogic::SetValue(float val, float dur) {
   if (val == realValue) return;
@@ -18,19 +13,26 @@ void SmoothCounterLogic::SetValue(float val, float dur) {
   timer = 0.0f;
   startValue = displayValue;
   realValue = val;
-  if (!runningRoutine && IsActiveAndEnabled()) StartRoutine(CounterRoutine());
+  if (runningRoutine) return;
+  if (!IsActiveAndEnabled()) {
+    displayValue = realValue;
+    return;
+  }
+  StartRoutine(CounterRoutine());
 }
 
 Routine SmoothCounterLogic::CounterRoutine() {
   runningRoutine = true;
-  while (timer < duration) {
+  while (true) {
+    if (timer >= duration) {
+      displayValue = realValue;
+      runningRoutine = false;
+      co_return;
+    }
     timer += GetTime().deltaTime;
-    const float t = std::clamp(timer / duration, 0.0f, 1.0f);
-    displayValue = startValue + (realValue - startValue) * t;
+    displayValue = Lerp(startValue, realValue, duration > 0.0f ? timer / duration : 1.0f);
     co_await NextFrame{};
   }
-  displayValue = realValue;
-  runningRoutine = false;
 }
 
 }  // namespace quobble

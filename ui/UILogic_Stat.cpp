@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "localization/TextDatabase.h"
-#include "platform/render/TextRenderer.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 
@@ -20,13 +20,13 @@ void UILogic_Stat::SetStat(stat s) {
 }
 
 void UILogic_Stat::LateUpdate() {
-  if (myText) {
-    const GameManager* director = GameManager::Instance();
-    const bool tutorialPlayed = director && director->currentPlayerSave.playedTutorial;
-    // Pending the screen flow: also empty while UIManager.InSkinPanel.
-    myText->text = tutorialPlayed ? displayString : std::string();
-  }
-  Follow();
+  const GameManager* director = GameManager::Instance();
+  const UIManager* ui = UIManager::Instance();
+  const bool hidden =
+      (ui && ui->InSkinPanel()) || !(director && director->currentPlayerSave.playedTutorial);
+  // The text is laid out again only when what it shows changes.
+  setText(hidden ? emptyText : displayString);
+  UILogic::LateUpdate();
 }
 
 }  // namespace quobble

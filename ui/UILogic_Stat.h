@@ -15,12 +15,15 @@ class UILogic_Stat : public UILogic {
   stat statName = stat::unknown;  // the statistic shown; unknown for a ready text
   std::string prefix;             // the statistic's localized name and ": "
   std::string suffix;             // the statistic's value as text
-  std::string displayString;      // the text shown
+  std::string displayString;      // the text to show
 
   void SetStat(stat s);
   void SetDisplayString(const std::string& text) { displayString = text; }
 
   void LateUpdate() override;
+
+ private:
+  const std::string emptyText;
 };
 
 }  // namespace quobble

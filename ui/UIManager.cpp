@@ -5,8 +5,8 @@
 #include "camera_fx/CameraLogic.h"
 #include "core/GameManager.h"
 #include "core/Level.h"
+#include "localization/MeasureText.h"
 #include "localization/MultilanguageManager.h"
-#include "localization/StatText.h"
 #include "localization/TextDatabase.h"
 #include "platform/Scene.h"
 #include "platform/TextFormat.h"
@@ -29,24 +29,24 @@ Transform* UIManager::WorldCanvas() {
   return ui && ui->worldCanvas ? ui->worldCanvas : Level::Root();
 }
 
-const TextData& UIManager::CurrentTexts() { return StatText::CurrentTexts(); }
+const TextData& UIManager::CurrentTexts() { return MeasureText::CurrentTexts(); }
 
 std::string UIManager::GetDistanceText(float distance, bool displayDecimal) {
-  return StatText::Distance(distance, displayDecimal, CurrentTexts(),
-                            MultilanguageManager::CurrentCulture());
+  return MeasureText::Distance(distance, displayDecimal, CurrentTexts(),
+                               MultilanguageManager::CurrentCulture());
 }
 
 std::string UIManager::GetDistanceText(float distance, bool displayDecimal, const TextData& texts,
                                        const Culture& culture) {
-  return StatText::Distance(distance, displayDecimal, texts, culture);
+  return MeasureText::Distance(distance, displayDecimal, texts, culture);
 }
 
 std::string UIManager::GetTimeText(float seconds) {
-  return StatText::Time(seconds, CurrentTexts(), MultilanguageManager::CurrentCulture());
+  return MeasureText::Time(seconds, CurrentTexts(), MultilanguageManager::CurrentCulture());
 }
 
 std::string UIManager::GetTimeText(float seconds, const TextData& texts, const Culture& culture) {
-  return StatText::Time(seconds, texts, culture);
+  return MeasureText::Time(seconds, texts, culture);
 }
 
 void UIManager::SetActive(SceneObject* object, bool on) {

@@ -64,12 +64,13 @@ class UIManager : public SingleInstance<UIManager> {
   UIText* skinRunDistance = nullptr;
   SceneObject* skinBackButton = nullptr;
   SceneObject* skinSelectCheckmark = nullptr;
-  Transform* worldCanvas = nullptr;  // labels that live in the scene
-  // The canvas of the live manager, or the level root without one.
-  static Transform* WorldCanvas();
+  Transform* worldCanvas = nullptr;          // labels that live in the scene
+  const ObjectTemplate* StatText = nullptr;  // a statistic label of the world canvas
   AnimationCurve sideBlockAnimationCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 
   bool InSkinPanel() const { return inSkinPanel; }
+  // The world canvas of the live manager, or the level root without one.
+  static Transform* WorldCanvas();
 
   // [Director calls]
   void EnterMenu();
@@ -91,11 +92,11 @@ class UIManager : public SingleInstance<UIManager> {
   // The icons of the active powerup (the second only for a pair).
   void ShowPowerupIcons(const std::string& icon1, const std::string& icon2 = {});
 
-  // StatText::Distance in the current language and culture, or the given ones.
+  // MeasureText::Distance in the current language and culture, or the given ones.
   static std::string GetDistanceText(float distance, bool displayDecimal = true);
   static std::string GetDistanceText(float distance, bool displayDecimal, const TextData& texts,
                                      const Culture& culture);
-  // StatText::Time in the current language and culture, or the given ones.
+  // MeasureText::Time in the current language and culture, or the given ones.
   static std::string GetTimeText(float seconds);
   static std::string GetTimeText(float seconds, const TextData& texts, const Culture& culture);
 

@@ -38,6 +38,9 @@ class MenuFrameTest : public ::testing::Test {
       if (object->GetComponent<Canvas>() && object->transform.Parent() == nullptr)
         object->SetActive(false);
     for (int i = 0; i < 59; ++i) game->Step(1.0f / 60.0f);
+    // The picture of the world alone: the menu's panels would cover blocks.
+    for (const auto& object : scene.Objects())
+      if (object->Name() == "ScreenCanvas") object->SetActive(false);
     game->Step(1.0f / 60.0f, &picture);
     camera = Camera::Main(scene);
     ASSERT_NE(camera, nullptr);

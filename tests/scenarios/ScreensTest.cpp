@@ -19,7 +19,7 @@ namespace {
 
 class ScreensTest : public GameFixture {
  protected:
-  nlohmann::json Dump() { return UIDump::Build(*scene, UIScreen::FromInput(scene->input)); }
+  nlohmann::json Dump() { return UIDump::Build(*scene, UIScreen::From(scene->screen)); }
   // The texts the dump shows.
   std::vector<std::string> Texts() {
     std::vector<std::string> out;
@@ -39,9 +39,10 @@ class ScreensTest : public GameFixture {
       n += e["path"].get<std::string>().find(pathPart) != std::string::npos ? 1 : 0;
     return n;
   }
-  void Size(int w, int h) {
-    scene->input.screenWidth = w;
-    scene->input.screenHeight = h;
+  // A screen of w × h pixels with a notch of `notch` pixels on each side.
+  void Size(int w, int h, float notch = 0.0f) {
+    scene->screen = Screen::Whole(w, h);
+    scene->screen.safeArea = {notch, 0.0f, float(w) - 2.0f * notch, float(h)};
   }
 };
 
@@ -49,8 +50,7 @@ TEST_F(ScreensTest, TheMenuShowsTitleAndPromptInsideTheSafeAreaAtEveryAspect) {
   Build();
   Frames(90);
   for (auto [w, h] : {std::pair{2436, 1125}, {1280, 720}, {800, 600}, {1125, 2436}}) {
-    Size(w, h);
-    scene->input.safeArea = {60, 0, w - 120, h};  // a notch on each side
+    Size(w, h, 60.0f);
     Frames(2);
     EXPECT_TRUE(Shows("QUOBBLE")) << w << "x" << h;
     EXPECT_TRUE(Shows("TAP TO START")) << w << "x" << h;
@@ -93,7 +93,7 @@ TEST_F(ScreensTest, TwoFingersHoldBothButtonsAndATapInTheMenuStartsTheGame) {
   int left = 0, right = 0;
   InputManager::OnButtonPressed.Subscribe(
       [&](buttonType bt) { (bt == buttonType::decelerate ? left : right) += 1; }, this);
-  const float w = float(scene->input.screenWidth), h = float(scene->input.screenHeight);
+  const float w = float(scene->screen.width), h = float(scene->screen.height);
   scene->input.SetPointers({{1, {w * 0.1f, h * 0.3f}, true}, {2, {w * 0.9f, h * 0.3f}, true}});
   Frames(10);
   EXPECT_TRUE(UIManager::Instance()->leftButton->IsPressed());

@@ -9,7 +9,7 @@
 
 namespace quobble {
 
-class StatText {
+class MeasureText {
  public:
   // "{0:N1}{1}" (or "{0:N0}{1}" without the decimal) of the distance in metres
   // below 1000, else in kilometres; the unit is chosen before rounding.

@@ -1,4 +1,4 @@
-#include "localization/StatText.h"
+#include "localization/MeasureText.h"
 
 #include <cmath>
 
@@ -7,17 +7,17 @@
 
 namespace quobble {
 
-const TextData& StatText::CurrentTexts() { return TextDatabase::CurrentTexts(); }
+const TextData& MeasureText::CurrentTexts() { return TextDatabase::CurrentTexts(); }
 
-std::string StatText::Distance(float distance, bool displayDecimal, const TextData& texts,
-                               const Culture& culture) {
+std::string MeasureText::Distance(float distance, bool displayDecimal, const TextData& texts,
+                                  const Culture& culture) {
   const bool kilometres = distance >= 1000.0f;
   const float value = kilometres ? distance / 1000.0f : distance;
   const std::string& suffix = kilometres ? texts.statSuffix_kilometers : texts.statSuffix_meters;
   return TextFormat::Format(culture, displayDecimal ? "{0:N1}{1}" : "{0:N0}{1}", {value, suffix});
 }
 
-std::string StatText::Time(float seconds, const TextData& texts, const Culture& culture) {
+std::string MeasureText::Time(float seconds, const TextData& texts, const Culture& culture) {
   const double s = seconds;
   const auto part = [](double x) { return static_cast<long long>(std::trunc(x)); };
   if (s >= 86400.0)

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/PauseControl.h"
 #include "core/InputManager.h"
 #include "platform/ui/UIDump.h"
 #include "platform/ui/UIEventSystem.h"
@@ -136,6 +137,83 @@ TEST_F(ScreensTest, TheBarGrowsByAHundredMetresOverHalfASecond) {
   EXPECT_LT(bar->value_End, 160.0f);
   Frames(20);
   EXPECT_EQ(bar->value_End, 200.0f);
+}
+
+TEST_F(ScreensTest, AFirstLaunchLeavesOnlyTheTitleAndThePrompt) {
+  Build();
+  Frames(90);  // the blocks' slide of 0.95 s is over
+  EXPECT_EQ(Count("LeftBlock"), 0);
+  EXPECT_EQ(Count("RightBlock"), 0);
+  EXPECT_TRUE(Shows("QUOBBLE"));
+  EXPECT_TRUE(Shows("TAP TO START"));
+}
+
+// Menu, start, run, pause, resume, game over and back, as the dump shows them.
+TEST_F(ScreensTest, TheWholeLoopOfScreens) {
+  UseCrushOnlyLibrary();
+  Build();
+  Director().InstantKill = true;
+  Director().currentPlayerSave.playedTutorial = true;
+  Frames(90);
+  EXPECT_EQ(Count("LeftBlock/SkinButton"), 3);  // its face, the button and its icon
+  ASSERT_TRUE(StartRunInGame());
+  Frames(70);
+  EXPECT_FALSE(Shows("QUOBBLE"));
+  EXPECT_EQ(Count("IngameBlock/PauseButton"), 3);
+  PauseControl* pause = PauseControl::Instance();
+  ASSERT_NE(pause, nullptr);
+  pause->Toggle();
+  Frames(2);
+  EXPECT_EQ(Count("PausePanel"), 2);
+  EXPECT_EQ(Count("Hearts/"), 0) << "the hearts hide while paused";
+  const float before = Director().CurRunDist();
+  Frames(30);
+  EXPECT_EQ(Director().CurRunDist(), before) << "the game stands still";
+  pause->Toggle();
+  Frames(2);
+  EXPECT_EQ(Count("PausePanel"), 0);
+  EXPECT_EQ(Count("Hearts/Heart"), 6);
+  ASSERT_TRUE(
+      RunUntil([&] { return Director().CurrentGameState() == GameState::Ending; }, 60 * 120));
+  Frames(70);
+  EXPECT_EQ(Count("IngameBlock"), 0) << "the HUD has slid away";
+  ASSERT_TRUE(
+      RunUntil([&] { return Director().CurrentGameState() == GameState::InMenu; }, 60 * 120));
+  Frames(60);
+  EXPECT_TRUE(Shows("QUOBBLE"));
+  EXPECT_TRUE(Shows("TAP TO START"));
+  EXPECT_EQ(Count("RightBlock/AudioButton"), 3);
+}
+
+TEST_F(ScreensTest, AHeldButtonBrightensToItsMostInAFifthOfASecondUnlessTheVelocityIsLocked) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  Frames(70);  // the start flash is over
+  ButtonLogic& right = *UIManager::Instance()->rightButton;
+  EXPECT_EQ(right.Alpha(), 0.0f);
+  const float w = float(scene->screen.width), h = float(scene->screen.height);
+  scene->input.SetPointers({{1, {w * 0.9f, h * 0.5f}, true}});
+  Frames(12);  // 0.2 s at 8 - 4 alpha per second
+  EXPECT_NEAR(right.Alpha(), 0.8f, 0.07f);
+  scene->input.ClearPointers();
+  Frames(12);
+  EXPECT_NEAR(right.Alpha(), 0.0f, 0.07f);
+  InputManager::Instance()->VelocityLocked = true;
+  scene->input.SetPointers({{1, {w * 0.9f, h * 0.5f}, true}});
+  Frames(12);
+  EXPECT_EQ(right.Alpha(), 0.0f);
+  EXPECT_TRUE(right.IsPressed()) << "still held: the input goes on";
+}
+
+TEST_F(ScreensTest, GermanShowsTheGermanTexts) {
+  options.language = "German";
+  Build();
+  Frames(90);
+  EXPECT_TRUE(Shows("TIPPEN ZUM STARTEN"));
+  ASSERT_TRUE(StartRunInGame());
+  Frames(20);
+  EXPECT_TRUE(Shows("HALTEN ZUM BREMSEN"));
+  EXPECT_TRUE(Shows("HALTEN ZUM BESCHLEUNIGEN"));
 }
 
 }  // namespace

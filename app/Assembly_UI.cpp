@@ -149,20 +149,20 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
              "icon_powerup");
 
   RectTransform& sub = Element(scene, "LeftBlockSubPanel_Skin", *s.safe);
-  sub.Anchor({0.0f, 0.5f}, {560.0f, 420.0f}, {kMargin, 0.0f});
+  sub.Anchor({0.0f, 0.5f}, {560.0f, 520.0f}, {kMargin, 0.0f});
   AddImage(sub, "ui_panel", 24.0f);
   s.ui->LeftBlockSubPanel_Skin = &sub.Object();
   s.ui->leftBlock_SubSkin = &MakeBlock(sub, UI_AnimatedBlock::hiddenDir::left, true);
   UIButton& back = MakeButton(scene, "SkinBackButton", sub.GetTransform(), {0.5f, 0.0f},
-                              {0.0f, 120.0f}, 160.0f, "icon_play");
+                              {0.0f, 30.0f}, 150.0f, "icon_play");
   back.onClick.Subscribe([ui = s.ui] { ui->PressSkinReturnButton(); }, s.ui);
   s.ui->skinBackButton = &back.Object();
   RectTransform& currency = Element(scene, "Currency", sub.GetTransform());
-  currency.Anchor({0.5f, 1.0f}, {500.0f, 90.0f}, {0.0f, -80.0f});
+  currency.Anchor({0.5f, 1.0f}, {500.0f, 90.0f}, {0.0f, -40.0f});
   s.ui->skinCurrency = &AddText(currency, "YOU HAVE 0", 64.0f);
   s.ui->skinCurrencySCL = currency.Object().AddComponent<SmoothCounterLogic>();
   RectTransform& ran = Element(scene, "RunDistance", sub.GetTransform());
-  ran.Anchor({0.5f, 1.0f}, {500.0f, 80.0f}, {0.0f, -180.0f});
+  ran.Anchor({0.5f, 1.0f}, {500.0f, 80.0f}, {0.0f, -150.0f});
   s.ui->skinRunDistance = &AddText(ran, "", 52.0f);
 
   RectTransform& right = Element(scene, "RightBlock", *s.safe);

@@ -31,9 +31,9 @@ nlohmann::json Entry(const std::string& path, const char* kind, const UIRect& r,
 }
 
 // The font a text asks for, or the one an empty name stands for.
-std::string FontName(const Scene& scene, const std::string& font) {
-  if (!font.empty() || !scene.textLayout) return font;
-  const FontFace* face = scene.textLayout->Fonts().Default();
+std::string FontName(TextLayout* layout, const std::string& font) {
+  if (!font.empty() || !layout) return font;
+  const FontFace* face = layout->Fonts().Default();
   return face ? face->Name() : std::string();
 }
 
@@ -42,6 +42,7 @@ std::string FontName(const Scene& scene, const std::string& font) {
 nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
   std::vector<Canvas*> canvases;
   Canvas::LayoutAll(scene, screen, canvases);
+  TextLayout* layout = dynamic_cast<TextLayout*>(scene.textLayout);
   nlohmann::json elements = nlohmann::json::array();
   const UIRect full = screen.Full();
   for (const Canvas* canvas : canvases)
@@ -53,9 +54,10 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
           nlohmann::json e = Entry(PathOf(rt, *canvas), g->Kind(), bounds, screen, g->Alpha());
           if (const auto* t = dynamic_cast<const UIText*>(g)) {
             if (t->Text().empty()) continue;
-            if (scene.textLayout) t->EnsureLayout(*scene.textLayout, rt.rect.Size());
+            // Headless runs draw nothing: the dump lays the text out itself.
+            if (layout) t->EnsureLayout(*layout, rt.rect.Size());
             e["text"] = t->Text();
-            e["font"] = FontName(scene, t->font);
+            e["font"] = FontName(layout, t->font);
             e["missing_glyphs"] = t->MissingGlyphs();
           }
           elements.push_back(std::move(e));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/FontStyle.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/UIGraphic.h"
 
@@ -20,7 +21,8 @@ class UIText : public UIGraphic {
  public:
   // A font of content/Fonts (file name without extension); empty = the default.
   std::string font;
-  float fontSize = 60.0f;  // canvas units per em
+  FontStyle fontStyle = FontStyle::Bold;  // the game's faces are all bold
+  float fontSize = 60.0f;                 // canvas units per em
   bool autoSize = false;
   float minSize = 20.0f;   // canvas units per em, the smallest autoSize shrinks to
   float maxSize = 120.0f;  // the largest it starts from

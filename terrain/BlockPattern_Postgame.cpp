@@ -158,7 +158,8 @@ void BlockPattern_Postgame::ExitPostgame() {
     director->Save();
   }
   currentCollected = 0;
-  // Pending the screen flow: UIManager.RefreshSkinPanel().
+  // The skin panel shows the medals just added.
+  if (UIManager* ui = UIManager::Instance()) ui->RefreshSkinPanel();
 }
 
 void BlockPattern_Postgame::SpawnPostgameStat(Transform* attachObject,

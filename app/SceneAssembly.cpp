@@ -19,6 +19,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleRunner(scene, options, summary);
   AssemblePowerups(scene, options, summary);
   AssembleAnalytics(scene, options, summary);
+  AssembleTrails(scene, options, summary);
   AssembleSkins(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });

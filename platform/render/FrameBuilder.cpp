@@ -182,8 +182,7 @@ void FrameBuilder::EmitTrail(const TrailRenderer& r, DrawList& out) {
     const float ta = r.AgeFraction(points[i]);
     const float tb = r.AgeFraction(points[i + 1]);
     EmitSegment(points[i].position.XY(), points[i + 1].position.XY(),
-                LerpUnclamped(r.startWidth, r.endWidth, ta),
-                LerpUnclamped(r.startWidth, r.endWidth, tb),
+                r.WidthAt(ta), r.WidthAt(tb),
                 Image::ToRgba8(r.colorGradient.Evaluate(ta)),
                 Image::ToRgba8(r.colorGradient.Evaluate(tb)), out);
   }

@@ -19,4 +19,9 @@ void TrailRenderer::LateUpdate() {
     points.back().born = now;  // the head stays fresh while the object rests
 }
 
+float TrailRenderer::WidthAt(float t) const {
+  const float w = widthCurve.Empty() ? startWidth + (endWidth - startWidth) * t : widthCurve.Evaluate(t);
+  return w * widthMultiplier;
+}
+
 }  // namespace quobble

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/FrameDriver.h"
+#include "app/AnimReport.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
@@ -97,6 +98,7 @@ int RunGame(const Options& options, const char* executablePath) {
   Scene scene;
   RunSummary summary;
   PrepareScene(scene, options, executablePath, summary);
+  if (options.animReport) return RunAnimReport(scene, std::cout);
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
   return RunWindowed(scene, options);

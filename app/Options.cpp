@@ -41,6 +41,7 @@ const Flag kFlags[] = {
     {"--help", &Options::help},         {"-h", &Options::help},
     {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
     {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
+    {"--anim-report", &Options::animReport},
 };
 
 const Value kValues[] = {
@@ -83,6 +84,8 @@ const char* UsageText() {
          "  --content-dir C       folder of the game's content\n"
          "  --language NAME       language of the texts (default from the environment)\n"
          "  --pattern-report      list the pattern library and exit\n"
+         "  --anim-report         list the runner's animations, records and skins, and what\n"
+         "                        is missing (exit 1 when anything is), then exit\n"
          "  --help                this text\n";
 }
 

@@ -135,7 +135,7 @@ const LoopAnimation* RunnerAnimationLogic::GetQueue(const Block* next) const {
 
 void RunnerAnimationLogic::OnCreate() {
   myPhysicsLogic = GetComponent<RunnerPhysicsLogic>();
-  myAnimation = Object().GetComponentInChildren<SkeletonAnimation>();
+  myAnimation = Object().GetComponentInChildren<SkeletonAnimation>(true);
   if (myAnimation) normalScale = myAnimation->GetTransform().LocalScale();
   poseCandidates.reserve(poseAnimations.size());
 }

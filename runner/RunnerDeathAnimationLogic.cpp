@@ -9,7 +9,7 @@
 namespace quobble {
 
 void RunnerDeathAnimationLogic::OnCreate() {
-  if (!myAnimation) myAnimation = Object().GetComponentInChildren<SkeletonAnimation>();
+  if (!myAnimation) myAnimation = Object().GetComponentInChildren<SkeletonAnimation>(true);
 }
 
 void RunnerDeathAnimationLogic::SetAnimation(SurfaceType sType) {

@@ -74,27 +74,30 @@ void Animation::Sample(const std::vector<Keyframe>& keys, float time, int count,
   for (int v = 0; v < count; ++v) out[v] = a.value[v] + (b.value[v] - a.value[v]) * t;
 }
 
-void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool discrete) const {
+void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool discrete,
+                      const Bone* baseBones, const Color* baseColors) const {
   const SkeletonData& data = skeleton.Data();
   std::vector<Bone>& pose = skeleton.Bones();
   for (const BoneTimeline& timeline : bones) {
-    Bone& bone = pose[std::size_t(timeline.bone)];
-    const BoneData& setup = data.bones[std::size_t(timeline.bone)];
+    const std::size_t i = std::size_t(timeline.bone);
+    Bone& bone = pose[i];
+    const Bone& base = baseBones ? baseBones[i] : bone;
+    const BoneData& setup = data.bones[i];
     float v[2] = {0.0f, 0.0f};
     switch (timeline.property) {
       case BoneTimeline::Property::Rotate:
         Sample(timeline.keys, time, 1, v);
-        bone.rotation += AngleDelta(bone.rotation, setup.rotation + v[0]) * alpha;
+        bone.rotation += AngleDelta(base.rotation, setup.rotation + v[0]) * alpha;
         break;
       case BoneTimeline::Property::Translate:
         Sample(timeline.keys, time, 2, v);
-        bone.x += (setup.x + v[0] - bone.x) * alpha;
-        bone.y += (setup.y + v[1] - bone.y) * alpha;
+        bone.x += (setup.x + v[0] - base.x) * alpha;
+        bone.y += (setup.y + v[1] - base.y) * alpha;
         break;
       case BoneTimeline::Property::Scale:
         Sample(timeline.keys, time, 2, v);
-        bone.scaleX += (setup.scaleX * v[0] - bone.scaleX) * alpha;
-        bone.scaleY += (setup.scaleY * v[1] - bone.scaleY) * alpha;
+        bone.scaleX += (setup.scaleX * v[0] - base.scaleX) * alpha;
+        bone.scaleY += (setup.scaleY * v[1] - base.scaleY) * alpha;
         break;
     }
   }
@@ -102,7 +105,9 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool discrete
     float v[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     Sample(timeline.keys, time, 4, v);
     Slot& slot = skeleton.Slots()[std::size_t(timeline.slot)];
-    slot.color = Lerp(slot.color, {v[0], v[1], v[2], v[3]}, alpha);
+    const Color base = baseColors ? baseColors[timeline.slot] : slot.color;
+    slot.color = {slot.color.r + (v[0] - base.r) * alpha, slot.color.g + (v[1] - base.g) * alpha,
+                  slot.color.b + (v[2] - base.b) * alpha, slot.color.a + (v[3] - base.a) * alpha};
   }
   if (!discrete) return;
   for (const AttachmentTimeline& timeline : attachments) {

@@ -12,6 +12,7 @@
 namespace quobble {
 
 class Skeleton;
+struct Bone;
 
 // How a key eases toward the next one: linear, held until the next key
 // (stepped), or a cubic Bézier from (0, 0) to (1, 1) through two control points
@@ -71,9 +72,13 @@ class Animation {
   std::vector<EventKey> events;  // by time
 
   // Blends the pose at `time` into the skeleton by `alpha` (0..1): each keyed
-  // value moves that fraction from what the skeleton holds toward the key.
-  // Attachments and draw order switch only when `discrete` is set.
-  void Apply(Skeleton& skeleton, float time, float alpha, bool discrete) const;
+  // value gains `alpha` times its difference from the base pose (the bones'
+  // and slot colours' values before this track was applied; the skeleton's
+  // own when null), so two animations applied over one base with weights
+  // 1 - m and m cross-fade exactly. Attachments and draw order switch only
+  // when `discrete` is set.
+  void Apply(Skeleton& skeleton, float time, float alpha, bool discrete,
+             const Bone* baseBones = nullptr, const Color* baseColors = nullptr) const;
 
   // Calls fire(eventIndex) for every event key with from <= time < to.
   template <typename F>

@@ -167,18 +167,24 @@ void AnimationState::RaiseEvents(const TrackEntry& entry, float before) {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {
-  for (const TrackEntry* current : tracks)
-    if (current) ApplyEntry(*current, skeleton, current->alpha);
+  for (const TrackEntry* current : tracks) {
+    if (!current) continue;
+    baseBones.assign(skeleton.Bones().begin(), skeleton.Bones().end());
+    baseColors.resize(skeleton.Slots().size());
+    for (std::size_t i = 0; i < baseColors.size(); ++i) baseColors[i] = skeleton.Slots()[i].color;
+    ApplyEntry(*current, skeleton, current->alpha);
+  }
 }
 
 // The entries it fades from first, by what is left of their weight, then the
 // entry itself over them.
-void AnimationState::ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) {
+void AnimationState::ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) const {
   const float mix = entry.mixingFrom ? MixAlpha(entry) : 1.0f;
   if (entry.mixingFrom && mix < 1.0f) ApplyEntry(*entry.mixingFrom, skeleton, alpha * (1.0f - mix));
   const float weight = alpha * mix;
   if (entry.animation && weight > 0.0f)
-    entry.animation->Apply(skeleton, entry.AnimationTime(), weight, weight >= 0.5f);
+    entry.animation->Apply(skeleton, entry.AnimationTime(), weight, weight >= 0.5f,
+                           baseBones.data(), baseColors.data());
 }
 
 }  // namespace quobble

@@ -25,10 +25,9 @@
 
 #include "platform/Event.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/Skeleton.h"
 
 namespace quobble {
-
-class Skeleton;
 
 struct TrackEntry {
   const Animation* animation = nullptr;  // null: the empty animation
@@ -84,9 +83,12 @@ class AnimationState {
   void Begin(int track, TrackEntry* entry, TrackEntry* from);
   void UpdateTrack(int track, float delta, float dt);
   void RaiseEvents(const TrackEntry& entry, float before);
-  static void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha);
+  void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) const;
 
   TrackEntry* tracks[kMaxTracks] = {};
+  // The pose before the track being applied; sized to the skeleton on first use.
+  mutable std::vector<Bone> baseBones;
+  mutable std::vector<Color> baseColors;
   std::deque<TrackEntry> storage;  // stable addresses
   std::vector<TrackEntry*> freeEntries;
 };

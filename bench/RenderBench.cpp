@@ -4,7 +4,8 @@
 // render scenes shared with the render tests (corridor, runner, sign, flag,
 // markers, label; the run adds a moving camera, a trail and particles);
 // "flicker" is the run with the full-screen pass at work (a smash's channel
-// offsets held); "game-menu" is the game's own menu and "game-start" the game after a tap.
+// offsets held); "game-menu" is the game's own menu, "game-start" the game after a
+// tap and "game-ghost" the same with the runner in a skin whose trail is after-images.
 //
 //   render_bench [--frames N] [--png PREFIX]   (writes PREFIX-<scene>.png)
 
@@ -23,6 +24,7 @@
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "skins/SkinManager.h"
 #include "platform/render/png/PngFile.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/text/FontLocator.h"
@@ -85,6 +87,13 @@ std::vector<BenchScene> Scenes(Material& flicker) {
        [](Scene& s) { RenderScenes::Advance(s, kFrameTime); }},
       {"game-menu", [](Scene& s) { BuildGame(s, false); }, {}},
       {"game-start", [](Scene& s) { BuildGame(s, true); }, {}},
+      {"game-ghost",
+       [](Scene& s) {
+         BuildGame(s, true);
+         if (SkinManager* skins = SkinManager::Instance())
+           skins->ApplySkin("GhostFace", "Ghost", false, false);
+       },
+       {}},
   };
 }
 

@@ -268,7 +268,8 @@ PHEW = pose(armF=150, foreF=120, armB=-20, foreB=30, lean=6, head=14, thighF=8, 
             shinF=-6, shinB=-8, hipY=-1)
 CHEER = pose(armF=160, foreF=10, armB=150, foreB=15, lean=4, head=18, thighF=12, shinF=-24,
              thighB=-8, shinB=-10, hipY=-2)
-SHRUG = pose(armF=40, foreF=110, armB=-30, foreB=120, lean=-4, head=-10, thighF=4, thighB=-4)
+SHRUG = pose(armF=75, foreF=95, armB=-75, foreB=100, lean=8, head=16, thighF=10, shinF=-14,
+             thighB=-6, shinB=-6, hipY=-1)
 SQUEEZED = pose(thighF=95, shinF=-150, footF=40, thighB=80, shinB=-150, footB=50,
                 armF=70, foreF=120, armB=50, foreB=130, lean=-40, head=-18, hipY=-24)
 DUCKED = pose(thighF=110, shinF=-140, footF=30, thighB=70, shinB=-150, footB=60,
@@ -348,8 +349,9 @@ def squash():
 def death(surface):
     """Flattened on the block, lying along its surface; a wobble, a twitch, a fade."""
     angle, _, _ = SURFACES[surface]
-    splat = pose(thighF=70, shinF=-30, thighB=-70, shinB=30, armF=100, foreF=-30, armB=-100,
-                 foreB=30, lean=0, head=0, hipY=-52, sx=1.35, sy=0.2, body=angle)
+    splat = pose(thighF=92, shinF=-6, footF=-60, thighB=-92, shinB=6, footB=60, armF=96,
+                 foreF=-20, armB=-96, foreB=20, lean=0, head=0, hipY=-50, sx=1.35, sy=0.2,
+                 body=angle)
     bounce = pose(splat, sy=0.32, sx=1.2, thighF=50, thighB=-50, armF=80, armB=-80)
     twitch = pose(splat, armF=120, foreF=-60, thighB=-85)
     keys = [(0.0, pose(splat, sy=0.12, sx=1.5), SNAP), (0.18, bounce, EASE), (0.36, splat, EASE),

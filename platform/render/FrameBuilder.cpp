@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/Scene.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonDrawing.h"
+#include "platform/anim/SkeletonGhost.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -114,6 +117,14 @@ void FrameBuilder::Emit(const Item& item, DrawList& out) {
   if (auto* particles = dynamic_cast<const ParticleSystem*>(&c))
     return EmitParticles(*particles, out);
   if (auto* text = dynamic_cast<const TextRenderer*>(&c)) return EmitText(*text, item.toWorld, out);
+  if (auto* sk = dynamic_cast<const SkeletonAnimation*>(&c)) {
+    if (sk->Valid())
+      SkeletonDrawing::Append(sk->GetSkeleton(),
+                              {item.toWorld.origin, item.toWorld.ex, item.toWorld.ey}, Color{},
+                              art.atlas, out);
+    return;
+  }
+  if (auto* ghost = dynamic_cast<const SkeletonGhost*>(&c)) SkeletonDrawing::Append(*ghost, art.atlas, out);
 }
 
 void FrameBuilder::EmitMesh(const MeshRenderer& r, const Affine& m, DrawList& out) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game with a window (or an offscreen surface): the SDL window and event
-// pump, the baked art, the font and the GL renderer around one scene. One
+// pump, the baked art and the GL renderer around one scene (its
+// labels drawn with the scene's text layout; none without one). One
 // Step is one frame: poll input into scene.input → scene.Frame(dt) → render →
 // scene.Gui() → present. Losing the focus pauses the application
 // (scene.Pause(), no scene frames); regaining it resumes.
@@ -12,7 +13,6 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/text/FreetypeFont.h"
 
 namespace quobble {
 
@@ -38,7 +38,6 @@ class WindowedGame {
   FrameDriver* driver = nullptr;
   std::unique_ptr<SdlWindow> window;
   ArtSet art;
-  std::unique_ptr<FreetypeFont> font;  // null when no font could be loaded: labels are skipped
   std::unique_ptr<GlRenderer> renderer;
   SdlEventPump pump;
   bool paused = false;  // the window lost the focus: no scene frames until it is back

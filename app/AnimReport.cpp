@@ -30,7 +30,8 @@ class Report {
 
   // A named animation: its duration, or a missing line.
   std::string Named(const std::string& name, const std::string& usedBy) {
-    if (const Animation* a = data.FindAnimation(name)) return name + " (" + Seconds(a->duration) + ")";
+    if (const Animation* a = data.FindAnimation(name))
+      return name + " (" + Seconds(a->duration) + ")";
     missing.push_back("animation \"" + name + "\" named by " + usedBy);
     return name + " (MISSING)";
   }
@@ -191,9 +192,9 @@ int RunAnimReport(Scene& scene, std::ostream& out) {
   }
   // Sample objects from the templates, far out of the way, read and removed.
   SceneObject& runner = scene.Instantiate(*director->RunnerTemplate, {0.0f, kFarAway, 0.0f}, 0.0f);
-  SceneObject* death = director->DeathTemplate
-                           ? &scene.Instantiate(*director->DeathTemplate, {0.0f, kFarAway, 0.0f}, 0.0f)
-                           : nullptr;
+  SceneObject* death = director->DeathTemplate ? &scene.Instantiate(*director->DeathTemplate,
+                                                                    {0.0f, kFarAway, 0.0f}, 0.0f)
+                                               : nullptr;
   Report report(*asset->data, out);
   report.Animations();
   if (const auto* logic = runner.GetComponent<RunnerAnimationLogic>()) {

@@ -2,13 +2,13 @@
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsHost.h"
 #include "platform/anim/BoneFollower.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "platform/anim/SkeletonGhost.h"
 #include "platform/anim/SkeletonJson.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsHost.h"
 #include "platform/render/TrailRenderer.h"
 #include "runner/RunnerAnimationLogic.h"
 #include "runner/RunnerDeathAnimationLogic.h"
@@ -33,18 +33,19 @@ constexpr float kSwap = 0.6f;    // s, scaled: the skin change at 2/3 speed
 // Run loops by surface and speed class; the fast loops stride a little longer
 // than the playback speed alone would make them.
 std::vector<LoopAnimation> AuthoredLoops() {
-  const std::pair<SurfaceType, const char*> surfaces[] = {
-      {SurfaceType::flat, "flat"},         {SurfaceType::halfUp, "halfUp"},
-      {SurfaceType::fullUp, "fullUp"},     {SurfaceType::halfDown, "halfDown"},
-      {SurfaceType::fullDown, "fullDown"}};
-  const std::tuple<SpeedType, const char*, float> speeds[] = {
-      {SpeedType::slow, "slow", 1.0f}, {SpeedType::normal, "normal", 1.0f},
-      {SpeedType::fast, "fast", 0.85f}};
+  const std::pair<SurfaceType, const char*> surfaces[] = {{SurfaceType::flat, "flat"},
+                                                          {SurfaceType::halfUp, "halfUp"},
+                                                          {SurfaceType::fullUp, "fullUp"},
+                                                          {SurfaceType::halfDown, "halfDown"},
+                                                          {SurfaceType::fullDown, "fullDown"}};
+  const std::tuple<SpeedType, const char*, float> speeds[] = {{SpeedType::slow, "slow", 1.0f},
+                                                              {SpeedType::normal, "normal", 1.0f},
+                                                              {SpeedType::fast, "fast", 0.85f}};
   std::vector<LoopAnimation> loops;
   for (const auto& [surface, surfaceName] : surfaces)
     for (const auto& [speed, speedName, multiplier] : speeds)
-      loops.push_back({surface, speed,
-                       std::string("run_") + surfaceName + "_" + speedName, multiplier});
+      loops.push_back(
+          {surface, speed, std::string("run_") + surfaceName + "_" + speedName, multiplier});
   return loops;
 }
 
@@ -54,8 +55,8 @@ std::vector<TransitionAnimation> AuthoredTransitions() {
   std::vector<TransitionAnimation> seams;
   for (int t = 0; t < kTransitionTypeCount; ++t) {
     const std::string name = TransitionTypeName(transitionType(t));
-    const bool continues = name == "flat_flat" || name.substr(0, name.find('_')) ==
-                                                      name.substr(name.find('_') + 1);
+    const bool continues =
+        name == "flat_flat" || name.substr(0, name.find('_')) == name.substr(name.find('_') + 1);
     if (!continues) seams.push_back({transitionType(t), "seam_" + name, false});
   }
   return seams;

@@ -95,16 +95,19 @@ void AuthorParticles(Scene& scene, TrailManager& trails) {
   const Color straw{0.914f, 0.769f, 0.416f, 1.0f};
   const Color green{0.416f, 0.6f, 0.306f, 1.0f};
   trails.particleList = {
-      Particle("Crown", ParticleTemplate(scene, "Trail_Crown", gold, kPaper, 14.0f, {0, 0.3f}, 0.06f),
+      Particle("Crown",
+               ParticleTemplate(scene, "Trail_Crown", gold, kPaper, 14.0f, {0, 0.3f}, 0.06f),
                At::head),
       Particle("CatTemp", ParticleTemplate(scene, "Trail_Globe", teal, kMist, 10.0f, {0, 0}, 0.07f),
                At::head),
-      Particle("Rooster", ParticleTemplate(scene, "Trail_Rooster", red, kPaper, 8.0f, {0, -1.5f}, 0.08f),
+      Particle("Rooster",
+               ParticleTemplate(scene, "Trail_Rooster", red, kPaper, 8.0f, {0, -1.5f}, 0.08f),
                At::torso),
       Particle("Scarecrow",
                ParticleTemplate(scene, "Trail_Scarecrow", straw, kSand, 9.0f, {0, -2.0f}, 0.07f),
                At::hip),
-      Particle("Zombie", ParticleTemplate(scene, "Trail_Zombie", green, kSage, 10.0f, {0, 0.6f}, 0.08f),
+      Particle("Zombie",
+               ParticleTemplate(scene, "Trail_Zombie", green, kSage, 10.0f, {0, 0.6f}, 0.08f),
                At::head),
   };
 }

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AnimReport.h"
 #include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
-#include "app/AnimReport.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"

@@ -38,9 +38,12 @@ struct Value {
 };
 
 const Flag kFlags[] = {
-    {"--help", &Options::help},         {"-h", &Options::help},
-    {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
-    {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--headless", &Options::headless},
+    {"--autoplay", &Options::autoplay},
+    {"--start", &Options::start},
+    {"--pattern-report", &Options::patternReport},
     {"--anim-report", &Options::animReport},
 };
 

@@ -24,11 +24,11 @@
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "skins/SkinManager.h"
 #include "platform/render/png/PngFile.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "skins/SkinManager.h"
 #include "tests/scenarios/RenderScenes.h"
 
 namespace quobble {

@@ -51,18 +51,27 @@ transitionType FromSlope(SurfaceType next, SurfaceType same, transitionType cont
   return next == SurfaceType::flat ? ends : transitionType::flat_flat;
 }
 
-constexpr const char* kTransitionNames[kTransitionTypeCount] = {
-      "flat_flat",          "flat_upQuarter",
-      "flat_upHalf",        "flat_upThreeQuarter",
-      "flat_upFull",        "flat_downQuarter",
-      "flat_downHalf",      "flat_downThreeQuarter",
-      "flat_downFull",      "flat_slopeUpHalf",
-      "flat_slopeUpFull",   "flat_slopeDownHalf",
-      "flat_slopeDownFull", "slopeDownHalf_flat",
-      "slopeDownHalf_slopeDownHalf", "slopeDownFull_flat",
-      "slopeDownFull_slopeDownFull", "slopeUpHalf_flat",
-      "slopeUpHalf_slopeUpHalf",     "slopeUpFull_flat",
-      "slopeUpFull_slopeUpFull"};
+constexpr const char* kTransitionNames[kTransitionTypeCount] = {"flat_flat",
+                                                                "flat_upQuarter",
+                                                                "flat_upHalf",
+                                                                "flat_upThreeQuarter",
+                                                                "flat_upFull",
+                                                                "flat_downQuarter",
+                                                                "flat_downHalf",
+                                                                "flat_downThreeQuarter",
+                                                                "flat_downFull",
+                                                                "flat_slopeUpHalf",
+                                                                "flat_slopeUpFull",
+                                                                "flat_slopeDownHalf",
+                                                                "flat_slopeDownFull",
+                                                                "slopeDownHalf_flat",
+                                                                "slopeDownHalf_slopeDownHalf",
+                                                                "slopeDownFull_flat",
+                                                                "slopeDownFull_slopeDownFull",
+                                                                "slopeUpHalf_flat",
+                                                                "slopeUpHalf_slopeUpHalf",
+                                                                "slopeUpFull_flat",
+                                                                "slopeUpFull_slopeUpFull"};
 constexpr const char* kHeightNames[] = {"dead", "half", "full"};
 constexpr const char* kWidthNames[] = {"full", "quarterLeft", "quarterRight"};
 constexpr const char* kSurfaceNames[] = {"flat", "halfUp", "fullUp", "halfDown", "fullDown"};
@@ -85,14 +94,10 @@ transitionType RunnerAnimationLogic::TransitionType(float heightDiff, SurfaceTyp
           for (const Band& band : kFlatBands)
             if (heightDiff >= band.lo && heightDiff <= band.hi) return band.type;
           return transitionType::flat_flat;
-        case SurfaceType::halfUp:
-          return transitionType::flat_slopeUpHalf;
-        case SurfaceType::fullUp:
-          return transitionType::flat_slopeUpFull;
-        case SurfaceType::halfDown:
-          return transitionType::flat_slopeDownHalf;
-        case SurfaceType::fullDown:
-          return transitionType::flat_slopeDownFull;
+        case SurfaceType::halfUp: return transitionType::flat_slopeUpHalf;
+        case SurfaceType::fullUp: return transitionType::flat_slopeUpFull;
+        case SurfaceType::halfDown: return transitionType::flat_slopeDownHalf;
+        case SurfaceType::fullDown: return transitionType::flat_slopeDownFull;
       }
       break;
     case SurfaceType::halfUp:
@@ -126,8 +131,7 @@ const LoopAnimation* RunnerAnimationLogic::GetQueue(const Block* next) const {
     if (loop.speedType == speed) return &loop;
     if (!first) first = &loop;
   }
-  if (!first)
-    Log::Error(std::string("No run loop for the surface ") + SurfaceTypeName(surface));
+  if (!first) Log::Error(std::string("No run loop for the surface ") + SurfaceTypeName(surface));
   return first;
 }
 
@@ -195,9 +199,9 @@ void RunnerAnimationLogic::SetTrack(int track, const AnimationReference& anim, b
 
 void RunnerAnimationLogic::Transition(Block* current, Block* next) {
   if (!current) return;
-  const transitionType tt = TransitionType(
-      current->GetHeightThisBlockNextBlock(), current->GetSurfaceType(),
-      next ? next->GetSurfaceType() : current->GetSurfaceType());
+  const transitionType tt =
+      TransitionType(current->GetHeightThisBlockNextBlock(), current->GetSurfaceType(),
+                     next ? next->GetSurfaceType() : current->GetSurfaceType());
   const TransitionAnimation* seam = nullptr;
   for (const TransitionAnimation& t : transitionAnimations) {
     if (t.tType != tt) continue;

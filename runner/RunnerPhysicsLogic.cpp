@@ -26,7 +26,9 @@ SpeedType RunnerPhysicsLogic::getSpeedType() const {
   return currentVelocity > kFastAbove ? SpeedType::fast : SpeedType::normal;
 }
 
-void RunnerPhysicsLogic::OnCreate() { myRunnerAnimationLogic = GetComponent<RunnerAnimationLogic>(); }
+void RunnerPhysicsLogic::OnCreate() {
+  myRunnerAnimationLogic = GetComponent<RunnerAnimationLogic>();
+}
 
 void RunnerPhysicsLogic::OnEnable() {
   InputManager::OnButtonPressed.Subscribe(this, &RunnerPhysicsLogic::OnButtonPressed);

@@ -179,8 +179,8 @@ bool SkinManager::BuySkin(const std::string& id) {
   return true;
 }
 
-void SkinManager::ApplySkin(const std::string& id, const std::string& trailID,
-                            bool playAnimation, bool pausePhysics) {
+void SkinManager::ApplySkin(const std::string& id, const std::string& trailID, bool playAnimation,
+                            bool pausePhysics) {
   const GameManager* director = GameManager::Instance();
   RunnerAnimationLogic* runner = director ? director->MainRunnerAnimationLogic() : nullptr;
   Dress(runner, GetSkin(id), playAnimation, pausePhysics);

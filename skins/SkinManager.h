@@ -36,10 +36,10 @@ class SkinManager : public SingleInstance<SkinManager> {
   std::shared_ptr<const SkeletonData> skeletonDataAsset;
 
   // [SECTION] State.
-  std::vector<SkinData> skinDataList;     // the catalogue, in its fixed order
+  std::vector<SkinData> skinDataList;          // the catalogue, in its fixed order
   const SkeletonData* skeletonData = nullptr;  // from the asset on creation
-  const Skin* defaultSkin = nullptr;      // "Base", used when a skin is missing
-  bool initialized = false;               // the catalogue has been built
+  const Skin* defaultSkin = nullptr;           // "Base", used when a skin is missing
+  bool initialized = false;                    // the catalogue has been built
 
   int TotalSkinCount() const { return static_cast<int>(skinDataList.size()); }
   // The first catalogue entry with this ID, or nullptr.

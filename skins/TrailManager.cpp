@@ -13,21 +13,14 @@ namespace {
 Transform* AnchorOf(const RunnerAnimationLogic& ral, TrailManager::attachType point) {
   using attachType = TrailManager::attachType;
   switch (point) {
-    case attachType::head:
-      return ral.ref_Head;
-    case attachType::lleg:
-      return ral.ref_LLeg;
-    case attachType::rleg:
-      return ral.ref_RLeg;
-    case attachType::larm:
-      return ral.ref_LArm;
-    case attachType::rarm:
-      return ral.ref_RArm;
-    case attachType::hip:
-      return ral.ref_Hip;
+    case attachType::head: return ral.ref_Head;
+    case attachType::lleg: return ral.ref_LLeg;
+    case attachType::rleg: return ral.ref_RLeg;
+    case attachType::larm: return ral.ref_LArm;
+    case attachType::rarm: return ral.ref_RArm;
+    case attachType::hip: return ral.ref_Hip;
     case attachType::torso:
-    case attachType::none:
-      break;
+    case attachType::none: break;
   }
   return ral.ref_Torso;
 }
@@ -103,9 +96,7 @@ void TrailManager::ApplyAttachment(const trailAttachment* ta) {
       ral->ghost->Initialize();
       return;
     }
-    case trailType::trail:
-      static_cast<const trailAttachment_Trail&>(*ta).Apply(*ral);
-      return;
+    case trailType::trail: static_cast<const trailAttachment_Trail&>(*ta).Apply(*ral); return;
     case trailType::particle: {
       const auto& p = static_cast<const trailAttachment_Particle&>(*ta);
       Transform* anchor = AnchorOf(*ral, p.attachPoint);
@@ -125,8 +116,7 @@ void TrailManager::ApplyAttachment(const trailAttachment* ta) {
         Switch(ral->waveEmitter, true);
       }
       return;
-    case trailType::none:
-      return;
+    case trailType::none: return;
   }
 }
 

@@ -23,7 +23,16 @@ class TrailRenderer;
 class TrailManager : public SingleInstance<TrailManager> {
  public:
   enum class trailType { none = 0, ghost = 1, trail = 2, step = 3, grid = 4, particle = 5 };
-  enum class attachType { none = 0, head = 1, torso = 2, lleg = 3, rleg = 4, larm = 5, rarm = 6, hip = 7 };
+  enum class attachType {
+    none = 0,
+    head = 1,
+    torso = 2,
+    lleg = 3,
+    rleg = 4,
+    larm = 5,
+    rarm = 6,
+    hip = 7
+  };
 
   struct trailAttachment {
     std::string trailID;  // the ID skins refer to

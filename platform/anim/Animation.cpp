@@ -40,12 +40,9 @@ float BezierAt(float a, float b, float t) {
 
 float Curve::Ease(float t) const {
   switch (kind) {
-    case Kind::Linear:
-      return t;
-    case Kind::Stepped:
-      return 0.0f;
-    case Kind::Bezier:
-      break;
+    case Kind::Linear: return t;
+    case Kind::Stepped: return 0.0f;
+    case Kind::Bezier: break;
   }
   // Solve x(s) = t by bisection (x is monotonic for control x in 0..1), then y(s).
   float lo = 0.0f, hi = 1.0f, s = t;
@@ -119,8 +116,8 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool discrete
         key.empty() ? nullptr : skeleton.GetAttachment(timeline.slot, key);
   }
   if (!drawOrder.times.empty() && time >= drawOrder.times.front()) {
-    const std::size_t i = KeyAt([&](std::size_t k) { return drawOrder.times[k]; },
-                                drawOrder.times.size(), time);
+    const std::size_t i =
+        KeyAt([&](std::size_t k) { return drawOrder.times[k]; }, drawOrder.times.size(), time);
     const std::vector<int>& order = drawOrder.orders[i];
     std::vector<int>& out = skeleton.DrawOrder();
     for (std::size_t s = 0; s < out.size(); ++s) out[s] = order.empty() ? int(s) : order[s];

@@ -25,8 +25,12 @@ std::size_t Skin::Count() const {
   return n;
 }
 
-int SkeletonData::FindBone(const std::string& boneName) const { return IndexByName(bones, boneName); }
-int SkeletonData::FindSlot(const std::string& slotName) const { return IndexByName(slots, slotName); }
+int SkeletonData::FindBone(const std::string& boneName) const {
+  return IndexByName(bones, boneName);
+}
+int SkeletonData::FindSlot(const std::string& slotName) const {
+  return IndexByName(slots, slotName);
+}
 
 int SkeletonData::FindEvent(const std::string& eventName) const {
   for (std::size_t i = 0; i < events.size(); ++i)

@@ -31,11 +31,10 @@ void Emit(const Attachment& attachment, const Affine& m, Color color, const Spri
   const SpriteRegion& r = atlas.Get(attachment.sprite);
   const Rgba8 c = Image::ToRgba8(Times(color, attachment.color));
   if (attachment.type == Attachment::Type::Region) {
-    const DrawVertex quad[4] = {
-        {m.Apply(attachment.corners[0]), {r.uvMin.x, r.uvMax.y}, c},
-        {m.Apply(attachment.corners[1]), {r.uvMax.x, r.uvMax.y}, c},
-        {m.Apply(attachment.corners[2]), {r.uvMax.x, r.uvMin.y}, c},
-        {m.Apply(attachment.corners[3]), {r.uvMin.x, r.uvMin.y}, c}};
+    const DrawVertex quad[4] = {{m.Apply(attachment.corners[0]), {r.uvMin.x, r.uvMax.y}, c},
+                                {m.Apply(attachment.corners[1]), {r.uvMax.x, r.uvMax.y}, c},
+                                {m.Apply(attachment.corners[2]), {r.uvMax.x, r.uvMin.y}, c},
+                                {m.Apply(attachment.corners[3]), {r.uvMin.x, r.uvMin.y}, c}};
     out.Quad(quad);
     return;
   }
@@ -43,8 +42,9 @@ void Emit(const Attachment& attachment, const Affine& m, Color color, const Spri
   const Vec2 span = r.uvMax - r.uvMin;
   for (std::size_t i = 0; i < attachment.vertices.size(); ++i) {
     const Vec2 uv = attachment.uvs[i];
-    out.vertices.push_back(
-        {m.Apply(attachment.vertices[i]), {r.uvMin.x + uv.x * span.x, r.uvMin.y + uv.y * span.y}, c});
+    out.vertices.push_back({m.Apply(attachment.vertices[i]),
+                            {r.uvMin.x + uv.x * span.x, r.uvMin.y + uv.y * span.y},
+                            c});
   }
   for (unsigned short index : attachment.triangles) out.Index(base + index);
 }

@@ -21,7 +21,7 @@ class SkeletonGraphic : public UIGraphic {
   std::string startingAnimation;  // looped; empty: the setup pose
   float referenceHeight = 1.1f;   // world units of the figure that fill the rectangle
   float timeScale = 1.0f;
-  bool useUnscaledTime = true;    // the menu keeps moving while the game is paused
+  bool useUnscaledTime = true;  // the menu keeps moving while the game is paused
 
   bool Valid() const { return skeleton.has_value(); }
   Skeleton& GetSkeleton() { return *skeleton; }

@@ -105,7 +105,8 @@ Attachment ReadAttachment(const std::string& name, const json& a) {
         throw Problem("mesh \"" + name + "\" indexes a vertex it does not have");
       out.triangles.push_back(static_cast<unsigned short>(index));
     }
-    if (out.triangles.size() % 3 != 0) throw Problem("mesh \"" + name + "\" has a partial triangle");
+    if (out.triangles.size() % 3 != 0)
+      throw Problem("mesh \"" + name + "\" has a partial triangle");
     return out;
   }
   const Vec2 centre{a.value("x", 0.0f), a.value("y", 0.0f)};
@@ -206,7 +207,8 @@ void ReadDrawOrder(const json& keys, const SkeletonData& data, Animation& animat
   for (const json& k : keys) {
     std::vector<int> order;
     for (const json& name : k.at("order"))
-      order.push_back(Require(data.FindSlot(name.get<std::string>()), "slot", name.get<std::string>()));
+      order.push_back(
+          Require(data.FindSlot(name.get<std::string>()), "slot", name.get<std::string>()));
     if (!order.empty() && order.size() != data.slots.size())
       throw Problem("a draw order key must list every slot");
     animation.drawOrder.times.push_back(k.value("time", 0.0f));
@@ -239,13 +241,15 @@ void ReadAnimations(const json& root, SkeletonData& data) {
     if (a.contains("events")) {
       for (const json& e : a["events"]) {
         const std::string event = e.at("name").get<std::string>();
-        animation.events.push_back({e.value("time", 0.0f), Require(data.FindEvent(event), "event", event)});
+        animation.events.push_back(
+            {e.value("time", 0.0f), Require(data.FindEvent(event), "event", event)});
       }
       std::stable_sort(animation.events.begin(), animation.events.end(),
                        [](const EventKey& x, const EventKey& y) { return x.time < y.time; });
     }
     animation.duration = a.value("duration", LastKeyTime(animation));
-    if (animation.duration < 0.0f) throw Problem("animation \"" + name + "\" has a negative duration");
+    if (animation.duration < 0.0f)
+      throw Problem("animation \"" + name + "\" has a negative duration");
     data.animations.push_back(std::move(animation));
   }
 }
@@ -260,8 +264,7 @@ std::optional<SkeletonData> SkeletonJson::Parse(const std::string& text, const s
     ReadBones(root, data);
     ReadSlots(root, data);
     ReadSkins(root, data);
-    if (root.contains("events"))
-      data.events = root["events"].get<std::vector<std::string>>();
+    if (root.contains("events")) data.events = root["events"].get<std::vector<std::string>>();
     ReadAnimations(root, data);
     return data;
   } catch (const std::exception& e) {
@@ -274,7 +277,8 @@ std::optional<SkeletonData> SkeletonJson::Parse(const std::string& text, const s
 SkeletonData SkeletonJson::Load(const Resources& resources, const std::string& relativePath) {
   const std::optional<std::string> text = resources.ReadText(relativePath);
   if (!text) {
-    Log::Error("Skeleton file " + relativePath + " could not be read; a placeholder figure stands in");
+    Log::Error("Skeleton file " + relativePath +
+               " could not be read; a placeholder figure stands in");
     return Placeholder();
   }
   std::optional<SkeletonData> data = Parse(*text, relativePath);

@@ -124,7 +124,8 @@ void FrameBuilder::Emit(const Item& item, DrawList& out) {
                               art.atlas, out);
     return;
   }
-  if (auto* ghost = dynamic_cast<const SkeletonGhost*>(&c)) SkeletonDrawing::Append(*ghost, art.atlas, out);
+  if (auto* ghost = dynamic_cast<const SkeletonGhost*>(&c))
+    SkeletonDrawing::Append(*ghost, art.atlas, out);
 }
 
 void FrameBuilder::EmitMesh(const MeshRenderer& r, const Affine& m, DrawList& out) {
@@ -192,8 +193,7 @@ void FrameBuilder::EmitTrail(const TrailRenderer& r, DrawList& out) {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const float ta = r.AgeFraction(points[i]);
     const float tb = r.AgeFraction(points[i + 1]);
-    EmitSegment(points[i].position.XY(), points[i + 1].position.XY(),
-                r.WidthAt(ta), r.WidthAt(tb),
+    EmitSegment(points[i].position.XY(), points[i + 1].position.XY(), r.WidthAt(ta), r.WidthAt(tb),
                 Image::ToRgba8(r.colorGradient.Evaluate(ta)),
                 Image::ToRgba8(r.colorGradient.Evaluate(tb)), out);
   }

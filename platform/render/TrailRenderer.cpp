@@ -20,7 +20,8 @@ void TrailRenderer::LateUpdate() {
 }
 
 float TrailRenderer::WidthAt(float t) const {
-  const float w = widthCurve.Empty() ? startWidth + (endWidth - startWidth) * t : widthCurve.Evaluate(t);
+  const float w =
+      widthCurve.Empty() ? startWidth + (endWidth - startWidth) * t : widthCurve.Evaluate(t);
   return w * widthMultiplier;
 }
 

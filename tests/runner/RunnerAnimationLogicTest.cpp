@@ -77,13 +77,20 @@ TEST(RunnerAnimationLogicSeams, ClassifiesEveryKindOfSeam) {
     S cur, next;
     T expected;
   } cases[] = {
-      {0.1f, S::flat, S::flat, T::flat_flat},          {0.25f, S::flat, S::flat, T::flat_upQuarter},
-      {0.35f, S::flat, S::flat, T::flat_flat},         {0.5f, S::flat, S::flat, T::flat_upHalf},
-      {0.8f, S::flat, S::flat, T::flat_upThreeQuarter}, {1.05f, S::flat, S::flat, T::flat_upFull},
-      {-1.0f, S::flat, S::flat, T::flat_downFull},     {-0.2f, S::flat, S::flat, T::flat_downQuarter},
-      {-0.5f, S::flat, S::flat, T::flat_downHalf},     {0.0f, S::flat, S::fullDown, T::flat_slopeDownFull},
-      {0.0f, S::halfUp, S::fullDown, T::flat_flat},    {0.0f, S::halfUp, S::halfUp, T::slopeUpHalf_slopeUpHalf},
-      {0.0f, S::fullUp, S::flat, T::slopeUpFull_flat}, {0.0f, S::halfDown, S::flat, T::slopeDownHalf_flat},
+      {0.1f, S::flat, S::flat, T::flat_flat},
+      {0.25f, S::flat, S::flat, T::flat_upQuarter},
+      {0.35f, S::flat, S::flat, T::flat_flat},
+      {0.5f, S::flat, S::flat, T::flat_upHalf},
+      {0.8f, S::flat, S::flat, T::flat_upThreeQuarter},
+      {1.05f, S::flat, S::flat, T::flat_upFull},
+      {-1.0f, S::flat, S::flat, T::flat_downFull},
+      {-0.2f, S::flat, S::flat, T::flat_downQuarter},
+      {-0.5f, S::flat, S::flat, T::flat_downHalf},
+      {0.0f, S::flat, S::fullDown, T::flat_slopeDownFull},
+      {0.0f, S::halfUp, S::fullDown, T::flat_flat},
+      {0.0f, S::halfUp, S::halfUp, T::slopeUpHalf_slopeUpHalf},
+      {0.0f, S::fullUp, S::flat, T::slopeUpFull_flat},
+      {0.0f, S::halfDown, S::flat, T::slopeDownHalf_flat},
       {0.0f, S::fullDown, S::fullDown, T::slopeDownFull_slopeDownFull},
   };
   for (const auto& c : cases)
@@ -150,7 +157,8 @@ TEST_F(RunnerAnimationLogicTest, APoseIsPickedByTheSpaceLeftAndHeldStill) {
   block->SetPairDifference(2.0f);
   LogCapture log;
   logic->Pose(block);
-  EXPECT_TRUE(log.Contains("Couldn't find pose with SurfaceType:flat, HeightType:dead, WidthType:full"));
+  EXPECT_TRUE(
+      log.Contains("Couldn't find pose with SurfaceType:flat, HeightType:dead, WidthType:full"));
   EXPECT_FLOAT_EQ(logic->curAnimationTimescaleMult, 1.0f) << "no pose: nothing changes";
   block->SetPairDifference(2.3f);
   logic->Pose(block);

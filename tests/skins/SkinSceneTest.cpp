@@ -4,8 +4,8 @@
 #include <set>
 
 #include "platform/Files.h"
-#include "platform/render/ArtBaker.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/render/ArtBaker.h"
 #include "platform/render/SpriteRenderer.h"
 #include "skins/SkinManager.h"
 #include "skins/SpriteManager.h"
@@ -31,7 +31,8 @@ TEST_F(SkinSceneTest, EverySkinHasItsOwnFigureAndPicture) {
     EXPECT_TRUE(sprites.HasSprite(skin.SpriteID())) << skin.SpriteID();
     for (const auto& bySlot : figure->attachments)
       for (const auto& [name, attachment] : bySlot)
-        EXPECT_NE(art.atlas.Find(attachment.sprite), nullptr) << attachment.sprite << " is not baked";
+        EXPECT_NE(art.atlas.Find(attachment.sprite), nullptr)
+            << attachment.sprite << " is not baked";
     const auto text =
         Files::Read(scene->resources.PathOf(sprites.SpriteDict().at(skin.SpriteID())));
     if (text) pictures.insert(*text);

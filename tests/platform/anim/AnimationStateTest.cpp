@@ -47,7 +47,9 @@ class AnimationStateTest : public ::testing::Test {
     state.OnComplete.Subscribe([this](const TrackEntry& e) { completed.push_back(Name(e)); }, this);
     state.OnEvent.Subscribe([this](const TrackEntry&, int) { ++events; }, this);
   }
-  static std::string Name(const TrackEntry& e) { return e.animation ? e.animation->name : "<empty>"; }
+  static std::string Name(const TrackEntry& e) {
+    return e.animation ? e.animation->name : "<empty>";
+  }
   const Animation* A(const char* name) const { return data.FindAnimation(name); }
   // Advances and poses the skeleton as its component does each frame.
   void Step(float dt) {

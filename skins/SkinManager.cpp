@@ -186,7 +186,8 @@ void SkinManager::ApplySkin(const std::string& id, const std::string& trailID, b
   Dress(runner, GetSkin(id), playAnimation, pausePhysics);
   dressedRunner = runner;
   // Pending: the menu's skin button (Menu_SkinButtonLogic.ApplySkin) shows the
-  // skin once the menu screens have it.
+  // skin once the menu has that logic; it and the skin carousel draw the runner
+  // with a SkeletonGraphic (platform/anim) in the chosen skin.
   if (TrailManager* trails = TrailManager::Instance()) trails->ApplyAttachment(trailID);
   if (PlayerSave* record = Record()) {
     record->selectedSkin = id;

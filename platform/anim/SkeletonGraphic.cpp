@@ -36,8 +36,11 @@ void SkeletonGraphic::Emit(UIDrawContext& context) const {
   const RectTransform* rt = Rect();
   if (!rt || !skeleton || referenceHeight <= 0.0f) return;
   const UIRect& r = rt->rect;
-  const float scale = r.Size().y / referenceHeight;  // pixels per world unit
-  const SkeletonDrawing::Frame frame{{r.Center().x, r.min.y}, {scale, 0.0f}, {0.0f, scale}};
+  const float scale = r.Size().y / referenceHeight;  // element units per world unit
+  const Vec2 feet{r.Center().x, r.min.y};
+  const Vec2 origin = rt->toScreen.Apply(feet);
+  const SkeletonDrawing::Frame frame{origin, rt->toScreen.Apply(feet + Vec2{scale, 0.0f}) - origin,
+                                     rt->toScreen.Apply(feet + Vec2{0.0f, scale}) - origin};
   SkeletonDrawing::Append(*skeleton, frame, color, context.atlas, context.out);
 }
 

@@ -20,9 +20,6 @@
 namespace quobble {
 namespace {
 
-// Layer of the free-space sensor's areas: they meet floor and ceiling blocks.
-constexpr int kLayerRunnerSpace = 12;
-
 using SkeletonPtr = std::shared_ptr<const SkeletonData>;
 
 constexpr const char* kRunnerSkeletonPath = "Skeletons/runner.json";
@@ -155,7 +152,7 @@ void AddRunnerTemplate(Scene& scene, const SkeletonPtr& data) {
 RunnerSpaceTriggerLogic* AddArea(SceneObject& root, const char* name, Vec2 offset, Vec2 size,
                                  bool ground, bool left, RunnerSpaceLogic* owner) {
   SceneObject& area = root.GetScene().CreateObject(name, &root.transform);
-  area.layer = kLayerRunnerSpace;
+  area.layer = GlobalSettings::layer_runnerSpace;
   auto* box = area.AddComponent<Collider>();
   box->shape = ColliderShape::Box;
   box->bodyKind = BodyKind::Moved;
@@ -177,7 +174,7 @@ RunnerSpaceTriggerLogic* AddArea(SceneObject& root, const char* name, Vec2 offse
 // lowered ceiling reaches into it).
 void AddRunnerSpaceTemplate(Scene& scene) {
   scene.AddTemplate(ObjectTemplate("RunnerSpace", [](SceneObject& root) {
-    root.layer = kLayerRunnerSpace;
+    root.layer = GlobalSettings::layer_runnerSpace;
     auto* space = root.AddComponent<RunnerSpaceLogic>();
     constexpr float kInto = 0.125f;   // from the block's end to the neighbour quarter's middle
     const Vec2 size{0.2f, 0.15f};     // a quarter of a block wide, less its edges
@@ -216,8 +213,10 @@ void AssembleRunner(Scene& scene, const Options& /*options*/, RunSummary& summar
   if (PhysicsHost* physics = scene.FindFirst<PhysicsHost>()) {
     physics->world.SetLayersMeet(GlobalSettings::layer_runner, GlobalSettings::layer_ceiling,
                                  false);
-    physics->world.SetLayersMeet(GlobalSettings::layer_runner, kLayerRunnerSpace, false);
-    physics->world.SetLayersMeet(kLayerRunnerSpace, kLayerRunnerSpace, false);
+    physics->world.SetLayersMeet(GlobalSettings::layer_runner, GlobalSettings::layer_runnerSpace,
+                                 false);
+    physics->world.SetLayersMeet(GlobalSettings::layer_runnerSpace,
+                                 GlobalSettings::layer_runnerSpace, false);
   }
 
   GameManager* director = scene.FindFirst<GameManager>();

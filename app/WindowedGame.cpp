@@ -19,13 +19,9 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
 
 // The camera and the pointer coordinates always use the drawable's pixels.
 void WindowedGame::FollowDrawableSize() {
-  window->DrawableSize(width, height);
-  scene.input.screenWidth = width;
-  scene.input.screenHeight = height;
-  if (Camera* camera = Camera::Main(scene)) {
-    camera->pixelWidth = width;
-    camera->pixelHeight = height;
-  }
+  scene.screen = window->Measure();
+  width = scene.screen.width;
+  height = scene.screen.height;
 }
 
 bool WindowedGame::Step(float dt, Image* capture) {
@@ -41,12 +37,13 @@ bool WindowedGame::Step(float dt, Image* capture) {
   FollowDrawableSize();
   // While the window is away the game stands still; it is still drawn, so the
   // window shows the paused picture.
-  if (!paused) {
+  const int frames = paused ? 0 : clock.Advance(dt);
+  for (int i = 0; i < frames; ++i) {
     if (driver) driver->BeforeFrame(scene);
-    scene.Frame(dt);
+    scene.Frame(GameClock::kGameFrame);
   }
-  renderer->Render(scene, width, height);
   scene.Gui();
+  renderer->Render(scene, width, height);
   if (capture) *capture = renderer->ReadPixels();
   window->Present();
   return !events.quit;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/anim/SkeletonDrawing.h"
 
 namespace quobble {
 
@@ -37,6 +38,21 @@ void SkeletonAnimation::Update() {
   if (!skeleton) return;
   state.Update(GetTime().deltaTime);
   ApplyNow();
+}
+
+std::optional<DrawBox> SkeletonAnimation::Bounds(const DrawTransform& local) const {
+  if (!skeleton) return DrawBox{local.origin, local.origin};
+  return SkeletonDrawing::Bounds(*skeleton, local);
+}
+
+void SkeletonAnimation::Emit(DrawContext& context) const {
+  if (!skeleton) return;
+  SkeletonDrawing::Append(
+      *skeleton, context.Local(), Color{},
+      [&context](const std::string& sprite) -> const SpriteRegion& {
+        return context.Sprite(sprite);
+      },
+      context.List());
 }
 
 }  // namespace quobble

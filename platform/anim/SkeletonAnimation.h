@@ -40,6 +40,8 @@ class SkeletonAnimation : public RendererComponent {
 
   void OnCreate() override;
   void Update() override;
+  std::optional<DrawBox> Bounds(const DrawTransform& local) const override;
+  void Emit(DrawContext& context) const override;
 
  private:
   std::optional<Skeleton> skeleton;

@@ -4,6 +4,7 @@
 
 #include "platform/Scene.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonDrawing.h"
 
 namespace quobble {
 
@@ -59,6 +60,15 @@ void SkeletonGhost::Capture() {
     g.parts.push_back(p);
   }
   g.alpha = 1.0f;
+}
+
+void SkeletonGhost::Emit(DrawContext& context) const {
+  SkeletonDrawing::Append(
+      *this,
+      [&context](const std::string& sprite) -> const SpriteRegion& {
+        return context.Sprite(sprite);
+      },
+      context.List());
 }
 
 }  // namespace quobble

@@ -40,6 +40,8 @@ class SkeletonGhost : public RendererComponent {
 
   void OnEnable() override { Initialize(); }
   void LateUpdate() override;
+  // Kept in world space: drawn without the object's own transform.
+  void Emit(DrawContext& context) const override;
 
  private:
   void Capture();

@@ -39,9 +39,13 @@ void SkeletonGraphic::Emit(UIDrawContext& context) const {
   const float scale = r.Size().y / referenceHeight;  // element units per world unit
   const Vec2 feet{r.Center().x, r.min.y};
   const Vec2 origin = rt->toScreen.Apply(feet);
-  const SkeletonDrawing::Frame frame{origin, rt->toScreen.Apply(feet + Vec2{scale, 0.0f}) - origin,
-                                     rt->toScreen.Apply(feet + Vec2{0.0f, scale}) - origin};
-  SkeletonDrawing::Append(*skeleton, frame, color, context.atlas, context.out);
+  const DrawTransform frame{origin, rt->toScreen.Apply(feet + Vec2{scale, 0.0f}) - origin,
+                            rt->toScreen.Apply(feet + Vec2{0.0f, scale}) - origin};
+  const SpriteAtlas& atlas = context.atlas;
+  SkeletonDrawing::Append(
+      *skeleton, frame, color,
+      [&atlas](const std::string& sprite) -> const SpriteRegion& { return atlas.Get(sprite); },
+      context.out);
 }
 
 }  // namespace quobble

@@ -11,9 +11,12 @@
 namespace quobble {
 
 void UIDrawBuilder::Build(const Scene& scene, const UIScreen& screen, DrawList& out) {
-  out.Clear();
   Canvas::LayoutAll(scene, screen, canvases);
+  out.Begin(DrawPassId::ScreenUi);
+  out.Pass(DrawPassId::ScreenUi).view = DrawView::Pixels(float(screen.width), float(screen.height));
   for (const Canvas* canvas : canvases) DrawCanvas(*canvas, out);
+  out.Begin(DrawPassId::Overlay);
+  out.Pass(DrawPassId::Overlay).view = DrawView::Pixels(float(screen.width), float(screen.height));
   DrawImmediate(scene, out);
 }
 

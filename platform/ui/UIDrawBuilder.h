@@ -1,8 +1,9 @@
 #pragma once
-// Turns the UI of a scene into a DrawList in screen pixels (origin bottom
-// left): the world-space canvases first, then the screen-space ones by their
-// sortOrder, each element after its parent and in sibling order, and the
-// immediate-mode labels last. Lays the canvases out first.
+// Adds the UI of a scene to a frame's DrawList in screen pixels (origin bottom
+// left): into the screen-space UI pass the world-space canvases first (laid
+// out through the camera), then the screen-space ones by their sortOrder, each
+// element after its parent and in sibling order; the immediate-mode labels
+// into the overlay pass. Lays the canvases out first.
 
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "platform/anim/SkeletonGhost.h"
-#include "platform/anim/SkeletonJson.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsHost.h"
 #include "platform/render/TrailRenderer.h"
@@ -102,11 +101,20 @@ Transform* AddAnchor(SkeletonAnimation& skeleton, const char* name, const char* 
   return &anchor.transform;
 }
 
-void AddAnimationLogic(SceneObject& root, SkeletonAnimation& skeleton, const SkeletonPtr& data) {
+// The records of the runner's animation logic, built once per scene and
+// copied into every runner the pool makes.
+struct RunnerAnimationRecords {
+  std::vector<LoopAnimation> loops;
+  std::vector<TransitionAnimation> seams;
+  std::vector<PoseAnimation> poses;
+};
+
+void AddAnimationLogic(SceneObject& root, SkeletonAnimation& skeleton,
+                       const RunnerAnimationRecords& records) {
   auto* logic = root.AddComponent<RunnerAnimationLogic>();
-  logic->loopAnimations = AuthoredLoops();
-  logic->transitionAnimations = AuthoredTransitions();
-  logic->poseAnimations = AuthoredPoses(*data);
+  logic->loopAnimations = records.loops;
+  logic->transitionAnimations = records.seams;
+  logic->poseAnimations = records.poses;
   logic->reviveAnimation = "revive";
   logic->reviveDuration = kRevive;
   logic->swapAnimation = "swap";
@@ -131,7 +139,9 @@ void AddAnimationLogic(SceneObject& root, SkeletonAnimation& skeleton, const Ske
 // far down, so that a runner spawned above the floor still meets
 // each floor column it reaches; it meets floor blocks only.
 void AddRunnerTemplate(Scene& scene, const SkeletonPtr& data) {
-  scene.AddTemplate(ObjectTemplate("Runner", [data](SceneObject& root) {
+  const RunnerAnimationRecords records{AuthoredLoops(), AuthoredTransitions(),
+                                       AuthoredPoses(*data)};
+  scene.AddTemplate(ObjectTemplate("Runner", [data, records](SceneObject& root) {
     root.layer = GlobalSettings::layer_runner;
     root.AddComponent<RunnerMarker>();
     auto* probe = root.AddComponent<Collider>();
@@ -143,7 +153,7 @@ void AddRunnerTemplate(Scene& scene, const SkeletonPtr& data) {
     // The skeleton stands on the runner's position, its feet on the ground;
     // the skin manager dresses it.
     SkeletonAnimation* skeleton = AddSkeleton(root, data, 0.01f);
-    AddAnimationLogic(root, *skeleton, data);
+    AddAnimationLogic(root, *skeleton, records);
   }));
 }
 
@@ -206,7 +216,7 @@ void AddDeathTemplate(Scene& scene, const SkeletonPtr& data) {
 void AssembleRunner(Scene& scene, const Options& /*options*/, RunSummary& summary) {
   auto* asset = scene.CreateObject("RunnerSkeleton").AddComponent<SkeletonDataAsset>();
   asset->path = kRunnerSkeletonPath;
-  asset->data = std::make_shared<SkeletonData>(SkeletonJson::Load(scene.resources, asset->path));
+  asset->data = scene.skeletons.Get(scene.resources, asset->path);
   AddRunnerTemplate(scene, asset->data);
   AddRunnerSpaceTemplate(scene);
   AddDeathTemplate(scene, asset->data);

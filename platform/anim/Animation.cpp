@@ -46,7 +46,7 @@ float Curve::Ease(float t) const {
   }
   // Solve x(s) = t by bisection (x is monotonic for control x in 0..1), then y(s).
   float lo = 0.0f, hi = 1.0f, s = t;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 12; ++i) {  // x to within 1/4096
     s = (lo + hi) * 0.5f;
     if (BezierAt(cx1, cx2, s) < t) {
       lo = s;

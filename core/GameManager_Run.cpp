@@ -35,7 +35,7 @@ bool GameManager::MayLeave(const char* transition, std::initializer_list<GameSta
 void GameManager::StartGame() {
   if (!MayLeave("StartGame", {GameState::InMenu})) return;
   SubscribePatternSpawned();
-  currentPlayerSave.runs += 1;
+  PlayerSave::Increase(currentPlayerSave.runs);
   deathTimeList.clear();
   deathDistList.clear();
   const PowerupManager* powerups = PowerupManager::Instance();
@@ -118,7 +118,7 @@ void GameManager::EndGame() {
   PlayerSave& record = currentPlayerSave;
   record.stat_dist_farthest = std::max(record.stat_dist_farthest, lastRunDist);
   record.stat_time_longest = std::max(record.stat_time_longest, runTime);
-  record.stat_time_total += runTime;
+  PlayerSave::Increase(record.stat_time_total, runTime);
   // The post-game pattern with the medal tally, then the way back to the menu.
   if (BlockManager* terrain = BlockManager::Instance())
     terrain->SetSequence(

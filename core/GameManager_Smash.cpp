@@ -176,12 +176,12 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
-  currentPlayerSave.stat_death_count += 1;
+  PlayerSave::Increase(currentPlayerSave.stat_death_count);
 }
 
 void GameManager::SmashEscape(bool closeCall) {
-  if (closeCall) currentPlayerSave.stat_closecall_count += 1;
-  currentPlayerSave.stat_crushavoid_count += 1;
+  if (closeCall) PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
+  PlayerSave::Increase(currentPlayerSave.stat_crushavoid_count);
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
 }
 

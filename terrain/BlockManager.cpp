@@ -38,6 +38,11 @@ void BlockManager::LoadLibrary() {
   if (!FindTemplate(pattern_menu))
     Log::Error(std::string("Pattern library has no ") + pattern_menu);
   if (landmarkList.empty()) Log::Warning("Pattern library has no landmark pattern");
+  // The other special patterns fall back to the menu pattern when they are needed.
+  for (const char* special : {pattern_start, pattern_tutorial, pattern_enterMenu, pattern_postGame})
+    if (!FindTemplate(special))
+      Log::Warning(std::string("Pattern library has no ") + special +
+                   "; the menu pattern stands in");
 }
 
 void BlockManager::AddToLibrary(const PatternData& data, const ObjectTemplate& recipe) {
@@ -149,7 +154,8 @@ void BlockManager::SpawnTutorialPattern() { SpawnStart(pattern_tutorial); }
 void BlockManager::SpawnStart(const char* name) {
   curBlockDist = StartDistance();
   RemoveLastPattern();
-  SpawnPattern(name);
+  const ObjectTemplate* recipe = FindTemplate(name);
+  SpawnPattern(recipe ? recipe : FindTemplate(pattern_menu));
 }
 
 void BlockManager::SpawnLandmark() {

@@ -9,9 +9,12 @@
 //                           after their file; a Material whose shader has that name
 //                           runs through it (see GlRenderer)
 //
-// A picture that does not parse is left out with a log line; the renderer then
-// draws its name as plain white.
+// A picture that does not parse is left out with a Warning naming it; the
+// renderer then draws its name as plain white. The palette holds at most
+// kMaxPaletteColours in at most kMaxPaletteBytes; a malformed palette is one
+// Error naming it, and the pictures that use its names are left out.
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -31,6 +34,10 @@ struct ArtSet {
 
 class ArtBaker {
  public:
+  static constexpr const char* kPaletteFile = "Art/palette.json";
+  static constexpr std::size_t kMaxPaletteBytes = 64u << 10;
+  static constexpr std::size_t kMaxPaletteColours = 256;
+
   static ArtSet Bake(const Resources& resources);
   static Palette LoadPalette(const Resources& resources);
   // The baked pictures of every picture file of `folder`, by file name without ".json".

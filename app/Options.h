@@ -15,6 +15,7 @@ struct Options {
   bool start = false;  // start a run without a tap
   bool patternReport = false;
   bool textReport = false;
+  bool animReport = false;
   int frames = -1;  // frames to run; -1 = until the window closes
   std::uint32_t seed = 1;
   int width = 1280;  // window or screenshot size, pixels

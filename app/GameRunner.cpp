@@ -10,8 +10,11 @@
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
 #include "app/WindowedGame.h"
+#include "platform/Log.h"
 #include "platform/QuitSignal.h"
 #include "platform/Scene.h"
+#include "platform/audio/WavAudioOutput.h"
+#include "platform/audio/sdl/SdlAudioOutput.h"
 #include "platform/render/png/PngFile.h"
 
 namespace quobble {
@@ -81,6 +84,21 @@ std::filesystem::path ContentFolder(const Options& options, const char* executab
                                     : std::filesystem::path(options.contentDir);
 }
 
+// Headless runs render to the WAV file of --audio-out, or to nothing; a window
+// plays on the default device (none found: silence, with a warning); a
+// screenshot is silent. False if the WAV file cannot be written.
+bool ChooseAudioOutput(Scene& scene, const Options& options) {
+  if (options.headless) {
+    if (options.audioOut.empty()) return true;
+    if (scene.audio.SetOutput(std::make_unique<WavAudioOutput>(options.audioOut))) return true;
+    Log::Error("cannot write the audio file " + options.audioOut);
+    return false;
+  }
+  if (!options.audioOut.empty()) Log::Warning("--audio-out works with --headless only");
+  if (options.screenshot.empty()) scene.audio.SetOutput(std::make_unique<SdlAudioOutput>());
+  return true;
+}
+
 }  // namespace
 
 void PrepareScene(Scene& scene, const Options& options, const char* executablePath,
@@ -96,6 +114,7 @@ int RunGame(const Options& options, const char* executablePath) {
   QuitSignal::Install();
   Scene scene;
   RunSummary summary;
+  if (!ChooseAudioOutput(scene, options)) return 1;
   PrepareScene(scene, options, executablePath, summary);
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);

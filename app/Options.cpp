@@ -53,6 +53,7 @@ const Value kValues[] = {
     {"--content-dir", [](const std::string& v, Options& o) { return SetText(o.contentDir, v); }},
     {"--language", [](const std::string& v, Options& o) { return SetText(o.language, v); }},
     {"--screenshot", [](const std::string& v, Options& o) { return SetText(o.screenshot, v); }},
+    {"--audio-out", [](const std::string& v, Options& o) { return SetText(o.audioOut, v); }},
 };
 
 const Flag* FindFlag(const std::string& arg) {
@@ -78,6 +79,7 @@ const char* UsageText() {
          "  --autoplay            a bot plays\n"
          "  --start               start a run without a tap\n"
          "  --screenshot F.png    render offscreen and write the last frame\n"
+         "  --audio-out F.wav     headless: render all sound to a 16-bit stereo 48 kHz WAV\n"
          "  --size WxH            window or screenshot size in pixels (default 1280x720)\n"
          "  --data-dir D          folder of the save file (default XDG data home)\n"
          "  --content-dir C       folder of the game's content\n"

@@ -22,6 +22,7 @@ struct Options {
   std::string contentDir;  // empty = found next to the executable
   std::string language;    // empty = from the environment
   std::string screenshot;  // PNG to write after the last frame
+  std::string audioOut;    // headless: WAV file the mix is rendered to
 };
 
 struct ParseResult {

@@ -20,6 +20,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssemblePowerups(scene, options, summary);
   AssembleAnalytics(scene, options, summary);
   AssembleSkins(scene, options, summary);
+  AssembleSound(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

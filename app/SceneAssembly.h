@@ -24,5 +24,6 @@ void AssembleRunner(Scene& scene, const Options& options, RunSummary& summary);
 void AssemblePowerups(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleAnalytics(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleSound(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

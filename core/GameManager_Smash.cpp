@@ -8,6 +8,7 @@
 
 #include "camera_fx/CameraLogic.h"
 #include "camera_fx/CameraRenderTexture.h"
+#include "camera_fx/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "core/InputManager.h"
@@ -41,6 +42,10 @@ float CrushIntervalMultiplier() {
 int CrushDelay() {
   const PowerupManager* powerups = PowerupManager::Instance();
   return powerups ? powerups->CrushDelay : 0;
+}
+
+void PlaySound(SoundManager::Effect effect) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(effect);
 }
 
 // Truncates toward zero to two decimals, written like the general number format.
@@ -80,6 +85,7 @@ void GameManager::StartSmash(bool tutorial) {
   if (tutorial) {
     shakeTimer = 0.0f;
     if (BlockManager* terrain = BlockManager::Instance()) terrain->StopShake();
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopTremble();
   }
 }
 
@@ -102,6 +108,7 @@ Routine GameManager::SmashRoutine(bool shake) {
 Routine GameManager::SmashWarningShake() {
   if (BlockManager* terrain = BlockManager::Instance())
     terrain->Shake(true, GlobalSettings::shakeDuration);
+  PlaySound(SoundManager::Effect::Tremble);
   shakeTimer = GlobalSettings::shakeDuration;
   while (shakeTimer > 0.0f) {
     shakeTimer -= GetTime().deltaTime;
@@ -123,6 +130,7 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
     picture->ShakeAberration(kFlickerTime);
   if (currentRunnerPhysics) currentRunnerPhysics->LockVelocity();
   if (InputManager* input = InputManager::Instance()) input->VelocityLocked = true;
+  PlaySound(SoundManager::Effect::Slam);
   OnSmash.Raise();
   deathAnimationInstance = nullptr;
   if (!currentRunner || !currentRunnerPhysics) co_return;
@@ -148,6 +156,7 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   endPos = deadObject->transform.Position();
   deathBlock = closestPoint ? closestPoint->Owner().GetComponent<Block>() : nullptr;
   deathPos = deathBlock ? deathBlock->GetCenterPoint() : endPos;
+  PlaySound(SoundManager::Effect::Crush);
   co_await WaitSeconds{kSquashTime};
 
   ObjectPool* pool = ObjectPool::Instance();
@@ -167,11 +176,15 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   deathDistList.push_back(TwoDecimals(runDistance));
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
+  PlaySound(SoundManager::Effect::HeartLost);
   currentPlayerSave.stat_death_count += 1;
 }
 
 void GameManager::SmashEscape(bool closeCall) {
-  if (closeCall) currentPlayerSave.stat_closecall_count += 1;
+  if (closeCall) {
+    currentPlayerSave.stat_closecall_count += 1;
+    PlaySound(SoundManager::Effect::CloseCall);
+  }
   currentPlayerSave.stat_crushavoid_count += 1;
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
 }
@@ -227,6 +240,7 @@ Routine GameManager::SmashRevive() {
   co_await WaitSeconds{kReviveEffectLead};
   if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(kReviveBrightenDelay);
   lives = MaxHeartCount();
+  PlaySound(SoundManager::Effect::Revive);
   ReviveRunner();
   co_await NextFrame{};
   PauseAllRunnerPhysicsLogic(true);

@@ -17,7 +17,8 @@
 //   2. Update of all live components (OnFirstFrame first, once per component,
 //      before its first Update or FixedUpdate);
 //   3. routines resumed;
-//   4. LateUpdate of all live components;
+//   4. LateUpdate of all live components, then the audio output advances by
+//      the frame's real time (offline outputs render the frame's sound);
 //   5. destruction requested during the frame, then a requested reload.
 //   Input is polled by the platform before Frame; rendering and OnGui (Gui())
 //   follow it.
@@ -40,6 +41,7 @@
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
 
 namespace quobble {
 
@@ -68,6 +70,7 @@ class Scene {
   Files files;          // the persistent data folder
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame
+  Audio audio;          // its output advances at the end of each frame
   RoutineScheduler routines{*this};
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);

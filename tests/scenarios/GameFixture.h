@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/WavAudioOutput.h"
 
 namespace quobble {
 
@@ -44,6 +45,8 @@ class GameFixture : public ::testing::Test {
     scene = std::make_unique<Scene>();
     scene->files.SetDataFolder(dataDir);
     if (!contentDir.empty()) scene->resources.SetFolder(contentDir);
+    if (!audioOut.empty())
+      scene->audio.SetOutput(std::make_unique<WavAudioOutput>(audioOut.string()));
     BuildGameScene(*scene, options, summary);
     driver = std::make_unique<FrameDriver>(options);
   }
@@ -96,6 +99,7 @@ class GameFixture : public ::testing::Test {
   Options options;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;  // empty: the game's own content
+  std::filesystem::path audioOut;    // empty: no recording of the sound
   std::unique_ptr<Scene> scene;
   RunSummary summary;
   std::unique_ptr<FrameDriver> driver;

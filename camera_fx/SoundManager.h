@@ -33,8 +33,13 @@ class SoundManager : public SingleInstance<SoundManager> {
   const char* musicFile = "Audio/music_loop.json";
   const char* effectsFile = "Audio/sound_effects.json";
 
+  // Played by the smash cycle (tremble, slam, close call, crush, heart lost,
+  // revive) and the skin manager (skin unlocked).
+  // Pending: the UI buttons (screens) play Effect::Button on a press, and the
+  // menu's sound button calls SetMuted; the medal collectable plays Medal.
   void Play(Effect effect, float pitch = 1.0f);
   // The medal at position `index` (0 = first) of a tally: each one a step higher.
+  // Pending: the post-game medal tally calls it once per medal counted.
   void PlayMedal(int index);
   void StopTremble();
   void SetMusicVolume(float volume);

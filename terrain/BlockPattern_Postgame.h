@@ -13,6 +13,7 @@ class BlockPattern_Postgame : public BlockPattern {
   Transform* stat2Pos = nullptr;  // time label anchor
 
   // Called by the exit line; pays out the run's medals once the tally exists.
+  // Pending: the tally, which plays SoundManager::PlayMedal(index) per medal.
   void ExitPostgame() { ++exitCount; }
   int ExitCount() const { return exitCount; }
 

@@ -11,7 +11,7 @@ namespace quobble {
 std::string AnalyticsSink_JsonLines::ToJsonLine(const AnalyticsEvent& event) {
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const auto& [key, value] : event.parameters)
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+    std::visit([&params, &name = key](const auto& v) { params[name] = v; }, value);
   nlohmann::ordered_json line = nlohmann::ordered_json::object();
   line["event"] = event.name;
   line["params"] = std::move(params);

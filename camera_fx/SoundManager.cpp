@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/audio/Score.h"
 #include "platform/audio/SoundEffectRecipe.h"
+#include "skins/SkinManager.h"
 
 namespace quobble {
 namespace {
@@ -83,12 +84,15 @@ void SoundManager::LoadEffects() {
 }
 
 void SoundManager::OnEnable() {
+  SkinManager::OnSkinLockChange.Subscribe([this](const std::string& id) { OnSkinUnlocked(id); },
+                                          this);
   if (music)
     musicVoice =
         GetScene().audio.Play(*music, PlayParams{musicVolume, 1.0f, 0.0f, true, kMusicPriority});
 }
 
 void SoundManager::OnDisable() {
+  SkinManager::OnSkinLockChange.Unsubscribe(static_cast<const void*>(this));
   Audio& audio = GetScene().audio;
   audio.Stop(musicVoice);
   audio.Stop(trembleVoice);
@@ -104,6 +108,13 @@ void SoundManager::Play(Effect effect, float pitch) {
     GetScene().audio.Stop(trembleVoice);
     trembleVoice = voice;
   }
+}
+
+// The free skins the record receives at start-up make no sound.
+void SoundManager::OnSkinUnlocked(const std::string& id) {
+  const SkinManager* skins = SkinManager::Instance();
+  const SkinData* data = skins ? skins->GetSkinData(id) : nullptr;
+  if (data && data->unlockCondition != SkinData::UnlockCondition::none) Play(Effect::SkinUnlocked);
 }
 
 void SoundManager::PlayMedal(int index) {

@@ -7,6 +7,7 @@
 // record's `muteSound`, so muted stays muted after a restart.
 
 #include <cstdint>
+#include <string>
 
 #include "core/SingleInstance.h"
 #include "platform/audio/Audio.h"
@@ -34,7 +35,7 @@ class SoundManager : public SingleInstance<SoundManager> {
   const char* effectsFile = "Audio/sound_effects.json";
 
   // Played by the smash cycle (tremble, slam, close call, crush, heart lost,
-  // revive) and the skin manager (skin unlocked).
+  // revive); a skin unlocked plays when the skin manager reports one.
   // Pending: the UI buttons (screens) play Effect::Button on a press, and the
   // menu's sound button calls SetMuted; the medal collectable plays Medal.
   void Play(Effect effect, float pitch = 1.0f);
@@ -55,6 +56,7 @@ class SoundManager : public SingleInstance<SoundManager> {
  private:
   void LoadMusic();
   void LoadEffects();
+  void OnSkinUnlocked(const std::string& id);
 
   const SoundBuffer* music = nullptr;
   const SoundBuffer* effects[kEffectCount] = {};

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "localization/MultilanguageManager.h"
+#include "localization/StatText.h"
 #include "platform/TextFormat.h"
-#include "ui/UIManager.h"
 
 namespace quobble {
 
@@ -69,11 +69,10 @@ std::string PlayerSave::getStatString(stat statname, const Culture& culture) con
     case stat::dist_totalClimbed:
     case stat::dist_farthest:
     case stat::average_dist:
-      return UIManager::GetDistanceText(value, true, UIManager::CurrentTexts(), culture);
+      return StatText::Distance(value, true, StatText::CurrentTexts(), culture);
     case stat::time_total:
     case stat::time_longest:
-    case stat::average_time:
-      return UIManager::GetTimeText(value, UIManager::CurrentTexts(), culture);
+    case stat::average_time: return StatText::Time(value, StatText::CurrentTexts(), culture);
     default: break;
   }
   const bool fractional = value != std::trunc(value);

@@ -1,7 +1,6 @@
 #include "skins/SkinManager.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "camera_fx/SoundManager.h"
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
@@ -130,9 +129,6 @@ void SkinManager::UnlockSkin(const std::string& id) {
     AnalyticsManager::milestone_skin(id);
   }
   record->unlockedSkinIDs.push_back(id);
-  if (data && data->unlockCondition != Unlock::none)
-    if (SoundManager* sound = SoundManager::Instance())
-      sound->Play(SoundManager::Effect::SkinUnlocked);
   OnSkinLockChange.Raise(id);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The screen flow's manager. For now it carries the two formatters every
-// display uses: distances (m or km) and durations.
+// display uses, distances (m or km) and durations, as forwards to StatText.
 
 #include <string>
 
@@ -12,13 +12,11 @@ namespace quobble {
 
 class UIManager : public SingleInstance<UIManager> {
  public:
-  // "{0:N1}{1}" (or "{0:N0}{1}" without the decimal) of the distance in metres
-  // below 1000, else in kilometres; the unit is chosen before rounding.
+  // StatText::Distance in the current language and culture, or the given ones.
   static std::string GetDistanceText(float distance, bool displayDecimal = true);
   static std::string GetDistanceText(float distance, bool displayDecimal, const TextData& texts,
                                      const Culture& culture);
-  // Seconds as "05s", "01m:01s", "01h:00m:00s" or "01d:00h:00m:00s" with the
-  // language's formats; parts truncated toward zero.
+  // StatText::Time in the current language and culture, or the given ones.
   static std::string GetTimeText(float seconds);
   static std::string GetTimeText(float seconds, const TextData& texts, const Culture& culture);
 

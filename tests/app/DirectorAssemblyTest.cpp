@@ -8,6 +8,7 @@
 #include "localization/MultilanguageManager.h"
 #include "platform/Scene.h"
 #include "terrain/BlockManager.h"
+#include "tests/TestFolder.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -16,8 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DirectorAssembly, RunsInTheMenuAndSavesOnQuitInTheChosenLanguage) {
-  const fs::path folder = fs::path(::testing::TempDir()) / "director-assembly";
-  fs::remove_all(folder);
+  const fs::path folder = FreshTestFolder("director-assembly");
   Options options;
   options.headless = true;
   options.dataDir = folder.string();

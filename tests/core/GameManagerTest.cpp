@@ -7,6 +7,7 @@
 #include "core/TimeManager.h"
 #include "persistence/SaveLoad.h"
 #include "terrain/BlockManager.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -16,10 +17,7 @@ namespace fs = std::filesystem;
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataFolder = fs::path(::testing::TempDir()) /
-                 ("director-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dataFolder);
+    dataFolder = FreshTestFolder("director");
     scene.files.SetDataFolder(dataFolder);
     timeManager = scene.CreateObject("Time").AddComponent<TimeManager>();
     SceneObject& object = scene.CreateObject("Director");

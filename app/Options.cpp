@@ -38,9 +38,13 @@ struct Value {
 };
 
 const Flag kFlags[] = {
-    {"--help", &Options::help},         {"-h", &Options::help},
-    {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
-    {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--headless", &Options::headless},
+    {"--autoplay", &Options::autoplay},
+    {"--start", &Options::start},
+    {"--pattern-report", &Options::patternReport},
+    {"--reduced-motion", &Options::reducedMotion},
 };
 
 const Value kValues[] = {
@@ -80,6 +84,7 @@ const char* UsageText() {
          "  --start               start a run without a tap\n"
          "  --screenshot F.png    render offscreen and write the last frame\n"
          "  --audio-out F.wav     headless: render all sound to a 16-bit stereo 48 kHz WAV\n"
+         "  --reduced-motion      gentle camera shake, flicker and flashes (also a setting)\n"
          "  --size WxH            window or screenshot size in pixels (default 1280x720)\n"
          "  --data-dir D          folder of the save file (default XDG data home)\n"
          "  --content-dir C       folder of the game's content\n"

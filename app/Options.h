@@ -14,7 +14,8 @@ struct Options {
   bool autoplay = false;
   bool start = false;  // start a run without a tap
   bool patternReport = false;
-  int frames = -1;  // frames to run; -1 = until the window closes
+  bool reducedMotion = false;  // comfort: gentle shakes and flashes for this session
+  int frames = -1;             // frames to run; -1 = until the window closes
   std::uint32_t seed = 1;
   int width = 1280;  // window or screenshot size, pixels
   int height = 720;

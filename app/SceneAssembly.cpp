@@ -11,6 +11,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("frames", [&scene] { return scene.time.frameCount; });
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
+  AssembleComfort(scene, options, summary);
   AssembleCamera(scene, options, summary);
   AssembleTerrain(scene, options, summary);
   AssembleLocalization(scene, options, summary);

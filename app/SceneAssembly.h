@@ -15,6 +15,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
 
 // The parts, in creation order.
 void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleComfort(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCamera(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleLocalization(Scene& scene, const Options& options, RunSummary& summary);

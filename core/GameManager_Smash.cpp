@@ -124,7 +124,13 @@ Routine GameManager::SmashClose() {
 }
 
 Routine GameManager::SmashImpact(SmashOutcome& outcome) {
-  if (CameraLogic* camera = CameraLogic::Instance()) camera->followRunner = false;
+  // The impact's weight: a short, hard jolt of the whole view.
+  constexpr float kImpactShakeTime = 0.35f;  // s, scaled
+  constexpr float kImpactShake = 0.2f;       // world units, dying away linearly
+  if (CameraLogic* camera = CameraLogic::Instance()) {
+    camera->followRunner = false;
+    camera->ShakeCamera(kImpactShakeTime, kImpactShake, 0.0f);
+  }
   constexpr float kFlickerTime = 1.0f;  // s of channel flicker at the impact
   if (CameraRenderTexture* picture = CameraRenderTexture::Instance())
     picture->ShakeAberration(kFlickerTime);

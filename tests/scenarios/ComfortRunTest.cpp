@@ -1,0 +1,56 @@
+// Reduced motion in the real game: the same smash with gentler motion.
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera_fx/CameraLogic.h"
+#include "core/ComfortManager.h"
+#include "terrain/BlockManager.h"
+#include "terrain/BlockPattern.h"
+#include "tests/scenarios/GameFixture.h"
+
+namespace quobble {
+namespace {
+
+struct Motion {
+  float tremble = 0.0f;  // largest ceiling offset during the warning, world units
+  float shake = 0.0f;    // largest camera shake after the impact, world units
+};
+
+class ComfortRunTest : public GameFixture {
+ protected:
+  Motion OneSmash(bool reduced) {
+    options.reducedMotion = reduced;
+    Build();
+    EXPECT_EQ(ComfortManager::Instance()->ReducedMotion(), reduced);
+    EXPECT_TRUE(StartRunInGame());
+    int impacts = 0;
+    GameManager::OnSmash.Subscribe([&impacts] { ++impacts; }, this);
+    Motion m;
+    for (int i = 0; i < 60 * 12 && impacts == 0; ++i) {
+      Frames(1);
+      if (BlockManager::Instance()->IsShaking())
+        m.tremble = std::max(m.tremble, std::fabs(BlockPattern::globalTopBlockPosition));
+    }
+    for (int i = 0; i < 30; ++i) {
+      m.shake = std::max(m.shake, std::fabs(CameraLogic::Instance()->ShakeOffset().y));
+      Frames(1);
+    }
+    GameManager::OnSmash.Unsubscribe(static_cast<const void*>(this));
+    EXPECT_EQ(impacts, 1);
+    return m;
+  }
+};
+
+TEST_F(ComfortRunTest, ReducedMotionLowersTheShakesButKeepsTheWarningVisible) {
+  const Motion normal = OneSmash(false);
+  const Motion reduced = OneSmash(true);
+  EXPECT_GT(normal.tremble, 0.05f);
+  EXPECT_GT(normal.shake, 0.05f);
+  EXPECT_LE(reduced.tremble, normal.tremble * ComfortManager::kReducedTremble + 1e-4f);
+  EXPECT_LE(reduced.shake, normal.shake * 0.5f);
+  EXPECT_GT(reduced.tremble, 0.02f) << "the ceiling still trembles";
+}
+
+}  // namespace
+}  // namespace quobble

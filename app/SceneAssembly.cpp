@@ -13,6 +13,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleCore(scene, options, summary);
   AssembleComfort(scene, options, summary);
   AssembleCamera(scene, options, summary);
+  AssembleEffects(scene, options, summary);
   AssembleTerrain(scene, options, summary);
   AssembleLocalization(scene, options, summary);
   AssembleDirector(scene, options, summary);

@@ -17,6 +17,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleComfort(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCamera(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleEffects(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleLocalization(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);

@@ -9,6 +9,7 @@
 #include "camera_fx/CameraLogic.h"
 #include "camera_fx/CameraRenderTexture.h"
 #include "camera_fx/SoundManager.h"
+#include "camera_fx/VFXManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "core/InputManager.h"
@@ -46,6 +47,11 @@ int CrushDelay() {
 
 void PlaySound(SoundManager::Effect effect) {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play(effect);
+}
+
+// One of the effect manager's templates, from the pool under the level.
+void SpawnEffect(const ObjectTemplate* VFXManager::*effect, Vec3 position) {
+  if (VFXManager* vfx = VFXManager::Instance()) vfx->Spawn(vfx->*effect, position);
 }
 
 // Truncates toward zero to two decimals, written like the general number format.
@@ -171,6 +177,7 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
             pool->Spawn(DeathTemplate, deathPos + kOutOfSight, 0.0f, Level::Root()))
       deathAnimationInstance = death->GetComponent<RunnerDeathAnimationLogic>();
   }
+  SpawnEffect(&VFXManager::VFX_Death, deadObject->transform.Position() + Vec3{0.0f, 0.4f, 0.0f});
   currentRunner = nullptr;
   currentRunnerPhysics = nullptr;
   currentRunnerAnimation = nullptr;
@@ -193,6 +200,10 @@ void GameManager::SmashEscape(bool closeCall) {
   }
   currentPlayerSave.stat_crushavoid_count += 1;
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
+  // The runner's animation position is its feet until the skeleton exists.
+  if (!inLandmark && currentRunner)
+    SpawnEffect(&VFXManager::VFX_Pose, currentRunner->transform.Position() +
+                                           Vec3{0.0f, 0.3f, 0.0f} + Vec3{0.0f, 0.0f, -15.0f});
 }
 
 Routine GameManager::SmashReopen(SmashOutcome& outcome) {
@@ -243,6 +254,7 @@ Routine GameManager::SmashResolve(SmashOutcome& /*outcome*/) {
 }
 
 Routine GameManager::SmashRevive() {
+  SpawnEffect(&VFXManager::VFX_Revive, deathPos + Vec3{0.0f, 0.0f, 5.0f});
   co_await WaitSeconds{kReviveEffectLead};
   if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(kReviveBrightenDelay);
   lives = MaxHeartCount();

@@ -53,10 +53,10 @@ void GroundFollowerLogic_Wave::OnTriggerEnter(Collider& other) {
   nextBlock = other.Object().GetComponent<Block>();
   if (!nextBlock || !BlockAhead(other, true)) return;
   prevBlock = currentBlock;
-  const bool flatToFlat =
-      currentBlock && currentBlock->GetSurfaceType() == SurfaceType::flat &&
-      nextBlock->GetSurfaceType() == SurfaceType::flat &&
-      currentBlock->GetTransform().Position().y != nextBlock->GetTransform().Position().y;
+  // Blocks stand on their column's centre; their surface height is the step.
+  const bool flatToFlat = currentBlock && currentBlock->GetSurfaceType() == SurfaceType::flat &&
+                          nextBlock->GetSurfaceType() == SurfaceType::flat &&
+                          currentBlock->GetCenterPoint().y != nextBlock->GetCenterPoint().y;
   if (flatToFlat) return;
   const float own = GetTransform().Position().x;
   const float start = nextBlock->GetLeftMostPoint().x;

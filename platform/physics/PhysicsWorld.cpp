@@ -167,6 +167,9 @@ void PhysicsWorld::CreateFixtures(Collider& collider) {
     collider.body->CreateFixture(&def);
     return;
   }
+  // Chain edges are one-sided: they stop bodies coming from their right, so
+  // the loop must run counter-clockwise for the outside to be solid.
+  if (SignedArea2(outline) < 0.0f) std::reverse(vertices.begin(), vertices.end());
   b2ChainShape chain;
   chain.CreateLoop(vertices.data(), int32(vertices.size()));
   def.shape = &chain;

@@ -117,13 +117,13 @@ const ObjectTemplate& AddDebrisTemplate(Scene& scene) {
 // along the floor both ways, a flash of grit, and a few stones thrown up.
 const ObjectTemplate& AddImpactTemplate(Scene& scene, const ObjectTemplate& debris) {
   BurstLook dust;
-  dust.count = 14;
+  dust.count = 9;
   dust.lifeMin = 0.5f;
   dust.lifeMax = 0.9f;
   dust.speedMin = 1.5f;
   dust.speedMax = 4.0f;
-  dust.sizeMin = 0.35f;
-  dust.sizeMax = 0.7f;
+  dust.sizeMin = 0.3f;
+  dust.sizeMax = 0.6f;
   dust.cone = 55.0f;  // sideways and a little up: the up direction is turned to each side below
   dust.radius = 0.3f;
   dust.gravity = {0.0f, 1.0f};

@@ -4,7 +4,10 @@
 // render scenes shared with the render tests (corridor, runner, sign, flag,
 // markers, label; the run adds a moving camera, a trail and particles);
 // "flicker" is the run with the full-screen pass at work (a smash's channel
-// offsets held); "game-menu" is the game's own menu and "game-start" the game after a tap.
+// offsets held); "game-menu" is the game's own menu and "game-start" the game after a tap;
+// "game-impact" is a run held still at the peak of a smash's impact, six frames
+// after the ceiling lands: its dust, stones, flash, flicker and shake all at
+// once.
 //
 //   render_bench [--frames N] [--png PREFIX]   (writes PREFIX-<scene>.png)
 
@@ -62,6 +65,24 @@ void BuildGame(Scene& scene, bool tap) {
   if (GameManager* director = GameManager::Instance(); director && tap) director->StartGame();
 }
 
+// A run without the tutorial, stopped (time scale 0) six frames after the
+// first impact.
+void BuildImpact(Scene& scene) {
+  BuildGame(scene, false);
+  GameManager* director = GameManager::Instance();
+  if (!director) return;
+  director->currentPlayerSave.playedTutorial = true;
+  director->StartGame();
+  int impactFrame = -1;
+  GameManager::OnSmash.Subscribe([&] { impactFrame = scene.time.frameCount; }, &scene);
+  constexpr int kPeak = 6;  // frames after the impact: the dust is out, the flash still on
+  for (int i = 0; i < 60 * 30 && (impactFrame < 0 || scene.time.frameCount < impactFrame + kPeak);
+       ++i)
+    scene.Frame(kFrameTime);
+  GameManager::OnSmash.Unsubscribe(static_cast<const void*>(&scene));
+  scene.time.timeScale = 0.0f;
+}
+
 // The channel offsets at the height of a smash's flicker, held for every frame.
 Material FlickerMaterial() {
   Material m("channel_offset");
@@ -85,6 +106,7 @@ std::vector<BenchScene> Scenes(Material& flicker) {
        [](Scene& s) { RenderScenes::Advance(s, kFrameTime); }},
       {"game-menu", [](Scene& s) { BuildGame(s, false); }, {}},
       {"game-start", [](Scene& s) { BuildGame(s, true); }, {}},
+      {"game-impact", [](Scene& s) { BuildImpact(s); }, {}},
   };
 }
 
@@ -133,12 +155,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<FreetypeFont> font =
       FreetypeFont::Load(FontLocator::Find(FontLocator::kDefaultPattern));
   GlRenderer renderer(art, font.get());
-  std::printf("scene       median_ms  p99_ms  draw_calls  (%dx%d, %d frames)\n", kWidth, kHeight,
+  std::printf("scene        median_ms  p99_ms  draw_calls  (%dx%d, %d frames)\n", kWidth, kHeight,
               frames);
   Material flicker = FlickerMaterial();
   for (const BenchScene& bench : Scenes(flicker)) {
     const Result r = Measure(bench, frames, png, *window, renderer);
-    std::printf("%-10s  %9.2f  %6.2f  %10d\n", bench.name, r.medianMs, r.p99Ms, r.drawCalls);
+    std::printf("%-11s  %9.2f  %6.2f  %10d\n", bench.name, r.medianMs, r.p99Ms, r.drawCalls);
   }
   return 0;
 }

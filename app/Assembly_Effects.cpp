@@ -7,6 +7,7 @@
 #include "camera_fx/VFX_ScreenFlash.h"
 #include "camera_fx/VFX_Wave.h"
 #include "core/GlobalSettings.h"
+#include "core/ObjectPool.h"
 #include "platform/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
@@ -304,6 +305,23 @@ void AddScreenFlash(Scene& scene) {
   object.AddComponent<VFX_ScreenFlash>();
 }
 
+// Parks idle effects in the pool at start-up, as many as play keeps alive at
+// once, so that the first smashes and celebrations reuse objects instead of
+// building them mid-play.
+void PreloadEffects(Scene& scene, const VFXManager& vfx) {
+  ObjectPool* pool = ObjectPool::Instance();
+  if (!pool) return;
+  const auto preload = [pool](const ObjectTemplate* recipe, int count) {
+    for (int i = 0; recipe && i < count; ++i) pool->Preload(recipe);
+  };
+  preload(vfx.VFX_Impact, VFXManager::kMaxImpactColumns);
+  preload(scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2);
+  preload(scene.FindTemplate("VFX_ShakeDust"), 24);
+  for (const ObjectTemplate* one : {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose}) preload(one, 1);
+  preload(vfx.VFX_ConfettiCannon, 2);
+  for (const ObjectTemplate* firework : vfx.VFX_FireworkList) preload(firework, 5);
+}
+
 }  // namespace
 
 void AssembleEffects(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
@@ -315,6 +333,7 @@ void AssembleEffects(Scene& scene, const Options& /*options*/, RunSummary& /*sum
   AddShakeDustTemplate(scene);
   AddWaveTemplate(scene);
   object.SetActive(true);
+  PreloadEffects(scene, *vfx);
   AddScreenFlash(scene);
 }
 

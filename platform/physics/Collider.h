@@ -92,6 +92,10 @@ class Collider : public Component {
   PhysicsWorld* world = nullptr;  // the world the body lives in, while live
   b2Body* body = nullptr;
   int bodyLayer = 0;  // the object's layer when the filter last ran
+  // Where the world last put a dynamic body's object: a different place
+  // means code moved it.
+  Vec2 synced;
+  float syncedRotation = 0.0f;  // degrees
 };
 
 }  // namespace quobble

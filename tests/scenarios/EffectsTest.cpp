@@ -170,28 +170,13 @@ TEST_F(EffectsTest, GroundStripsSixteenABlockAndLoweredOnSlopes) {
 }
 
 TEST_F(EffectsTest, AGroundRippleStopsAtAFlatToFlatStepButGoesOnOverSlopes) {
+  // Terrain of steps and slopes only, high under a high ceiling.
+  UseOnlyPattern(R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
+                 R"( "floor": [0, 0, 1, 1, [1, 2], 2, 0, 0],)"
+                 R"( "ceiling": [5, 5, 5, 5, 5, 5, 5, 5]})");
   options.autoplay = true;
   Build();
   ASSERT_TRUE(StartRunInGame());
-  const Block* stepFrom = nullptr;
-  const Block* stepTo = nullptr;
-  const Block* slope = nullptr;
-  const auto find = [&] {
-    const std::vector<Block*> floor = FloorBlocks();
-    for (std::size_t i = 0; i + 1 < floor.size(); ++i) {
-      const Block* a = floor[i];
-      const Block* b = floor[i + 1];
-      if (a->GetSurfaceType() == SurfaceType::flat && b->GetSurfaceType() == SurfaceType::flat &&
-          a->GetCenterPoint().y != b->GetCenterPoint().y) {
-        stepFrom = a;
-        stepTo = b;
-      }
-      if (b->GetSurfaceType() != SurfaceType::flat) slope = b;
-    }
-    return stepFrom && stepTo && slope;
-  };
-  ASSERT_TRUE(RunUntil(find, 60 * 60)) << "the terrain has steps and slopes";
-
   SceneObject& object = scene->CreateObject("Ripple");
   object.SetActive(false);
   auto* ripple = object.AddComponent<GroundFollowerLogic_Wave>();
@@ -200,6 +185,29 @@ TEST_F(EffectsTest, AGroundRippleStopsAtAFlatToFlatStepButGoesOnOverSlopes) {
   const auto enter = [&](const Block* block) {
     ripple->OnTriggerEnter(*const_cast<Block*>(block)->Object().GetComponent<Collider>());
   };
+  // Two neighbours of the live terrain that pass `pair`.
+  const auto findPair = [&](auto pair, const Block*& a, const Block*& b) {
+    return RunUntil(
+        [&] {
+          const std::vector<Block*> floor = FloorBlocks();
+          for (std::size_t i = 0; i + 1 < floor.size(); ++i)
+            if (pair(*floor[i], *floor[i + 1])) {
+              a = floor[i];
+              b = floor[i + 1];
+              return true;
+            }
+          return false;
+        },
+        60 * 90);
+  };
+  const Block* stepFrom = nullptr;
+  const Block* stepTo = nullptr;
+  ASSERT_TRUE(findPair(
+      [](const Block& a, const Block& b) {
+        return a.GetSurfaceType() == SurfaceType::flat && b.GetSurfaceType() == SurfaceType::flat &&
+               a.GetCenterPoint().y != b.GetCenterPoint().y;
+      },
+      stepFrom, stepTo));
   object.transform.SetPosition(stepFrom->GetLeftMostPoint());
   enter(stepFrom);
   EXPECT_EQ(ripple->pointList.size(), 15u) << "the strips ahead on its first block";
@@ -207,10 +215,20 @@ TEST_F(EffectsTest, AGroundRippleStopsAtAFlatToFlatStepButGoesOnOverSlopes) {
   enter(stepTo);
   EXPECT_TRUE(ripple->pointList.empty()) << "no climbing a flat-to-flat step";
 
+  const Block* beforeSlope = nullptr;
+  const Block* slope = nullptr;
+  ASSERT_TRUE(findPair(
+      [](const Block& a, const Block& b) {
+        return a.GetSurfaceType() == SurfaceType::flat && b.GetSurfaceType() != SurfaceType::flat;
+      },
+      beforeSlope, slope));
   ripple->currentBlock = nullptr;
-  object.transform.SetPosition(slope->GetLeftMostPoint() - Vec3{1.0f, 0.0f, 0.0f});
+  ripple->pointList.clear();
+  object.transform.SetPosition(beforeSlope->GetLeftMostPoint());
+  enter(beforeSlope);
+  ripple->pointList.clear();
   enter(slope);
-  EXPECT_EQ(ripple->pointList.size(), 16u) << "a slope ripples all along";
+  EXPECT_EQ(ripple->pointList.size(), 16u) << "from flat onto a slope it ripples all along";
 }
 
 TEST_F(EffectsTest, AStepEffectAtMostOncePerTenthOfASecond) {

@@ -71,6 +71,13 @@ class GameFixture : public ::testing::Test {
   // one that is nothing but crush columns: every smash of a run finds the
   // runner within reach of one.
   void UseCrushOnlyLibrary() {
+    UseOnlyPattern(R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
+                   R"( "floor": [0, 0, 0, 0, 0, 0, 0, 0], "ceiling": [2, 2, 2, 2, 2, 2, 2, 2]})");
+  }
+
+  // A copy of the game's content whose ordinary patterns are all replaced by
+  // the one pattern `json` (named "BlockPattern_Crush" in the file system).
+  void UseOnlyPattern(const std::string& json) {
     contentDir = dataDir / "content";
     const std::filesystem::path source = Resources().Folder();
     std::filesystem::create_directories(contentDir);
@@ -81,9 +88,7 @@ class GameFixture : public ::testing::Test {
       if (name.find("Special") == std::string::npos && name.find("Landmark") == std::string::npos)
         std::filesystem::remove(entry.path());
     }
-    std::ofstream(patterns / "BlockPattern_Crush.json")
-        << R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
-        << R"( "floor": [0, 0, 0, 0, 0, 0, 0, 0], "ceiling": [2, 2, 2, 2, 2, 2, 2, 2]})";
+    std::ofstream(patterns / "BlockPattern_Crush.json") << json;
   }
 
   // Skips the tutorial and starts a run; true once the runner is in the game.

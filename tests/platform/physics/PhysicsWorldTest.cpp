@@ -99,6 +99,16 @@ TEST_F(PhysicsWorldTest, DynamicBodyTakesImpulseAndMovesItsObject) {
   EXPECT_NE(debris.Object().transform.Rotation(), 0.0f);
 }
 
+// An object taken from a pool is activated where it was parked and then
+// moved: its simulated body must follow it there.
+TEST_F(PhysicsWorldTest, DynamicBodyMovedByCodeJumpsWithItsObject) {
+  Collider& debris = Box("debris", {0, 100}, BodyKind::Dynamic, false);
+  debris.Object().transform.SetPosition({5.0f, 2.0f, 0.0f});
+  Step();
+  EXPECT_NEAR(debris.Object().transform.Position().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(debris.Object().transform.Position().y, 2.0f, 0.1f);
+}
+
 // A concave outline collides along its edges; the ground holds debris up
 // whichever way round the outline was written.
 TEST_F(PhysicsWorldTest, DebrisRestsOnAConcaveOutlineOfEitherWinding) {

@@ -17,14 +17,11 @@ void AssembleCamera(Scene& scene, const Options& options, RunSummary& /*summary*
   cameraObject.transform.SetPosition({0.0f, 0.0f, -10.0f});
   Camera* camera = cameraObject.AddComponent<Camera>();
   camera->orthographicSize = 5.0f;
-  camera->pixelWidth = options.width;
-  camera->pixelHeight = options.height;
   auto* follow = cameraObject.AddComponent<CameraLogic>();
   follow->followRunner = true;
   follow->followOffset = {0.0f, GlobalSettings::cameraFollowOffsetYNormal,
                           GlobalSettings::cameraFollowOffsetZ};
-  scene.input.screenWidth = options.width;
-  scene.input.screenHeight = options.height;
+  scene.screen = Screen::Whole(options.width, options.height);  // a window measures it again
 }
 
 }  // namespace quobble

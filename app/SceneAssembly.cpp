@@ -11,6 +11,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("frames", [&scene] { return scene.time.frameCount; });
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
+  AssembleUIInput(scene, options, summary);
   AssembleComfort(scene, options, summary);
   AssembleCamera(scene, options, summary);
   AssembleEffects(scene, options, summary);
@@ -19,9 +20,12 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleDirector(scene, options, summary);
   AssembleRender(scene, options, summary);
   AssembleRunner(scene, options, summary);
-  AssemblePowerups(scene, options, summary);
+  // Analytics before the powerups: their first roll reports a milestone.
   AssembleAnalytics(scene, options, summary);
+  AssemblePowerups(scene, options, summary);
   AssembleSkins(scene, options, summary);
+  AssembleUI(scene, options, summary);
+  AssembleCollectables(scene, options, summary);
   AssembleSound(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });

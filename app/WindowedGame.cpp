@@ -3,7 +3,7 @@
 #include "app/FrameDriver.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
-#include "platform/text/FontLocator.h"
+#include "platform/text/TextLayout.h"
 
 namespace quobble {
 
@@ -12,22 +12,16 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
   if (!window) return nullptr;
   std::unique_ptr<WindowedGame> game(new WindowedGame(scene, std::move(window)));
   game->art = ArtBaker::Bake(scene.resources);
-  const std::string fontFile = FontLocator::Find(FontLocator::kDefaultPattern);
-  if (!fontFile.empty()) game->font = FreetypeFont::Load(fontFile);
-  game->renderer = std::make_unique<GlRenderer>(game->art, game->font.get());
+  game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
   game->FollowDrawableSize();
   return game;
 }
 
 // The camera and the pointer coordinates always use the drawable's pixels.
 void WindowedGame::FollowDrawableSize() {
-  window->DrawableSize(width, height);
-  scene.input.screenWidth = width;
-  scene.input.screenHeight = height;
-  if (Camera* camera = Camera::Main(scene)) {
-    camera->pixelWidth = width;
-    camera->pixelHeight = height;
-  }
+  scene.screen = window->Measure();
+  width = scene.screen.width;
+  height = scene.screen.height;
 }
 
 bool WindowedGame::Step(float dt, Image* capture) {
@@ -43,12 +37,13 @@ bool WindowedGame::Step(float dt, Image* capture) {
   FollowDrawableSize();
   // While the window is away the game stands still; it is still drawn, so the
   // window shows the paused picture.
-  if (!paused) {
+  const int frames = paused ? 0 : clock.Advance(dt);
+  for (int i = 0; i < frames; ++i) {
     if (driver) driver->BeforeFrame(scene);
-    scene.Frame(dt);
+    scene.Frame(GameClock::kGameFrame);
   }
-  renderer->Render(scene, width, height);
   scene.Gui();
+  renderer->Render(scene, width, height);
   if (capture) *capture = renderer->ReadPixels();
   window->Present();
   return !events.quit;

@@ -26,7 +26,7 @@ void CameraLogic::OnCreate() {
 void CameraLogic::InitCamera() {
   if (!followThis || !followRunner || !camera) return;
   float lead = 0.0f;
-  if (camera->pixelWidth > camera->pixelHeight) {
+  if (camera->GetScreen().width > camera->GetScreen().height) {
     lead = camera->ViewportToWorldPoint({GlobalSettings::cameraFollowOffsetX, 0.0f, 0.0f}).x;
   } else {
     lead = camera->ViewportToWorldPoint({0.0f, GlobalSettings::cameraFollowOffsetX, 0.0f}).y;
@@ -47,7 +47,8 @@ void CameraLogic::Follow(const Camera& view) {
   GameManager* director = GameManager::Instance();
   if (director && director->MainRunnerPhysicsLogic()) {
     const float v = director->MainRunnerPhysicsLogic()->CurrentVelocity();
-    const float width = static_cast<float>(view.pixelWidth > 0 ? view.pixelWidth : 1);
+    const int pixels = view.GetScreen().width;
+    const float width = static_cast<float>(pixels > 0 ? pixels : 1);
     const Vec3 lead{
         -(v - GlobalSettings::normalVelocity) / (kReferenceWidth / width * kLeadDivisor), 0.0f,
         0.0f};

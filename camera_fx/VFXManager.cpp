@@ -41,8 +41,7 @@ void VFXManager::OnSmash() {
   killPoints.clear();
   terrain->killPoints(killPoints);
   const float middle = camera->GetTransform().Position().x;
-  const float halfWidth = camera->orthographicSize * float(camera->pixelWidth) /
-                          float(std::max(1, camera->pixelHeight));
+  const float halfWidth = camera->HalfWidth();
   const auto distance = [middle](const Transform* t) {
     return std::fabs(t->Position().x - middle);
   };

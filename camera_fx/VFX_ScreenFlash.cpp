@@ -42,7 +42,7 @@ void VFX_ScreenFlash::LateUpdate() {
   const Vec3 eye = camera->GetTransform().Position();
   GetTransform().SetPosition({eye.x, eye.y, eye.z + depth});
   const float height = 2.0f * camera->orthographicSize;
-  const float width = height * float(camera->pixelWidth) / float(std::max(1, camera->pixelHeight));
+  const float width = 2.0f * camera->HalfWidth();
   sprite->size = {width * 1.1f, height * 1.1f};
 }
 

@@ -21,14 +21,13 @@
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
+#include "ui/UIHeartDisplay.h"
 
 namespace quobble {
 namespace {
 
-constexpr float kSmashLength = 3.5f;          // s: shake, close, hold and reopen
 constexpr float kLoopStartDelay = 0.1f;       // s before the camera is set up
 constexpr float kSquashTime = 0.05f;          // s
-constexpr float kHoldTime = 1.0f;             // s, real: the blocks stay closed
 constexpr float kDeathLinger = 1.0f;          // s the death animation plays on
 constexpr float kReviveEffectLead = 0.2f;     // s
 constexpr float kReviveBrightenDelay = 0.3f;  // s
@@ -69,8 +68,8 @@ struct GameManager::SmashOutcome {
 };
 
 bool GameManager::CanSmash() const {
-  return Now() - lastSmashTime >
-             GlobalSettings::smashInterval * CrushIntervalMultiplier() + kSmashLength &&
+  return Now() - lastSmashTime > GlobalSettings::smashInterval * CrushIntervalMultiplier() +
+                                     GlobalSettings::kSmashLength &&
          currentGameState == GameState::InGame && !PauseSmash && !isPerformingSmashRoutine;
 }
 
@@ -86,6 +85,9 @@ Routine GameManager::SmashLoopRoutine() {
 }
 
 void GameManager::StartSmash(bool tutorial) {
+  // Smashes belong to a run: a trigger on the track after the run has ended
+  // (a landmark in the post-game terrain) starts none.
+  if (currentGameState != GameState::InGame && currentGameState != GameState::Tutorial) return;
   if (!CanSmash() && !tutorial) return;
   if (!isPerformingSmashRoutine) StartRoutine(SmashRoutine(!tutorial));
   if (tutorial) {
@@ -105,7 +107,7 @@ Routine GameManager::SmashRoutine(bool shake) {
   SmashOutcome outcome;
   co_await SmashImpact(outcome);
   canSpawnRunner = false;
-  co_await WaitRealSeconds{kHoldTime};
+  co_await WaitRealSeconds{GlobalSettings::smashHoldTime};
   co_await SmashReopen(outcome);
   co_await SmashResolve(outcome);
   co_await SmashResume(outcome);
@@ -190,6 +192,7 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
   PlaySound(SoundManager::Effect::HeartLost);
+  if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   currentPlayerSave.stat_death_count += 1;
 }
 
@@ -259,6 +262,7 @@ Routine GameManager::SmashRevive() {
   if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(kReviveBrightenDelay);
   lives = MaxHeartCount();
   PlaySound(SoundManager::Effect::Revive);
+  if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   ReviveRunner();
   co_await NextFrame{};
   PauseAllRunnerPhysicsLogic(true);

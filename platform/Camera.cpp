@@ -18,9 +18,12 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
           world.z - centre.z};
 }
 
+const Screen& Camera::GetScreen() const { return GetScene().screen; }
+
 Vec3 Camera::ScreenToWorldPoint(Vec3 screenPixels) const {
-  const float w = pixelWidth > 0 ? float(pixelWidth) : 1.0f;
-  const float h = pixelHeight > 0 ? float(pixelHeight) : 1.0f;
+  const Screen& screen = GetScreen();
+  const float w = screen.width > 0 ? float(screen.width) : 1.0f;
+  const float h = screen.height > 0 ? float(screen.height) : 1.0f;
   return ViewportToWorldPoint({screenPixels.x / w, screenPixels.y / h, screenPixels.z});
 }
 

@@ -6,7 +6,7 @@
 #include "core/GlobalSettings.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
-#include "platform/Camera.h"
+#include "core/TrackView.h"
 #include "platform/Log.h"
 #include "terrain/Block.h"
 #include "terrain/BlockPattern.h"
@@ -18,6 +18,7 @@ namespace quobble {
 // [SECTION] Library
 
 void BlockManager::OnCreate() {
+  random.Seed(randomSeed);
   BuildShakeCurves();
   LoadLibrary();
   Init();
@@ -127,14 +128,14 @@ const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty)
 const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty,
                                                         bool firstEverRun) {
   const float r =
-      GetRandom().Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
+      random.Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
   calculatedDifficulty =
       std::clamp(currentDifficulty + r, minimumDifficultyAvailable,
                  std::max(minimumDifficultyAvailable, maximumDifficultyAvailable));
   const std::vector<std::string>* chosen = NearestGroup(
       firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict, calculatedDifficulty);
   if (!chosen || chosen->empty()) return menuPatternName;
-  return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
+  return (*chosen)[std::size_t(random.Range(0, int(chosen->size())))];
 }
 
 const std::vector<std::string>* BlockManager::NearestGroup(const DifficultyMap& map, float target) {
@@ -160,7 +161,7 @@ void BlockManager::SpawnStart(const char* name) {
 
 void BlockManager::SpawnLandmark() {
   if (landmarkList.empty()) return;
-  const int pick = GetRandom().Range(0, int(landmarkList.size()));
+  const int pick = random.Range(0, int(landmarkList.size()));
   // One pattern; the sequence keeps its storage, so a landmark allocates nothing.
   const ObjectTemplate* recipe = FindTemplate(landmarkList[std::size_t(pick)]);
   patternSequence.assign(1, recipe ? recipe : FindTemplate(pattern_menu));
@@ -237,13 +238,14 @@ Block* BlockManager::ClosestOfNeighbours(Block* current, Vec3 pos) {
 
 // [SECTION] Streaming
 
+// Streaming looks at the track view, the same on every screen, so that a seed
+// lays the same track whatever the window's size.
 float BlockManager::ViewportX(Vec3 world) const {
-  const Camera* camera = Camera::Main(GetScene());
-  return camera ? camera->WorldToViewportPoint(world).x : 0.5f;
+  return TrackView::ViewportX(GetScene(), world).value_or(0.5f);
 }
 
 void BlockManager::Update() {
-  if (patternQueue.empty() || !Camera::Main(GetScene())) return;
+  if (patternQueue.empty() || !TrackView::ViewportX(GetScene(), {})) return;
   RemoveBehind();
   AppendAhead();
 }

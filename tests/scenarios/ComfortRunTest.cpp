@@ -33,7 +33,7 @@ class ComfortRunTest : public GameFixture {
     for (int i = 0; i < 60 * 12 && impacts == 0; ++i) {
       Frames(1);
       if (BlockManager::Instance()->IsShaking())
-        m.tremble = std::max(m.tremble, std::fabs(BlockPattern::globalTopBlockPosition));
+        m.tremble = std::max(m.tremble, std::fabs(BlockPattern::GlobalTopBlockPosition()));
     }
     float lastFringe = 1.0f;
     for (int i = 0; i < 30; ++i) {

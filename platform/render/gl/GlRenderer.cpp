@@ -46,19 +46,13 @@ void main() {
   gl_Position = vec4(p, 0.0, 1.0);
 })";
 
-// Each channel read at its own offset, in screen texture space (0..1).
-const char* kPassFragment = R"(#version 300 es
+// The pass with nothing to change: the frame copied as it is.
+const char* kCopyFragment = R"(#version 300 es
 precision highp float;
 in highp vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uRed;
-uniform vec2 uGreen;
-uniform vec2 uBlue;
 out vec4 outColor;
-void main() {
-  outColor = vec4(texture(uScene, vUv + uRed).r, texture(uScene, vUv + uGreen).g,
-                  texture(uScene, vUv + uBlue).b, 1.0);
-})";
+void main() { outColor = texture(uScene, vUv); })";
 
 GLuint Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -115,9 +109,15 @@ GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
 }  // namespace
 
 GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
-    : art(artSet), glyphs(glyphSource), builder(artSet, glyphSource) {
+    : art(artSet),
+      glyphs(glyphSource),
+      builder(artSet, glyphSource),
+      uiBuilder(artSet.atlas, glyphSource) {
   spriteProgram = Link(kSpriteVertex, kSpriteFragment);
-  passProgram = Link(kPassVertex, kPassFragment);
+  viewUniform = glGetUniformLocation(spriteProgram, "uView");
+  rotationUniform = glGetUniformLocation(spriteProgram, "uRotation");
+  textureUniform = glGetUniformLocation(spriteProgram, "uTexture");
+  CompilePassShaders();
   glGenVertexArrays(1, &vao);
   glGenVertexArrays(1, &passVao);
   glGenBuffers(1, &vbo);
@@ -143,7 +143,8 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
 
 GlRenderer::~GlRenderer() {
   glDeleteProgram(spriteProgram);
-  glDeleteProgram(passProgram);
+  glDeleteProgram(copyShader.program);
+  for (const auto& [name, shader] : passShaders) glDeleteProgram(shader.program);
   glDeleteVertexArrays(1, &vao);
   glDeleteVertexArrays(1, &passVao);
   glDeleteBuffers(1, &vbo);
@@ -192,31 +193,55 @@ unsigned GlRenderer::TextureOf(TextureId id) const {
   return atlasTexture;
 }
 
-void GlRenderer::DrawScene(const Scene& scene) {
+void GlRenderer::ClearToBackground(const Scene& scene) {
   const Camera* camera = Camera::Main(scene);
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (!camera) return;
+}
+
+bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
+  const Camera* camera = Camera::Main(scene);
+  if (!camera) return false;
   builder.Build(scene, *camera, frame);
+  UIScreen screen = UIScreen::From(scene.screen);
+  screen.width = width;
+  screen.height = height;
+  if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
+    screen.safeArea = screen.Full();
+  uiBuilder.Build(scene, screen, frame);
   UploadGlyphs();  // after the layout: it may have added glyphs
-  if (frame.batches.empty()) return;
-  const Vec3 centre = camera->GetTransform().Position();
-  glUseProgram(spriteProgram);
-  glUniform4f(glGetUniformLocation(spriteProgram, "uView"), 1.0f / camera->HalfWidth(),
-              1.0f / camera->orthographicSize, -centre.x, -centre.y);
-  const float turn = -camera->GetTransform().Rotation() * kDegToRad;
-  glUniform2f(glGetUniformLocation(spriteProgram, "uRotation"), std::cos(turn), std::sin(turn));
-  glUniform1i(glGetUniformLocation(spriteProgram, "uTexture"), 0);
-  glBindVertexArray(vao);
+  if (frame.BatchCount() == 0) return false;
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(DrawVertex)),
                frame.vertices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(vao);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
                frame.indices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(0);
+  return true;
+}
+
+void GlRenderer::DrawPasses(DrawPassId first, DrawPassId last) {
+  glUseProgram(spriteProgram);
+  glUniform1i(textureUniform, 0);
+  glBindVertexArray(vao);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  for (const DrawBatch& batch : frame.batches) {
+  for (std::size_t i = std::size_t(first); i <= std::size_t(last); ++i)
+    DrawBatches(frame.passes[i]);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawBatches(const DrawPass& pass) {
+  if (pass.batches.empty()) return;
+  const DrawView& view = pass.view;
+  glUniform4f(viewUniform, 1.0f / view.halfExtent.x, 1.0f / view.halfExtent.y, -view.centre.x,
+              -view.centre.y);
+  const float turn = -view.rotation * kDegToRad;
+  glUniform2f(rotationUniform, std::cos(turn), std::sin(turn));
+  for (const DrawBatch& batch : pass.batches) {
     if (batch.indexCount == 0) continue;
     if (batch.blended)
       glEnable(GL_BLEND);
@@ -227,21 +252,22 @@ void GlRenderer::DrawScene(const Scene& scene) {
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls;
   }
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
 }
 
-void GlRenderer::DrawPass(const Material* material) {
-  glUseProgram(passProgram);
-  auto offset = [&](const char* uniform, const char* x, const char* y) {
-    const bool on = material && material->Shader() == "channel_offset";
-    glUniform2f(glGetUniformLocation(passProgram, uniform), on ? material->GetFloat(x) : 0.0f,
-                on ? material->GetFloat(y) : 0.0f);
-  };
-  offset("uRed", "_RedX", "_RedY");
-  offset("uGreen", "_GreenX", "_GreenY");
-  offset("uBlue", "_BlueX", "_BlueY");
-  glUniform1i(glGetUniformLocation(passProgram, "uScene"), 0);
+// Every active uniform of the shader takes the material property of its name;
+// samplers take texture unit 0, the frame.
+void GlRenderer::DrawFullScreen(const PassShader& shader, const Material& material) {
+  glUseProgram(shader.program);
+  for (const Uniform& u : shader.uniforms) {
+    if (u.type == GL_FLOAT) {
+      glUniform1f(u.location, material.GetFloat(u.name));
+    } else if (u.type == GL_FLOAT_VEC4) {
+      const Color c = material.GetColor(u.name);
+      glUniform4f(u.location, c.r, c.g, c.b, c.a);
+    } else if (u.type == GL_INT || u.type == GL_SAMPLER_2D) {
+      glUniform1i(u.location, u.type == GL_INT ? material.GetInt(u.name) : 0);
+    }
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, targetTexture);
   glBindVertexArray(passVao);
@@ -250,10 +276,40 @@ void GlRenderer::DrawPass(const Material* material) {
   ++drawCalls;
 }
 
-bool GlRenderer::PassChangesPicture(const Material* material) {
-  if (!material || material->Shader() != "channel_offset") return false;
-  for (const char* name : {"_RedX", "_RedY", "_GreenX", "_GreenY", "_BlueX", "_BlueY"})
-    if (material->GetFloat(name) != 0.0f) return true;
+void GlRenderer::CompilePassShaders() {
+  auto make = [](const std::string& fragment) {
+    PassShader shader;
+    shader.program = Link(kPassVertex, fragment.c_str());
+    shader.unchangedAtZero = fragment.find("#pragma unchanged_at_zero") != std::string::npos;
+    GLint count = 0;
+    glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      char name[128] = {};
+      GLint size = 0;
+      GLenum type = 0;
+      glGetActiveUniform(shader.program, GLuint(i), sizeof name, nullptr, &size, &type, name);
+      shader.uniforms.push_back({glGetUniformLocation(shader.program, name), type, name});
+    }
+    return shader;
+  };
+  copyShader = make(kCopyFragment);
+  for (const auto& [name, source] : art.shaders) passShaders[name] = make(source);
+}
+
+const GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* material) {
+  if (!material) return nullptr;
+  const auto it = passShaders.find(material->Shader());
+  if (it != passShaders.end()) return &it->second;
+  if (unknownShaders.insert(material->Shader()).second)
+    Log::Warning("No full-screen shader named " + material->Shader() +
+                 "; the picture goes to the screen unchanged");
+  return nullptr;
+}
+
+bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& material) {
+  if (!shader.unchangedAtZero) return true;
+  for (const Uniform& u : shader.uniforms)
+    if (u.type == GL_FLOAT && material.GetFloat(u.name) != 0.0f) return true;
   return false;
 }
 
@@ -262,15 +318,25 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   if (width <= 0 || height <= 0) return;
   ResizeTarget(width, height);
   const Camera* camera = Camera::Main(scene);
-  const Material* pass = camera ? camera->fullScreenMaterial : nullptr;
-  const bool runPass = alwaysRunPass || PassChangesPicture(pass);
+  const Material* material = camera ? camera->fullScreenMaterial : nullptr;
+  const PassShader* shader = FindPassShader(material);
+  const bool changes = shader && PassChangesPicture(*shader, *material);
+  const bool runPass = alwaysRunPass || changes;
+  const bool any = BuildFrame(scene, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, runPass ? targetFbo : 0);
   glViewport(0, 0, width, height);
-  DrawScene(scene);
-  if (!runPass) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-  DrawPass(pass);
+  ClearToBackground(scene);
+  if (any) DrawPasses(DrawPassId::World, DrawPassId::WorldUi);
+  if (runPass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    const Material none;
+    if (shader)
+      DrawFullScreen(*shader, *material);
+    else
+      DrawFullScreen(copyShader, none);
+  }
+  if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);
 }
 
 Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }

@@ -36,11 +36,11 @@ class SoundManager : public SingleInstance<SoundManager> {
 
   // Played by the smash cycle (tremble, slam, close call, crush, heart lost,
   // revive); a skin unlocked plays when the skin manager reports one.
-  // Pending: the UI buttons (screens) play Effect::Button on a press, and the
-  // menu's sound button calls SetMuted; the medal collectable plays Medal.
+  // Pending: the menu buttons (Menu_AudioButtonLogic and the others) play
+  // Effect::Button on a press, and the sound button calls SetMuted.
   void Play(Effect effect, float pitch = 1.0f);
-  // The medal at position `index` (0 = first) of a tally: each one a step higher.
-  // Pending: the post-game medal tally calls it once per medal counted.
+  // The medal at position `index` (0 = first) of a pass through the post-game
+  // stretch: each one a step higher. Called as the runner picks each one up.
   void PlayMedal(int index);
   void StopTremble();
   void SetMusicVolume(float volume);

@@ -14,9 +14,9 @@ class VFXManager : public SingleInstance<VFXManager> {
   static constexpr int kMaxImpactColumns = 6;  // crush columns that burst at one impact
 
   // Spawned by the smash cycle: death, revive, pose; by the landmark's smash
-  // trigger: confetti and fireworks. Pending: the runner animation's skin swap
-  // spawns VFX_SkinSwap, the skin and medal collectables spawn VFX_CollectSkin
-  // and VFX_CollectMedal.
+  // trigger: confetti and fireworks; by the skin and medal pick-ups (their
+  // collect effects). Pending: the runner animation's skin swap spawns
+  // VFX_SkinSwap.
   const ObjectTemplate* VFX_Death = nullptr;
   const ObjectTemplate* VFX_Revive = nullptr;
   const ObjectTemplate* VFX_CollectSkin = nullptr;

@@ -317,7 +317,10 @@ void PreloadEffects(Scene& scene, const VFXManager& vfx) {
   preload(vfx.VFX_Impact, VFXManager::kMaxImpactColumns);
   preload(scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2);
   preload(scene.FindTemplate("VFX_ShakeDust"), 24);
-  for (const ObjectTemplate* one : {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose}) preload(one, 1);
+  for (const ObjectTemplate* one :
+       {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose, vfx.VFX_CollectSkin})
+    preload(one, 1);
+  preload(vfx.VFX_CollectMedal, 4);
   preload(vfx.VFX_ConfettiCannon, 2);
   for (const ObjectTemplate* firework : vfx.VFX_FireworkList) preload(firework, 5);
 }

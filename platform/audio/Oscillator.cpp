@@ -1,8 +1,8 @@
 #include "platform/audio/Oscillator.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "platform/Math.h"
 #include "platform/audio/AudioFormat.h"
 
 namespace quobble {
@@ -34,7 +34,7 @@ float Oscillator::Next(float frequency) {
   const float dt = std::fmin(frequency / float(kAudioSampleRate), 0.5f);
   float out = 0.0f;
   switch (wave) {
-    case Waveform::Sine: out = std::sin(2.0f * std::numbers::pi_v<float> * phase); break;
+    case Waveform::Sine: out = std::sin(2.0f * kPi * phase); break;
     case Waveform::Saw: out = 2.0f * phase - 1.0f - PolyBlep(phase, dt); break;
     case Waveform::Square:
     case Waveform::Triangle: {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "platform/Math.h"
 #include "platform/audio/AudioFormat.h"
 
 namespace quobble {
 
 void SynthFilter::Set(float cutoff, float resonance) {
   const float fc = std::clamp(cutoff, 10.0f, 0.45f * float(kAudioSampleRate));
-  const float g = std::tan(std::numbers::pi_v<float> * fc / float(kAudioSampleRate));
+  const float g = std::tan(kPi * fc / float(kAudioSampleRate));
   k = std::max(2.0f - 2.0f * std::clamp(resonance, 0.0f, 1.0f), 0.05f);
   a1 = 1.0f / (1.0f + g * (g + k));
   a2 = g * a1;

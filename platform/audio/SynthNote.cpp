@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "platform/Math.h"
 #include "platform/audio/AudioFormat.h"
 
 namespace quobble {
 namespace {
 
 constexpr int kControlStep = 32;  // samples between updates of pitch, cutoff and tremolo
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kTwoPi = 2.0f * kPi;
 
 // Pitch and filter of the note at time t: changed at control rate.
 struct Control {

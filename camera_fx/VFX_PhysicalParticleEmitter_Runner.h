@@ -3,6 +3,9 @@
 // runner, the launch cone follows its speed v. At speed 1 the debris flies
 // straight up in a 90° cone; faster running tilts the cone, narrows it, and
 // throws bigger pieces harder.
+//
+// Pending: the runner's feet carry one each (through ParticleLogic_Foot's
+// emitterTemplate), once the runner animation raises its step events.
 
 #include "camera_fx/VFX_PhysicalParticleEmitter.h"
 

@@ -16,7 +16,8 @@ struct Options {
   bool patternReport = false;
   bool textReport = false;
   bool animReport = false;
-  int frames = -1;  // frames to run; -1 = until the window closes
+  bool reducedMotion = false;  // comfort: gentle shakes and flashes for this session
+  int frames = -1;             // frames to run; -1 = until the window closes
   std::uint32_t seed = 1;
   int width = 1280;  // window or screenshot size, pixels
   int height = 720;
@@ -26,6 +27,7 @@ struct Options {
   std::string screenshot;   // PNG to write after the last frame
   std::string dumpUi;       // JSON of the visible UI to write at exit
   std::string inputScript;  // timed input to play (see InputScript)
+  std::string audioOut;     // headless: WAV file the mix is rendered to
 };
 
 struct ParseResult {

@@ -312,11 +312,12 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
   RectTransform& panel = Element(scene, "PausePanel", *s.safe, false);
   panel.Anchor({0.5f, 0.5f}, {520.0f, 420.0f});
   AddImage(panel, "ui_panel", 24.0f);
-  RectTransform& icon = Element(scene, "Play", panel.GetTransform());
-  icon.Stretch({0.25f, 0.2f}, {0.75f, 0.8f});
-  UIImage& play = AddImage(icon, "icon_play");
-  play.preserveAspect = true;
-  play.color = kSand;
+  RectTransform& face = Element(scene, "Play", panel.GetTransform());
+  face.Anchor({0.5f, 0.5f}, {240.0f, 240.0f});
+  AddImage(face, "ui_button_round");
+  RectTransform& icon = Element(scene, "Icon", face.GetTransform());
+  icon.Stretch({0.22f, 0.2f}, {0.82f, 0.8f});
+  AddImage(icon, "icon_play").preserveAspect = true;
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                 150.0f, "icon_pause");

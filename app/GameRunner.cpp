@@ -5,6 +5,9 @@
 #include <iostream>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserGame.h"
+#endif
 #include "app/FrameDriver.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
@@ -93,6 +96,13 @@ void PrepareScene(Scene& scene, const Options& options, const char* executablePa
 int RunGame(const Options& options, const char* executablePath) {
   if (options.patternReport)
     return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
+#ifdef __EMSCRIPTEN__
+  // A page has no blocking loop: the browser's animation frames drive the game.
+  if (!options.headless && options.screenshot.empty()) {
+    RunInBrowser(options, executablePath);
+    return 0;
+  }
+#endif
   QuitSignal::Install();
   Scene scene;
   RunSummary summary;

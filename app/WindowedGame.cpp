@@ -30,16 +30,26 @@ void WindowedGame::FollowDrawableSize() {
   }
 }
 
+void WindowedGame::SetHidden(bool isHidden) {
+  hidden = isHidden;
+  FollowAway();
+}
+
+void WindowedGame::FollowAway() {
+  const bool away = unfocused || hidden;
+  if (away == paused) return;
+  paused = away;
+  if (paused)
+    scene.Pause();
+  else
+    scene.Resume();
+}
+
 bool WindowedGame::Step(float dt, Image* capture) {
   const WindowEvents events = pump.Poll(scene.input, *window);
-  if (events.focusLost && !paused) {
-    paused = true;
-    scene.Pause();
-  }
-  if (events.focusGained && paused) {
-    paused = false;
-    scene.Resume();
-  }
+  if (events.focusLost) unfocused = true;
+  if (events.focusGained) unfocused = false;
+  FollowAway();
   FollowDrawableSize();
   // While the window is away the game stands still; it is still drawn, so the
   // window shows the paused picture.

@@ -2,8 +2,9 @@
 // The game with a window (or an offscreen surface): the SDL window and event
 // pump, the baked art, the font and the GL renderer around one scene. One
 // Step is one frame: poll input into scene.input → scene.Frame(dt) → render →
-// scene.Gui() → present. Losing the focus pauses the application
-// (scene.Pause(), no scene frames); regaining it resumes.
+// scene.Gui() → present. Losing the focus, or the page holding the game
+// being hidden, pauses the application (scene.Pause(), no scene frames);
+// when neither holds any more it resumes.
 
 #include <memory>
 
@@ -30,6 +31,8 @@ class WindowedGame {
   void SetDriver(FrameDriver* frameDriver) { driver = frameDriver; }
   GlRenderer& GetRenderer() { return *renderer; }
   void FollowDrawableSize();
+  // The page that shows the window was hidden or shown again (a browser tab).
+  void SetHidden(bool isHidden);
 
  private:
   WindowedGame(Scene& s, std::unique_ptr<SdlWindow> w) : scene(s), window(std::move(w)) {}
@@ -41,8 +44,12 @@ class WindowedGame {
   std::unique_ptr<FreetypeFont> font;  // null when no font could be loaded: labels are skipped
   std::unique_ptr<GlRenderer> renderer;
   SdlEventPump pump;
-  bool paused = false;  // the window lost the focus: no scene frames until it is back
-  int width = 0;        // drawable pixels
+  void FollowAway();
+
+  bool unfocused = false;  // the window lost the keyboard focus
+  bool hidden = false;     // the page is hidden
+  bool paused = false;     // unfocused or hidden: no scene frames until both are over
+  int width = 0;           // drawable pixels
   int height = 0;
 };
 

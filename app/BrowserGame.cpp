@@ -35,7 +35,9 @@ struct BrowserGame {
   double workMs = 0.0;     // mean time of one frame's update, render and GUI, ms
   // The page's safe-area insets, drawable pixels: left, top, right, bottom.
   float safeArea[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  std::string status;  // the last status handed to the page
+  std::string status;        // the last status handed to the page
+  bool captureNext = false;  // the page asked for the next frame's picture
+  Image capture;             // the last picture asked for, rows from the top
 };
 
 namespace {
@@ -48,7 +50,9 @@ void Frame(void* arg) {
   const double now = emscripten_get_now();
   const double dt = std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime);
   browser->lastFrame = now;
-  browser->game->Step(float(dt));
+  const bool capturing = browser->captureNext;
+  browser->captureNext = false;
+  browser->game->Step(float(dt), capturing ? &browser->capture : nullptr);
   const double work = emscripten_get_now() - now;
   browser->workMs += (work - browser->workMs) * kWorkSmoothing;
 }
@@ -122,6 +126,17 @@ EMSCRIPTEN_KEEPALIVE void quobble_set_safe_area(quobble::BrowserGame* browser, f
   browser->safeArea[3] = bottom;
 }
 
+// The next frame's picture is kept for quobble_capture.
+EMSCRIPTEN_KEEPALIVE void quobble_request_capture(quobble::BrowserGame* browser) {
+  browser->captureNext = true;
+}
+
+// The kept picture as RGBA bytes, rows from the top, `width` × `height` of
+// the status's "capture"; null before the first capture.
+EMSCRIPTEN_KEEPALIVE const void* quobble_capture(quobble::BrowserGame* browser) {
+  return browser->capture.Empty() ? nullptr : browser->capture.Pixels().data();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   using namespace quobble;
   nlohmann::ordered_json status = browser->summary.Build();
@@ -132,6 +147,7 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   status["screen"] = {browser->scene.input.screenWidth, browser->scene.input.screenHeight};
   status["safe_area"] = browser->safeArea;
   status["frame_work_ms"] = browser->workMs;
+  status["capture"] = {browser->capture.Width(), browser->capture.Height()};
   browser->status = status.dump();
   return browser->status.c_str();
 }

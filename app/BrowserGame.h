@@ -7,7 +7,8 @@
 // - its visibility: a hidden page pauses the game and saves the record;
 // - its safe-area insets;
 // - a status for window.quobble: the run summary's figures, the runner's
-//   velocity, the held halves of the screen and the time of a frame's work.
+//   velocity, the held halves of the screen and the time of a frame's work;
+// - the picture of a frame, read back before it is shown.
 
 namespace quobble {
 

@@ -19,10 +19,13 @@ constexpr int kMaxDecimals = 15;
 // grouping marks of up to 3 bytes, a decimal mark and 15 fraction digits.
 constexpr std::size_t kTextCapacity = 1024;
 
+// The JavaScript below keeps its own layout.
+// clang-format off
+
 // The BCP 47 tag of a locale name ("de_DE" -> "de-DE"), or empty when the
 // browser does not accept it.
 EM_JS(int, quobble_culture_tag, (const char* name, char* out, int capacity), {
-  var tag = UTF8ToString(name).replace(/ _ / g, "-");
+  var tag = UTF8ToString(name).split("_").join("-");
   try {
     tag = Intl.getCanonicalLocales(tag)[0] || "";
   } catch (e) {
@@ -53,6 +56,8 @@ EM_JS(int, quobble_culture_decimal, (const char* tag, char* out, int capacity), 
   var mark = parts.find(function(part) { return part.type == "decimal"; });
   return stringToUTF8(mark ? mark.value : ".", out, capacity);
 });
+
+// clang-format on
 
 std::string FormatWith(const std::string& tag, double value, int decimals, bool grouping) {
   std::array<char, kTextCapacity> text{};

@@ -107,6 +107,21 @@
     Object.defineProperty(hook, "bestDistance", { get: function () { return status().distance_best; } });
     Object.defineProperty(hook, "summary", { get: status });
     hook.storage = Module.quobbleStorage;
+    // Resolves with the next frame's picture: { width, height, pixels } (RGBA, rows from the top).
+    hook.capture = function () {
+      Module._quobble_request_capture(game);
+      var frames = status().frames;
+      return new Promise(function (resolve) {
+        (function poll() {
+          var now = status();
+          if (now.frames <= frames) return requestAnimationFrame(poll);
+          var pointer = Module._quobble_capture(game);
+          var size = now.capture[0] * now.capture[1] * 4;
+          resolve({ width: now.capture[0], height: now.capture[1],
+                    pixels: Module.HEAPU8.slice(pointer, pointer + size) });
+        })();
+      });
+    };
     // The first frame is drawn by the first animation frame after the loop starts.
     requestAnimationFrame(function () {
       requestAnimationFrame(function () { hook.firstFrameMs = performance.now(); });

@@ -1,0 +1,220 @@
+// The browser test of the web build: serves build-web/dist on loopback and
+// plays it in headless Chromium (through playwright-core) as a phone held in
+// landscape, with touch and a device pixel ratio of 3.
+//
+//   node tests/web/BrowserTest.mjs <dist folder> <chromium executable>
+//
+// Prints one line per check and the measured figures; exit code 1 when a check fails.
+
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import { createRequire } from "node:module";
+
+const require = createRequire(import.meta.url);
+const { chromium } = require("playwright-core");
+
+const [dist, executablePath] = process.argv.slice(2);
+const kPhone = { width: 844, height: 390 };  // CSS pixels, landscape
+const kFirstFrameLimit = 5000;  // ms from navigation to the first drawn frame
+const kTypes = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".png": "image/png", ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+};
+
+// A static server of the page's folder; nothing outside it is served.
+function serve(folder) {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const relative = normalize(path === "/" ? "/index.html" : path);
+    if (relative.includes("..")) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(join(folder, relative));
+      response.writeHead(200, { "Content-Type": kTypes[extname(relative)] || "application/octet-stream",
+                                "Cache-Control": "no-cache" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+let failures = 0;
+function check(ok, what, detail = "") {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
+  if (!ok) failures++;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const status = (page) => page.evaluate(() => window.quobble.status());
+
+async function waitFor(page, predicate, timeout, arg) {
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// A finger on the screen for a tenth of a second, as a person taps.
+async function tap(session, point) {
+  await touch(session, "touchStart", [point]);
+  await sleep(100);
+  await touch(session, "touchEnd", []);
+}
+
+// Fingers held through the DevTools protocol: Playwright's touchscreen only taps.
+async function touch(session, type, points) {
+  await session.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((p, i) => ({ x: p[0], y: p[1], id: i + 1, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+const kLeft = [kPhone.width * 0.2, kPhone.height * 0.6];
+const kRight = [kPhone.width * 0.8, kPhone.height * 0.6];
+
+// The runner's velocity before and at the end of holding `points` for `ms`.
+async function holdVelocity(page, session, points, ms) {
+  const before = (await status(page)).runner_velocity;
+  await touch(session, "touchStart", points);
+  await sleep(ms);
+  const during = await status(page);
+  await touch(session, "touchEnd", []);
+  await sleep(300);
+  return { before, after: during.runner_velocity, held: during.held };
+}
+
+async function main() {
+  let server = await serve(dist);
+  const origin = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath, headless: true,
+    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+           "--no-first-run", "--disable-quic"],
+  });
+  const context = await browser.newContext({
+    viewport: kPhone, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  const session = await context.newCDPSession(page);
+
+  // Loads and draws a frame within 5 s.
+  const navigated = Date.now();
+  await page.goto(origin);
+  const drew = await waitFor(page, () => window.quobble && window.quobble.firstFrameMs > 0, kFirstFrameLimit);
+  const firstFrameMs = drew ? await page.evaluate(() => window.quobble.firstFrameMs) : Date.now() - navigated;
+  check(drew, "the page draws its first frame within 5 s", `${Math.round(firstFrameMs)} ms`);
+  if (!drew) throw new Error("no first frame: " + errors.join(" | "));
+  let s = await status(page);
+  check(s.state === "InMenu", "the game waits in the menu", s.state);
+  check(s.screen[0] === kPhone.width * 3 && s.screen[1] === kPhone.height * 3,
+        "the picture has the device's pixels", s.screen.join("x"));
+
+  // A tap starts a run; the first one opens with the tutorial.
+  await tap(session, [kPhone.width / 2, kPhone.height / 2]);
+  const startedRun = await waitFor(page, () => window.quobble.state !== "InMenu", 5000);
+  s = await status(page);
+  check(startedRun && s.runs_started === 1, "a tap starts a run", s.state);
+  // Holding right carries the runner through the tutorial into the game.
+  for (let i = 0; i < 30 && (await status(page)).state !== "InGame"; i++)
+    await holdVelocity(page, session, [kRight], 1000);
+  s = await status(page);
+  check(s.state === "InGame", "the run is under way", s.state);
+
+  // Each half of the screen is a hold button; fingers may hold both.
+  const faster = await holdVelocity(page, session, [kRight], 800);
+  check(faster.after > faster.before && faster.held.right,
+        "holding the right half raises the runner's velocity", `${faster.before.toFixed(2)} -> ${faster.after.toFixed(2)}`);
+  await sleep(700);
+  const slower = await holdVelocity(page, session, [kLeft], 800);
+  check(slower.after < slower.before && slower.held.left,
+        "holding the left half lowers the runner's velocity", `${slower.before.toFixed(2)} -> ${slower.after.toFixed(2)}`);
+  const both = await holdVelocity(page, session, [kLeft, kRight], 500);
+  check(both.held.left && both.held.right && both.held.pointers === 2, "two fingers hold both halves",
+        JSON.stringify(both.held));
+
+  // The frame shows the world: the picture read back before it is shown.
+  // Pending: the HUD's hearts, once the HUD is drawn, where the UI dump places them.
+  const picture = await page.evaluate(async () => {
+    const shot = await window.quobble.capture();
+    const colours = new Set();
+    let sky = 0;
+    for (let gy = 0; gy < 24; gy++)
+      for (let gx = 0; gx < 48; gx++) {
+        const x = Math.floor((gx + 0.5) * shot.width / 48), y = Math.floor((gy + 0.5) * shot.height / 24);
+        const i = (y * shot.width + x) * 4, p = shot.pixels;
+        colours.add((p[i] >> 4) + "," + (p[i + 1] >> 4) + "," + (p[i + 2] >> 4));
+        if (Math.abs(p[i] - 0xdc) < 8 && Math.abs(p[i + 1] - 0xdc) < 8 && Math.abs(p[i + 2] - 0xdc) < 8) sky++;
+      }
+    return { width: shot.width, height: shot.height, colours: colours.size, sky };
+  });
+  check(picture.width === kPhone.width * 3 && picture.colours >= 4 && picture.sky > 0,
+        "the WebGL frame shows the corridor and the runner",
+        `${picture.width}x${picture.height}, ${picture.colours} colours, ${picture.sky} sky samples`);
+
+  // The frame time of a run: animation frames over 3 s, and the game's own work per frame.
+  const pace = await page.evaluate(() => new Promise((resolve) => {
+    const times = [];
+    (function tick(t) {
+      times.push(t);
+      if (t - times[0] < 3000) return requestAnimationFrame(tick);
+      resolve({ frameMs: (times[times.length - 1] - times[0]) / (times.length - 1) });
+    })(performance.now());
+  }));
+  s = await status(page);
+  console.log(`figure: frame time ${pace.frameMs.toFixed(1)} ms, game work ${s.frame_work_ms.toFixed(1)} ms per frame`);
+
+  // Play on (fast, so the ceiling catches the runner) until the run ends and
+  // its record is stored.
+  const ended = Date.now();
+  const hold = process.env.HOLD === "left" ? kLeft : kRight;
+  while (Date.now() - ended < 180000 && !((await status(page)).distance_best > 0))
+    await holdVelocity(page, session, [hold], 1500);
+  console.log("debug run end after", Date.now() - ended);
+  s = await status(page);
+  check(s.distance_best > 0, "a finished run sets the best distance", `${s.distance_best}`);
+  // The record is saved as the game returns to the menu, and then stored.
+  const writes = await page.evaluate(() => window.quobble.storage.writes);
+  const stored = await waitFor(page, (before) => window.quobble.state === "InMenu" &&
+    !window.quobble.storage.writing && window.quobble.storage.writes > before, 30000, writes);
+  check(stored, "the record is stored in the browser after the run",
+        JSON.stringify(await page.evaluate(() => window.quobble.storage)));
+
+  // A reload keeps the best distance.
+  const best = s.distance_best;
+  await page.reload();
+  await waitFor(page, () => window.quobble && window.quobble.ready, 10000);
+  s = await status(page);
+  check(s.distance_best === best, "a reload keeps the best distance", `${s.distance_best}`);
+
+  // With the server gone, the service worker still has the whole page.
+  await new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections && server.closeAllConnections();
+  await page.reload();
+  const offline = await waitFor(page, () => window.quobble && window.quobble.ready && window.quobble.status().frames > 10, 10000);
+  check(offline, "with the server stopped, a reload still plays");
+  if (offline) {
+    await tap(session, [kPhone.width / 2, kPhone.height / 2]);
+    check(await waitFor(page, () => window.quobble.state !== "InMenu", 5000), "an offline tap starts a run");
+  }
+
+  check(errors.length === 0, "no console errors", errors.join(" | "));
+  s = await status(page);
+  check(s.log_errors === 0, "the game logged no errors", `${s.log_errors}`);
+  await browser.close();
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.log("FAIL " + error.message);
+  process.exit(1);
+});

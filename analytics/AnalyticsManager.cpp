@@ -82,19 +82,23 @@ void AnalyticsManager::skinUnlock(const std::string& skinName) {
   Send(*event);
 }
 
+// A milestone's flag is set only with the event sent: without a manager or its
+// sink the record still owes the milestone, and the next chance sends it.
 void AnalyticsManager::milestone_powerup() {
   GameManager* director = GameManager::Instance();
   if (!director || director->currentPlayerSave.milestonePowerup) return;
+  std::optional<AnalyticsEvent> event = Compose("Milestone");
+  if (!event) return;
   director->currentPlayerSave.milestonePowerup = true;
-  if (std::optional<AnalyticsEvent> event = Compose("Milestone")) Send(*event);
+  Send(*event);
 }
 
 void AnalyticsManager::milestone_skin(const std::string& skinID) {
   GameManager* director = GameManager::Instance();
   if (!director || director->currentPlayerSave.milestoneSkin) return;
-  director->currentPlayerSave.milestoneSkin = true;
   std::optional<AnalyticsEvent> event = Compose("Milestone");
   if (!event) return;
+  director->currentPlayerSave.milestoneSkin = true;
   event->Add("SkinID", skinID);
   Send(*event);
 }

@@ -10,11 +10,8 @@ namespace quobble {
 
 std::string AnalyticsSink_JsonLines::ToJsonLine(const AnalyticsEvent& event) {
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  // A named key, not a structured binding: older compilers cannot capture those.
-  for (const auto& parameter : event.parameters) {
-    const auto& key = parameter.first;
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, parameter.second);
-  }
+  for (const auto& [key, value] : event.parameters)
+    std::visit([&params, &name = key](const auto& v) { params[name] = v; }, value);
   nlohmann::ordered_json line = nlohmann::ordered_json::object();
   line["event"] = event.name;
   line["params"] = std::move(params);

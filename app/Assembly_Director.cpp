@@ -28,6 +28,7 @@ void AssembleDirector(Scene& scene, const Options& /*options*/, RunSummary& summ
 
   summary.Add("state", [director] { return GameStateName(director->CurrentGameState()); });
   summary.Add("runs", [director] { return director->currentPlayerSave.runs; });
+  summary.Add("save_failed", [director] { return director->SaveFailed(); });
 }
 
 }  // namespace quobble

@@ -42,34 +42,42 @@ void AddRunnerTemplate(Scene& scene) {
   }));
 }
 
-RunnerSpaceTriggerLogic* AddArea(SceneObject& root, const char* name, Vec2 centre, bool ground,
-                                 bool left, RunnerSpaceLogic* owner) {
+// One area of the free-space sensor: a box `size` big whose centre sits
+// `offset` from the surface end of the runner's block on its side (x outward).
+RunnerSpaceTriggerLogic* AddArea(SceneObject& root, const char* name, Vec2 offset, Vec2 size,
+                                 bool ground, bool left, RunnerSpaceLogic* owner) {
   SceneObject& area = root.GetScene().CreateObject(name, &root.transform);
   area.layer = kLayerRunnerSpace;
-  area.transform.SetLocalPosition({centre.x, centre.y, 0.0f});
   auto* box = area.AddComponent<Collider>();
   box->shape = ColliderShape::Box;
   box->bodyKind = BodyKind::Moved;
-  box->size = {0.2f, 0.3f};
+  box->size = size;
   auto* trigger = area.AddComponent<RunnerSpaceTriggerLogic>();
   trigger->isGroundCheck = ground;
   trigger->isLeftCheck = left;
   trigger->myRSL = owner;
+  trigger->surfaceOffset = offset;
   return trigger;
 }
 
-// The free-space sensor sits on the runner's block (at the block's origin,
-// the middle of its surface): the four areas look at the outer quarter of the
-// neighbouring columns, just below and well above their surface.
+// The free-space sensor sits on the runner's block; its four areas look at the
+// near quarter of the neighbouring columns, measured from the block's surface
+// ends. A neighbour's surface that continues the block's climbs or falls up to
+// 0.225 over that stretch (a full slope), so the ground box lies 0.3 to 0.45
+// below the end's height (inside such a floor, clear of a half step down) and
+// the air box 0.3 to 0.45 above it (clear of such a floor; a half step up or a
+// lowered ceiling reaches into it).
 void AddRunnerSpaceTemplate(Scene& scene) {
   scene.AddTemplate(ObjectTemplate("RunnerSpace", [](SceneObject& root) {
     root.layer = kLayerRunnerSpace;
     auto* space = root.AddComponent<RunnerSpaceLogic>();
-    constexpr float kQuarter = 0.625f;  // from the block's centre to the neighbour's near quarter
-    space->Air1Q = AddArea(root, "Air1Q", {-kQuarter, 0.6f}, false, true, space);
-    space->Air4Q = AddArea(root, "Air4Q", {kQuarter, 0.6f}, false, false, space);
-    space->Ground1Q = AddArea(root, "Ground1Q", {-kQuarter, -0.25f}, true, true, space);
-    space->Ground4Q = AddArea(root, "Ground4Q", {kQuarter, -0.25f}, true, false, space);
+    constexpr float kInto = 0.125f;   // from the block's end to the neighbour quarter's middle
+    const Vec2 size{0.2f, 0.15f};     // a quarter of a block wide, less its edges
+    constexpr float kDepth = 0.375f;  // centre below (ground) or above (air) the end
+    space->Air1Q = AddArea(root, "Air1Q", {kInto, kDepth}, size, false, true, space);
+    space->Air4Q = AddArea(root, "Air4Q", {kInto, kDepth}, size, false, false, space);
+    space->Ground1Q = AddArea(root, "Ground1Q", {kInto, -kDepth}, size, true, true, space);
+    space->Ground4Q = AddArea(root, "Ground4Q", {kInto, -kDepth}, size, true, false, space);
   }));
 }
 

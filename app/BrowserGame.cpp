@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
@@ -89,11 +90,17 @@ void RunInBrowser(const Options& given, const char* executablePath) {
   if (options.contentDir.empty()) options.contentDir = "/content";
   auto* browser = new BrowserGame(options);
   PrepareScene(browser->scene, browser->options, executablePath, browser->summary);
+  if (!CheckEssentialContent(browser->scene)) {
+    EM_ASM({
+      if (Module.quobbleFailed) Module.quobbleFailed("the game's content is incomplete");
+    });
+    return;
+  }
   browser->game = WindowedGame::Open(browser->scene, CanvasWindow());
   if (!browser->game) {
     Log::Error("The page has no WebGL 2 context; the game cannot start");
     EM_ASM({
-      if (Module.quobbleNoWebGl) Module.quobbleNoWebGl();
+      if (Module.quobbleFailed) Module.quobbleFailed("no WebGL 2 context");
     });
     return;
   }

@@ -8,6 +8,7 @@ namespace quobble {
 FrameDriver::FrameDriver(const Options& options) : startPending(options.start) {
   // The bot draws from its own generator, seeded apart from the game's.
   if (options.autoplay) bot.emplace(options.seed * 2654435761u + 1u);
+  if (!options.inputScript.empty()) script = InputScript::Load(options.inputScript);
 }
 
 void FrameDriver::BeforeFrame(Scene& scene) {
@@ -19,6 +20,8 @@ void FrameDriver::BeforeFrame(Scene& scene) {
     }
   }
   if (bot) bot->Drive(scene);
+  if (script) script->Apply(frame, scene.input);
+  ++frame;
 }
 
 }  // namespace quobble

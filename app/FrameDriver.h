@@ -1,10 +1,12 @@
 #pragma once
 // What acts on the game from outside before each frame, in every running mode:
-// the bot (--autoplay) and the start of a run without a tap (--start).
+// the bot (--autoplay), a script of timed input (--input-script) and the
+// start of a run without a tap (--start).
 
 #include <optional>
 
 #include "app/AutoPlayer.h"
+#include "app/InputScript.h"
 #include "app/Options.h"
 
 namespace quobble {
@@ -19,6 +21,8 @@ class FrameDriver {
 
  private:
   std::optional<AutoPlayer> bot;
+  std::optional<InputScript> script;
+  int frame = 0;              // frames driven so far
   bool startPending = false;  // --start: the first run still has to be started
 };
 

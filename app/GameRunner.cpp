@@ -8,19 +8,33 @@
 #ifdef __EMSCRIPTEN__
 #include "app/BrowserGame.h"
 #endif
+#include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
 #include "app/WindowedGame.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/QuitSignal.h"
 #include "platform/Scene.h"
 #include "platform/render/png/PngFile.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/UIDump.h"
 
 namespace quobble {
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
+
+// --dump-ui: the visible UI as the last frame left it.
+void DumpUi(const Scene& scene, const Options& options) {
+  if (options.dumpUi.empty()) return;
+  const nlohmann::json dump = UIDump::Build(scene, UIScreen::FromInput(scene.input));
+  if (!Files::WriteAtomic(options.dumpUi, dump.dump(2) + "\n"))
+    Log::Error("The UI dump " + options.dumpUi + " cannot be written");
+}
 
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
   const int frames = options.frames < 0 ? 600 : options.frames;
@@ -29,6 +43,7 @@ int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary)
     driver.BeforeFrame(scene);
     scene.Frame(kHeadlessFrameTime);
   }
+  DumpUi(scene, options);
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return 0;
@@ -59,6 +74,7 @@ int RunWindowed(Scene& scene, const Options& options) {
     dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
     last = now;
   }
+  DumpUi(scene, options);
   scene.Quit();
   return 0;
 }
@@ -74,6 +90,7 @@ int RunScreenshot(Scene& scene, const Options& options, const RunSummary& summar
   Image picture;
   for (int i = 0; i < frames && !QuitSignal::Requested(); ++i)
     if (!game->Step(kHeadlessFrameTime, i + 1 == frames ? &picture : nullptr)) break;
+  DumpUi(scene, options);
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   return PngFile::Write(picture, options.screenshot) ? 0 : 1;
@@ -106,7 +123,14 @@ int RunGame(const Options& options, const char* executablePath) {
   QuitSignal::Install();
   Scene scene;
   RunSummary summary;
+  // The fonts come from the content folder in every mode, so headless runs
+  // measure texts exactly as the window draws them.
+  scene.resources.SetFolder(ContentFolder(options, executablePath));
+  FontLibrary fonts(scene.resources);
+  TextLayout textLayout(fonts);
+  scene.textLayout = &textLayout;
   PrepareScene(scene, options, executablePath, summary);
+  if (!CheckEssentialContent(scene)) return 1;
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
   return RunWindowed(scene, options);

@@ -53,6 +53,8 @@ const Value kValues[] = {
     {"--content-dir", [](const std::string& v, Options& o) { return SetText(o.contentDir, v); }},
     {"--language", [](const std::string& v, Options& o) { return SetText(o.language, v); }},
     {"--screenshot", [](const std::string& v, Options& o) { return SetText(o.screenshot, v); }},
+    {"--dump-ui", [](const std::string& v, Options& o) { return SetText(o.dumpUi, v); }},
+    {"--input-script", [](const std::string& v, Options& o) { return SetText(o.inputScript, v); }},
 };
 
 const Flag* FindFlag(const std::string& arg) {
@@ -82,6 +84,11 @@ const char* UsageText() {
          "  --data-dir D          folder of the save file (default XDG data home)\n"
          "  --content-dir C       folder of the game's content\n"
          "  --language NAME       language of the texts (default from the environment)\n"
+         "  --dump-ui F.json      at exit, write every visible UI element (path, kind,\n"
+         "                        screen rectangle, alpha, text) as JSON\n"
+         "  --input-script F      play timed input: '<frame> down|up <pointer> <x> <y>'\n"
+         "                        (2436x1125 reference, origin top left) or\n"
+         "                        '<frame> key down|up <name>'; not with --autoplay\n"
          "  --pattern-report      list the pattern library and exit\n"
          "  --help                this text\n";
 }
@@ -100,6 +107,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     const std::string& text = args[++i];
     if (!value->set(text, o)) return {std::nullopt, "bad value '" + text + "' for " + arg};
   }
+  if (o.autoplay && !o.inputScript.empty())
+    return {std::nullopt, "--autoplay and --input-script cannot be combined"};
   return {o, {}};
 }
 

@@ -18,10 +18,12 @@ struct Options {
   std::uint32_t seed = 1;
   int width = 1280;  // window or screenshot size, pixels
   int height = 720;
-  std::string dataDir;     // empty = the default data folder
-  std::string contentDir;  // empty = found next to the executable
-  std::string language;    // empty = from the environment
-  std::string screenshot;  // PNG to write after the last frame
+  std::string dataDir;      // empty = the default data folder
+  std::string contentDir;   // empty = found next to the executable
+  std::string language;     // empty = from the environment
+  std::string screenshot;   // PNG to write after the last frame
+  std::string dumpUi;       // JSON of the visible UI to write at exit
+  std::string inputScript;  // timed input to play (see InputScript)
 };
 
 struct ParseResult {

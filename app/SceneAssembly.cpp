@@ -11,15 +11,19 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("frames", [&scene] { return scene.time.frameCount; });
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
+  AssembleUIInput(scene, options, summary);
   AssembleCamera(scene, options, summary);
   AssembleTerrain(scene, options, summary);
   AssembleLocalization(scene, options, summary);
   AssembleDirector(scene, options, summary);
   AssembleRender(scene, options, summary);
   AssembleRunner(scene, options, summary);
-  AssemblePowerups(scene, options, summary);
+  // Analytics before the powerups: their first roll reports a milestone.
   AssembleAnalytics(scene, options, summary);
+  AssemblePowerups(scene, options, summary);
   AssembleSkins(scene, options, summary);
+  AssembleUI(scene, options, summary);
+  AssembleCollectables(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

@@ -21,8 +21,11 @@ void AssembleLocalization(Scene& scene, const Options& options, RunSummary& summ
 void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRender(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRunner(Scene& scene, const Options& options, RunSummary& summary);
-void AssemblePowerups(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleAnalytics(Scene& scene, const Options& options, RunSummary& summary);
+void AssemblePowerups(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleCollectables(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleUIInput(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleUI(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

@@ -3,7 +3,7 @@
 #include "app/FrameDriver.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
-#include "platform/text/FontLocator.h"
+#include "platform/text/TextLayout.h"
 
 namespace quobble {
 
@@ -12,9 +12,7 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
   if (!window) return nullptr;
   std::unique_ptr<WindowedGame> game(new WindowedGame(scene, std::move(window)));
   game->art = ArtBaker::Bake(scene.resources);
-  const std::string fontFile = FontLocator::Find(FontLocator::kDefaultPattern);
-  if (!fontFile.empty()) game->font = FreetypeFont::Load(fontFile);
-  game->renderer = std::make_unique<GlRenderer>(game->art, game->font.get());
+  game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
   game->FollowDrawableSize();
   return game;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game with a window (or an offscreen surface): the SDL window and event
-// pump, the baked art, the font and the GL renderer around one scene. One
+// pump, the baked art and the GL renderer around one scene (its
+// labels drawn with the scene's text layout; none without one). One
 // Step is one frame: poll input into scene.input → scene.Frame(dt) → render →
 // scene.Gui() → present. Losing the focus, or the page holding the game
 // being hidden, pauses the application (scene.Pause(), no scene frames);
@@ -13,7 +14,6 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/text/FreetypeFont.h"
 
 namespace quobble {
 
@@ -36,16 +36,15 @@ class WindowedGame {
 
  private:
   WindowedGame(Scene& s, std::unique_ptr<SdlWindow> w) : scene(s), window(std::move(w)) {}
+  // Pauses or resumes the scene when the window's being away changed.
+  void FollowAway();
 
   Scene& scene;
   FrameDriver* driver = nullptr;
   std::unique_ptr<SdlWindow> window;
   ArtSet art;
-  std::unique_ptr<FreetypeFont> font;  // null when no font could be loaded: labels are skipped
   std::unique_ptr<GlRenderer> renderer;
   SdlEventPump pump;
-  void FollowAway();
-
   bool unfocused = false;  // the window lost the keyboard focus
   bool hidden = false;     // the page is hidden
   bool paused = false;     // unfocused or hidden: no scene frames until both are over

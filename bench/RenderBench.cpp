@@ -25,8 +25,8 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/png/PngFile.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/text/FontLocator.h"
-#include "platform/text/FreetypeFont.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "tests/scenarios/RenderScenes.h"
 
 namespace quobble {
@@ -130,9 +130,9 @@ int main(int argc, char** argv) {
   if (!window) return 1;
   Scene content;  // only for its content folder
   const ArtSet art = ArtBaker::Bake(content.resources);
-  std::unique_ptr<FreetypeFont> font =
-      FreetypeFont::Load(FontLocator::Find(FontLocator::kDefaultPattern));
-  GlRenderer renderer(art, font.get());
+  FontLibrary fonts(content.resources);
+  TextLayout text(fonts);
+  GlRenderer renderer(art, &text);
   std::printf("scene       median_ms  p99_ms  draw_calls  (%dx%d, %d frames)\n", kWidth, kHeight,
               frames);
   Material flicker = FlickerMaterial();

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include "core/GlobalSettings.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "powerups/PowerupManager.h"
 #include "terrain/BlockManager.h"
@@ -65,7 +66,16 @@ float GameManager::MinVelocity() const {
 
 float GameManager::Now() const { return GetTime().time; }
 
-bool GameManager::Save() const { return saveLoad && saveLoad->Save(currentPlayerSave); }
+bool GameManager::Save() {
+  if (!saveLoad) return false;
+  const bool written = saveLoad->Save(currentPlayerSave);
+  if (!written && !saveFailed)
+    Log::Error("The player record could not be saved in the data folder " +
+               saveLoad->FilePath().parent_path().string() +
+               "; the progress is kept and saved at the next chance");
+  saveFailed = !written;
+  return written;
+}
 
 void GameManager::OnDisable() { UnsubscribePatternSpawned(); }
 

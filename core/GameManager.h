@@ -16,6 +16,7 @@
 // Calls into managers that are absent from the scene are skipped.
 
 #include <cassert>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,7 +130,7 @@ class GameManager : public SingleInstance<GameManager> {
 
   // [SECTION] Smash cycle (GameManager_Smash.cpp).
   // Starts a smash at once; with tutorial, also when the rhythm forbids it,
-  // and it cuts a running warning shake short.
+  // and it cuts a running warning shake short. Only in InGame or Tutorial.
   void StartSmash(bool tutorial = false);
   void DecreaseSmashInterval(float amount) { lastSmashTime -= amount; }
   void SetSmashInterval(float amount) { lastSmashTime = amount; }
@@ -139,7 +140,8 @@ class GameManager : public SingleInstance<GameManager> {
     return *saveLoad;
   }
 
-  // [SECTION] Run transitions.
+  // [SECTION] Run transitions. Each is carried out only from the states it
+  // may leave; otherwise it logs a warning and changes nothing.
   void StartGame();
   void SetTutorialVelocity(float duration, float velocity);
   void ExitTutorial();
@@ -169,8 +171,12 @@ class GameManager : public SingleInstance<GameManager> {
   void removeAllTimeMods();
   const std::vector<std::unique_ptr<TimeModifier>>& TimeModList() const { return timeModList; }
 
-  // Writes the record to the data folder; false when it could not.
-  bool Save() const;
+  // Writes the record to the data folder; false when it could not. The first
+  // failure after a success logs one Error naming the folder; every later
+  // save tries again.
+  bool Save();
+  // The latest save could not be written.
+  bool SaveFailed() const { return saveFailed; }
 
   // [SECTION] Engine hooks.
   void OnCreate() override;
@@ -184,6 +190,8 @@ class GameManager : public SingleInstance<GameManager> {
   // Creation step 5: starts the smash loop that runs for the director's
   // lifetime. Defined by the smash cycle; until then it starts nothing.
   void StartSmashLoop();
+  // True when the state is one of `from`; else logs that `transition` was ignored.
+  bool MayLeave(const char* transition, std::initializer_list<GameState> from) const;
   // Per-frame parts of InGame with a runner.
   void MeasureRun();
   void CheckStageRaise();
@@ -214,6 +222,7 @@ class GameManager : public SingleInstance<GameManager> {
   bool initialized = false;
   std::vector<Transform*> killPointList;  // the crush columns at an impact; storage kept
   std::unique_ptr<SaveLoad> saveLoad;
+  bool saveFailed = false;  // the latest save was not written
   std::vector<std::unique_ptr<TimeModifier>> timeModList;
 };
 

@@ -1,25 +1,39 @@
-// The run transitions. Only StartGame tests the state it leaves; the others
-// are carried out whatever the state, as their callers (triggers, the smash
-// cycle) can only fire in the right one.
+// The run transitions. Each checks the state it leaves: a request in any
+// other state is logged and changes nothing (a trigger or routine that fires
+// late, such as a landmark smash after the run has ended, cannot end a run
+// twice).
 //
 //   InMenu -StartGame-> Starting -EnterGame-> InGame -EndGame-> Ending
 //   Starting/Tutorial -SetTutorialVelocity-> Tutorial -ExitTutorial-> Starting
 //   Ending -EnterMenu-> InMenu
+//   Revive is asked for in InGame only.
 
 #include <algorithm>
+#include <string>
 
 #include "analytics/AnalyticsManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "platform/Log.h"
 #include "powerups/PowerupManager.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "skins/SpriteManager.h"
 #include "terrain/BlockManager.h"
+#include "ui/UIHeartDisplay.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 
+bool GameManager::MayLeave(const char* transition, std::initializer_list<GameState> from) const {
+  for (GameState state : from)
+    if (state == currentGameState) return true;
+  Log::Warning(std::string("GameManager.") + transition + " ignored in state " +
+               GameStateName(currentGameState));
+  return false;
+}
+
 void GameManager::StartGame() {
-  if (currentGameState != GameState::InMenu) return;
+  if (!MayLeave("StartGame", {GameState::InMenu})) return;
   SubscribePatternSpawned();
   currentPlayerSave.runs += 1;
   deathTimeList.clear();
@@ -36,7 +50,7 @@ void GameManager::StartGame() {
       terrain->SpawnTutorialPattern();
     terrain->currentPatternType = patternType::random;
   }
-  // Pending the screen flow: UIManager.StartGame().
+  if (UIManager* ui = UIManager::Instance()) ui->StartGame();
   // Every run shows the landmark pictures from the first one again.
   if (SpriteManager* sprites = SpriteManager::Instance()) sprites->ResetLandmarkIndex();
   // The runner sprints to the top speed within half a second.
@@ -44,13 +58,18 @@ void GameManager::StartGame() {
 }
 
 void GameManager::SetTutorialVelocity(float duration, float velocity) {
+  if (!MayLeave("SetTutorialVelocity", {GameState::Starting, GameState::Tutorial})) return;
   currentGameState = GameState::Tutorial;
   if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(duration, velocity);
 }
 
-void GameManager::ExitTutorial() { currentGameState = GameState::Starting; }
+void GameManager::ExitTutorial() {
+  if (!MayLeave("ExitTutorial", {GameState::Tutorial})) return;
+  currentGameState = GameState::Starting;
+}
 
 void GameManager::EnterGame() {
+  if (!MayLeave("EnterGame", {GameState::Starting})) return;
   removeAllTimeMods();
   timescaleIncrementDist = GlobalSettings::timescale_incrementDist;
   startGameTime = Now();
@@ -60,10 +79,13 @@ void GameManager::EnterGame() {
   }
   if (currentGameMode == GameMode::Life) {
     lives = MaxHeartCount();
-    // Pending the HUD: UIHeartDisplay.Init(), then SetHearts(lives).
+    if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) {
+      hearts->Init();
+      hearts->SetHearts(lives);
+    }
   }
   currentGameState = GameState::InGame;
-  // Pending the screen flow: UIManager.EnterGame().
+  if (UIManager* ui = UIManager::Instance()) ui->EnterGame();
   // The first smash starts 3 x the crush-interval multiplier seconds from now.
   constexpr float kSmashLength = 3.5f;  // s, shake, close, hold and reopen
   lastSmashTime = Now() + GlobalSettings::smashInitialDelay - kSmashLength;
@@ -75,18 +97,21 @@ void GameManager::EnterGame() {
 }
 
 void GameManager::Revive() {
+  if (!MayLeave("Revive", {GameState::InGame})) return;
   didRevive = true;
-  // Pending the screen flow: show UIManager.pauseButtonLogic.
+  if (UIManager* ui = UIManager::Instance(); ui && ui->pauseButton)
+    ui->pauseButton->SetActive(true);
 }
 
 void GameManager::EndGame() {
+  if (!MayLeave("EndGame", {GameState::InGame})) return;
   removeAllTimeMods();
   currentGameState = GameState::Ending;
   if (BlockManager* terrain = BlockManager::Instance()) {
     terrain->RemoveLastPattern();
     terrain->ReconnectGroundPoints();
   }
-  // Pending the screen flow: UIManager.EndGame().
+  if (UIManager* ui = UIManager::Instance()) ui->EndGame();
   RemoveAllCollectableSkins();
   const float runTime = Now() - startGameTime;
   lastRunDist = endPos.x - startPos.x;
@@ -106,11 +131,13 @@ void GameManager::EndGame() {
 }
 
 void GameManager::EnterMenu() {
+  if (!MayLeave("EnterMenu", {GameState::Ending})) return;
   AnalyticsManager::sendRunStats();
   AnalyticsManager::sendDeathStats();
   removeAllTimeMods();
   currentGameState = GameState::InMenu;
-  // Pending the screen flow: UIManager.EnterMenu(), SpawnNextSkinUnlock().
+  if (UIManager* ui = UIManager::Instance()) ui->EnterMenu();
+  // Pending the floating texts: UIManager.SpawnNextSkinUnlock().
   if (PowerupManager* powerups = PowerupManager::Instance()) powerups->SetNoPowerup();
   // The run's results reach the disk now, not only at the next pause or quit.
   Save();

@@ -8,10 +8,12 @@
 #include "core/GameManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
+#include "runner/CollectableLogic_Skin.h"
 #include "skins/SkinManager.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
 #include "terrain/BlockPattern.h"
+#include "ui/UIDistanceDisplay.h"
 
 namespace quobble {
 
@@ -54,13 +56,14 @@ bool GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length
   SceneObject* pickUp =
       pool && SkinTemplate ? pool->Spawn(SkinTemplate, at, 0.0f, Level::Root()) : nullptr;
   if (!pickUp) return true;
-  // Pending the collectables: the pick-up's skinID = nextSkinID.
+  if (auto* skin = pickUp->GetComponent<CollectableLogic_Skin>()) skin->SetSkinID(nextSkinID);
   collectableSkinList.push_back(pickUp);
   return true;
 }
 
 void GameManager::UpdateNextSkin() {
-  // Pending the HUD: UIDistanceDisplay.setNewSkinValue(nextSkinDistance).
+  if (UIDistanceDisplay* bar = UIDistanceDisplay::Instance())
+    bar->setNewSkinValue(nextSkinDistance);
 }
 
 void GameManager::RemoveAllCollectableSkins() {

@@ -19,6 +19,7 @@
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
+#include "ui/UIHeartDisplay.h"
 
 namespace quobble {
 namespace {
@@ -75,6 +76,9 @@ Routine GameManager::SmashLoopRoutine() {
 }
 
 void GameManager::StartSmash(bool tutorial) {
+  // Smashes belong to a run: a trigger on the track after the run has ended
+  // (a landmark in the post-game terrain) starts none.
+  if (currentGameState != GameState::InGame && currentGameState != GameState::Tutorial) return;
   if (!CanSmash() && !tutorial) return;
   if (!isPerformingSmashRoutine) StartRoutine(SmashRoutine(!tutorial));
   if (tutorial) {
@@ -167,6 +171,7 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   deathDistList.push_back(TwoDecimals(runDistance));
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
+  if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   currentPlayerSave.stat_death_count += 1;
 }
 
@@ -227,6 +232,7 @@ Routine GameManager::SmashRevive() {
   co_await WaitSeconds{kReviveEffectLead};
   if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(kReviveBrightenDelay);
   lives = MaxHeartCount();
+  if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   ReviveRunner();
   co_await NextFrame{};
   PauseAllRunnerPhysicsLogic(true);

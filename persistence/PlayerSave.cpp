@@ -4,9 +4,9 @@
 #include <cmath>
 #include <ctime>
 
+#include "localization/MeasureText.h"
 #include "localization/MultilanguageManager.h"
 #include "platform/TextFormat.h"
-#include "ui/UIManager.h"
 
 namespace quobble {
 
@@ -69,15 +69,37 @@ std::string PlayerSave::getStatString(stat statname, const Culture& culture) con
     case stat::dist_totalClimbed:
     case stat::dist_farthest:
     case stat::average_dist:
-      return UIManager::GetDistanceText(value, true, UIManager::CurrentTexts(), culture);
+      return MeasureText::Distance(value, true, MeasureText::CurrentTexts(), culture);
     case stat::time_total:
     case stat::time_longest:
-    case stat::average_time:
-      return UIManager::GetTimeText(value, UIManager::CurrentTexts(), culture);
+    case stat::average_time: return MeasureText::Time(value, MeasureText::CurrentTexts(), culture);
     default: break;
   }
   const bool fractional = value != std::trunc(value);
   return TextFormat::Format(culture, fractional ? "{0:N1}" : "{0:N0}", {value});
+}
+
+const char* PlayerSave::StatName(stat s) {
+  switch (s) {
+    case stat::coin_total: return "coin_total";
+    case stat::coin_most: return "coin_most";
+    case stat::runs: return "runs";
+    case stat::dist_total: return "dist_total";
+    case stat::dist_totalIngame: return "dist_totalIngame";
+    case stat::dist_totalDrop: return "dist_totalDrop";
+    case stat::dist_totalClimbed: return "dist_totalClimbed";
+    case stat::dist_farthest: return "dist_farthest";
+    case stat::time_total: return "time_total";
+    case stat::time_longest: return "time_longest";
+    case stat::death_count: return "death_count";
+    case stat::closecall_count: return "closecall_count";
+    case stat::crushavoid_count: return "crushavoid_count";
+    case stat::average_coin: return "average_coin";
+    case stat::average_dist: return "average_dist";
+    case stat::average_time: return "average_time";
+    case stat::unknown: break;
+  }
+  return nullptr;
 }
 
 }  // namespace quobble

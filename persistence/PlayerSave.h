@@ -80,6 +80,9 @@ class PlayerSave {
   // The statistic as shown: distances and times through the UI's formatters,
   // everything else "{0:N1}" with a fractional part, else "{0:N0}", in the
   // culture of the current language.
+  // The member name of a statistic ("dist_total"); its text key is "stat_" + it.
+  // nullptr for unknown.
+  static const char* StatName(stat s);
   std::string getStatString(stat statname) const;
   std::string getStatString(stat statname, const Culture& culture) const;
 };

@@ -35,6 +35,11 @@ class Input {
 
   int screenWidth = 2436;  // pixels of the window or render target
   int screenHeight = 1125;
+  // Part of the screen that nothing covers (a notch, system bars), pixels with
+  // the origin at the bottom left; an empty one is the whole screen.
+  struct SafeArea {
+    int x = 0, y = 0, width = 0, height = 0;
+  } safeArea;
 
  private:
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }

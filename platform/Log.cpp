@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 
 namespace quobble {
 namespace {
@@ -10,8 +11,11 @@ struct LogState {
   struct HookEntry {
     int token;
     Log::Hook hook;
+    bool live = true;  // false once removed; dropped when no message is being written
   };
   std::vector<HookEntry> hooks;
+  std::vector<HookEntry> pending;  // added while a message was being written
+  int writing = 0;                 // depth of nested writes in progress (a hook may log)
   int nextToken = 1;
   bool echo = true;
   std::array<std::size_t, 4> counts{};
@@ -21,6 +25,16 @@ struct LogState {
 LogState logState;
 
 LogState& State() { return logState; }
+
+// Drops removed hooks and appends the ones added meanwhile, once no write walks
+// the list: a hook that removes or adds a hook never makes another miss a message.
+void Compact(LogState& state) {
+  if (state.writing > 0) return;
+  std::erase_if(state.hooks, [](const LogState::HookEntry& e) { return !e.live; });
+  for (LogState::HookEntry& e : state.pending)
+    if (e.live) state.hooks.push_back(std::move(e));
+  state.pending.clear();
+}
 
 }  // namespace
 
@@ -39,23 +53,26 @@ void Log::Write(LogType type, std::string_view message) {
   state.counts[static_cast<std::size_t>(type)]++;
   const std::string text(message);
   if (state.echo) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
-  // Hooks may remove themselves while being called: walk a copy of the tokens.
-  const std::size_t count = state.hooks.size();
-  for (std::size_t i = 0; i < count && i < state.hooks.size(); ++i) {
-    Hook hook = state.hooks[i].hook;
-    hook(type, text);
-  }
+  ++state.writing;
+  for (LogState::HookEntry& entry : state.hooks)
+    if (entry.live) entry.hook(type, text);
+  --state.writing;
+  Compact(state);
 }
 
 int Log::AddHook(Hook hook) {
   LogState& state = State();
   const int token = state.nextToken++;
-  state.hooks.push_back({token, std::move(hook)});
+  (state.writing > 0 ? state.pending : state.hooks).push_back({token, std::move(hook)});
   return token;
 }
 
 void Log::RemoveHook(int token) {
-  std::erase_if(State().hooks, [token](const LogState::HookEntry& e) { return e.token == token; });
+  LogState& state = State();
+  for (std::vector<LogState::HookEntry>* list : {&state.hooks, &state.pending})
+    for (LogState::HookEntry& e : *list)
+      if (e.token == token) e.live = false;
+  Compact(state);
 }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }

@@ -43,6 +43,8 @@
 
 namespace quobble {
 
+class TextLayout;
+
 // What the scene needs of a physics world: a step that also hands the contacts
 // it found to the components.
 class ScenePhysics {
@@ -69,6 +71,9 @@ class Scene {
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame
   RoutineScheduler routines{*this};
+  // Lays out and measures texts with the game's fonts; set by the application
+  // before the scene is built (tests may leave it null: nothing is measured).
+  TextLayout* textLayout = nullptr;
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Builds the template's tree under `parent` at a world position and rotation.

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "ui/UIManager.h"
+
 namespace quobble {
 
 DualPowerup::DualPowerup(PowerupManager& owner, std::unique_ptr<Powerup> first,
@@ -19,8 +21,8 @@ std::string DualPowerup::ID() const { return p1->ID() + "/" + p2->ID(); }
 void DualPowerup::Activate() {
   p1->Activate();
   p2->Activate();
-  // Pending the screen flow: UIManager.powerupImage shows p1's game icon and
-  // powerupImage2 p2's, whatever the members' own Activate() showed.
+  // Both icons, whatever the members' own Activate() showed.
+  if (UIManager* ui = UIManager::Instance()) ui->ShowPowerupIcons(p1->GameIcon(), p2->GameIcon());
 }
 
 void DualPowerup::Deactivate() {

@@ -1,6 +1,7 @@
 #include "powerups/Powerup.h"
 
 #include "powerups/PowerupTexts.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 
@@ -9,7 +10,7 @@ std::string Powerup::Name() const { return PowerupTexts::Lookup("powerup_" + ID(
 std::string Powerup::Desc() const { return PowerupTexts::Lookup("powerup_" + ID() + "_d"); }
 
 void Powerup::Activate() {
-  // Pending the screen flow: UIManager.powerupImage shows GameIcon().
+  if (UIManager* ui = UIManager::Instance()) ui->ShowPowerupIcons(GameIcon());
 }
 
 }  // namespace quobble

@@ -3,6 +3,8 @@
 
 #include "powerups/Powerup.h"
 #include "powerups/PowerupManager.h"
+#include "ui/ButtonLogic.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 
@@ -13,12 +15,19 @@ class Powerup_FullStop : public Powerup {
   void Activate() override {
     Powerup::Activate();
     manager.FullStop = true;
-    // Pending the HUD: UIManager.leftButton shows manager.FullStopSprite and the text holdStop.
+    ShowLeftButton(manager.FullStopSprite, UIManager::CurrentTexts().holdStop);
+  }
+  // The left hold button's picture and hint.
+  static void ShowLeftButton(const std::string& sprite, const std::string& text) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->leftButton) return;
+    ui->leftButton->SetSprite(sprite);
+    ui->leftButton->SetText(text);
   }
   void Deactivate() override {
     Powerup::Deactivate();
     manager.FullStop = false;
-    // Pending the HUD: UIManager.leftButton shows manager.NormalSprite and the text holdLeft.
+    ShowLeftButton(manager.NormalSprite, UIManager::CurrentTexts().holdLeft);
   }
 };
 

@@ -41,8 +41,22 @@ void RunnerSpaceLogic::LateUpdate() {
     if (ObjectPool* pool = ObjectPool::Instance()) pool->AddObjectToPool(&Object());
     return;
   }
-  if (const Block* block = attachedRPL->CurrentBlock())
-    GetTransform().SetPosition(block->GetTransform().Position());
+  const Block* block = attachedRPL->CurrentBlock();
+  if (!block) return;
+  GetTransform().SetPosition(block->GetTransform().Position());
+  const Vec3 left = block->GetLeftMostPoint();
+  const Vec3 right = block->GetRightMostPoint();
+  PlaceArea(Air1Q, left);
+  PlaceArea(Ground1Q, left);
+  PlaceArea(Air4Q, right);
+  PlaceArea(Ground4Q, right);
+}
+
+void RunnerSpaceLogic::PlaceArea(RunnerSpaceTriggerLogic* area, Vec3 surfaceEnd) {
+  if (!area) return;
+  const float outward = area->isLeftCheck ? -area->surfaceOffset.x : area->surfaceOffset.x;
+  area->GetTransform().SetPosition(
+      {surfaceEnd.x + outward, surfaceEnd.y + area->surfaceOffset.y, surfaceEnd.z});
 }
 
 }  // namespace quobble

@@ -4,6 +4,7 @@
 // within the left or right quarter of the block.
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace quobble {
 
@@ -27,8 +28,13 @@ class RunnerSpaceLogic : public Component {
   // Asked while the runner stands on a block.
   widthType AvailableSpace() const;
 
-  // Goes back to the pool once its runner is gone; else moves onto its block.
+  // Goes back to the pool once its runner is gone; else moves onto its block
+  // and places each area at its offset from the block's surface end, so the
+  // areas meet the neighbours at whatever height the block's surface lies.
   void LateUpdate() override;
+
+ private:
+  static void PlaceArea(RunnerSpaceTriggerLogic* area, Vec3 surfaceEnd);
 };
 
 }  // namespace quobble

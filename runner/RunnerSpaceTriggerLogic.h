@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace quobble {
 
@@ -17,6 +18,10 @@ class RunnerSpaceTriggerLogic : public Component {
   bool isGroundCheck = false;  // looks for floor rather than for free air
   bool isLeftCheck = false;    // looks at the previous (left) column
   RunnerSpaceLogic* myRSL = nullptr;
+  // Where the area's centre sits from the surface end of the runner's block on
+  // its side (the left end for a left check), world units: x outward into the
+  // neighbour column, y up from that end's surface height.
+  Vec2 surfaceOffset;
 
   // Ground area: there is floor. Air area: the neighbour column is wider than
   // 2.5 and nothing intrudes.

@@ -44,10 +44,20 @@ class BlockManager : public SingleInstance<BlockManager> {
 
   // Authored.
   const ObjectTemplate* shakeParticleTemplate = nullptr;  // dust on every second ceiling block
+  // What the post-game stretch lays out: its medals and its tally counter.
+  // Each post-game pattern takes them when it is enabled.
+  const ObjectTemplate* postgameMedalTemplate = nullptr;
+  const ObjectTemplate* postgameCollectedTemplate = nullptr;
   patternType currentPatternType = patternType::menu;
   // Where the very first pattern is placed; the later ones continue from it.
   Vec3 firstPatternPosition;
   AnimationCurve ac_SmashCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+
+  // Offset of every pattern's ceiling row from rest, world units; 0 at rest,
+  // negative while the ceiling is pushed down. Written by the shake, smash and
+  // return motion only; it belongs to this scene's terrain and starts at rest
+  // with every new scene.
+  float globalTopBlockPosition = 0.0f;
   AnimationCurve ac_ReturnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   // Patterns used instead of the content folder's library when not empty.
   std::vector<PatternData> authoredLibrary;

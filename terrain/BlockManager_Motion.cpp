@@ -1,5 +1,5 @@
 // The ceiling's shake, smash and return motion: three routines that write the
-// shared ceiling offset BlockPattern::globalTopBlockPosition (world units,
+// manager's ceiling offset globalTopBlockPosition (world units,
 // negative is down). Every live pattern applies it to its ceiling row each
 // frame. Routines step on the scaled frame time, so slow motion slows them.
 
@@ -58,33 +58,33 @@ Routine BlockManager::ShakeRoutine(const AnimationCurve* ac, float duration, flo
   isShaking = true;
   shakeTimer = 0.0f;
   while (shakeTimer < duration) {
-    BlockPattern::globalTopBlockPosition = intensity * ac->Evaluate(shakeTimer / duration);
+    globalTopBlockPosition = intensity * ac->Evaluate(shakeTimer / duration);
     shakeTimer += GetTime().deltaTime;
     co_await NextFrame{};
   }
   isShaking = false;
-  BlockPattern::globalTopBlockPosition = intensity * ac->Evaluate(1.0f);
+  globalTopBlockPosition = intensity * ac->Evaluate(1.0f);
 }
 
 Routine BlockManager::SmashMotionRoutine(const AnimationCurve* ac, float duration, float distance) {
   float timer = 0.0f;
   while (timer < duration) {
-    BlockPattern::globalTopBlockPosition = -(distance * ac->Evaluate(timer / duration));
+    globalTopBlockPosition = -(distance * ac->Evaluate(timer / duration));
     timer += GetTime().deltaTime;
     co_await NextFrame{};
   }
-  BlockPattern::globalTopBlockPosition = -(distance * ac->Evaluate(1.0f));
+  globalTopBlockPosition = -(distance * ac->Evaluate(1.0f));
 }
 
 Routine BlockManager::ReturnToNormalRoutine(const AnimationCurve* ac, float duration,
                                             float distance) {
   float timer = 0.0f;
   while (timer < duration) {
-    BlockPattern::globalTopBlockPosition = distance * ac->Evaluate(timer / duration) - distance;
+    globalTopBlockPosition = distance * ac->Evaluate(timer / duration) - distance;
     timer += GetTime().deltaTime;
     co_await NextFrame{};
   }
-  BlockPattern::globalTopBlockPosition = distance * ac->Evaluate(1.0f) - distance;
+  globalTopBlockPosition = distance * ac->Evaluate(1.0f) - distance;
 }
 
 }  // namespace quobble

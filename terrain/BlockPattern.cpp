@@ -9,8 +9,14 @@
 #include "platform/physics/Collider.h"
 #include "powerups/PowerupManager.h"
 #include "terrain/Block.h"
+#include "terrain/BlockManager.h"
 
 namespace quobble {
+
+float BlockPattern::GlobalTopBlockPosition() {
+  const BlockManager* terrain = BlockManager::Instance();
+  return terrain ? terrain->globalTopBlockPosition : 0.0f;
+}
 
 float BlockPattern::DifficultyMultiplier(VisualDifficulty rating) {
   switch (rating) {
@@ -66,7 +72,7 @@ void BlockPattern::OnCreate() {
 float BlockPattern::Difficulty() {
   if (difficulty >= 0.0f) return difficulty;
   for (int i = 0; i < patternWidth; ++i) {
-    if (Clearance(i) > GlobalSettings::smashDistance || globalTopBlockPosition != 0.0f) continue;
+    if (Clearance(i) > GlobalSettings::smashDistance || GlobalTopBlockPosition() != 0.0f) continue;
     Transform* t = botBlocks->GetChild(std::size_t(i));
     if (std::find(killBlockList.begin(), killBlockList.end(), t) == killBlockList.end())
       killBlockList.push_back(t);
@@ -102,7 +108,7 @@ void BlockPattern::OnDisable() {
 
 void BlockPattern::Update() {
   if (topBlocks)
-    topBlocks->SetLocalPosition(defaultPosition + Vec3{0.0f, globalTopBlockPosition, 0.0f});
+    topBlocks->SetLocalPosition(defaultPosition + Vec3{0.0f, GlobalTopBlockPosition(), 0.0f});
 }
 
 Transform* BlockPattern::FirstBotBlock() const {

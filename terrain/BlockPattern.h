@@ -4,7 +4,7 @@
 // triggers and decorations placed in it. It finds its kill columns (clearance
 // at most 2.0, the smash distance), rates its difficulty, walks to the
 // neighbouring floor blocks across pattern seams, and holds its ceiling row at
-// its rest position plus the shared ceiling offset.
+// its rest position plus the terrain manager's ceiling offset.
 
 #include <vector>
 
@@ -19,10 +19,9 @@ class Transform;
 
 class BlockPattern : public Component {
  public:
-  // Offset of every pattern's ceiling row from rest, world units; 0 at rest,
-  // negative while the ceiling is pushed down. Written by the terrain manager's
-  // shake, smash and return motion only.
-  static inline float globalTopBlockPosition = 0.0f;
+  // The terrain manager's ceiling offset (world units, negative is down); 0
+  // when the scene has no terrain manager.
+  static float GlobalTopBlockPosition();
 
   bool customPattern = false;  // also eligible for a first-ever run
   Transform* topBlocks = nullptr;

@@ -31,6 +31,14 @@ class BlockPattern_Start : public BlockPattern {
   static int StartBlock(bool playedTutorial) {
     return playedTutorial ? kStartBlockAfterTutorial : kStartBlockTutorial;
   }
+
+  // Lays the count-down labels and the flag image on the world-space canvas.
+  void OnEnable() override;
+
+ protected:
+  // A pooled label or image of `recipe` on the world-space canvas, following
+  // `anchor` at `offset`; none when the pool, the canvas or the anchor is missing.
+  SceneObject* SpawnLabel(const ObjectTemplate* recipe, Transform* anchor, Vec3 offset);
 };
 
 }  // namespace quobble

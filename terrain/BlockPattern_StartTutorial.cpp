@@ -2,11 +2,16 @@
 
 #include "core/GameManager.h"
 #include "core/ObjectPool.h"
+#include "ui/UILogic.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 
 void BlockPattern_StartTutorial::OnEnable() {
   BlockPattern_Start::OnEnable();
+  instance = SpawnLabel(HideObject, hidePosition, hideOffset);
+  if (UILogic* logic = instance ? instance->GetComponent<UILogic>() : nullptr)
+    logic->setText(UIManager::CurrentTexts().tutorialHide);
   GameManager::OnSmash.Subscribe(this, &BlockPattern_StartTutorial::OnSmash);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "platform/Time.h"
+#include "ui/ButtonLogic.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 namespace {
@@ -49,9 +51,16 @@ Routine TutorialTrigger::slowTimeRoutine() {
     input->tutorialCanAccelerate = true;
     input->tutorialCanDecelerate = left;
   }
+  // The prompt is the hold button of the side asked for.
+  UIManager* ui = UIManager::Instance();
+  ButtonLogic* prompt = !ui                                             ? nullptr
+                        : buttonType == quobble::buttonType::decelerate ? ui->leftButton
+                                                                        : ui->rightButton;
+  if (prompt) prompt->showText();
   float timer = 0.0f;
   while (timer < showTime && !wasPressed) {
     timer += GetTime().unscaledDeltaTime;
+    if (prompt) prompt->increaseAlpha(GetTime().unscaledDeltaTime * ButtonLogic::fadeInValue);
     co_await NextFrame{};
   }
 }

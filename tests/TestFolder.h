@@ -1,8 +1,10 @@
 #pragma once
-// A fresh, empty folder for one test, named after the test.
+// A fresh, empty folder for one test, named after its suite and the test, so
+// that ctest can run the tests of one file side by side.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,8 +12,10 @@ namespace quobble {
 
 inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / (prefix + "-" + info->name());
+  // Parameterised tests have a '/' in their names.
+  std::string name = prefix + "-" + info->test_suite_name() + "-" + info->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
   std::filesystem::remove_all(folder);
   return folder;
 }

@@ -209,7 +209,7 @@ void FrameBuilder::EmitParticles(const ParticleSystem& r, DrawList& out) {
 void FrameBuilder::EmitGlyphs(const TextRenderer& r, const Affine& m, float grow, Rgba8 c,
                               DrawList& out) {
   glyphQuads.clear();
-  const float advance = glyphs->Layout(r.text, grow, glyphQuads);
+  const float advance = glyphs->Layout(r.text, r.font, grow, glyphQuads);
   const float shift = r.alignment == TextAlignment::Left    ? 0.0f
                       : r.alignment == TextAlignment::Right ? -advance
                                                             : -advance * 0.5f;

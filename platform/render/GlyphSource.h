@@ -1,7 +1,7 @@
 #pragma once
 // What the renderer needs of a font: shaped, rasterised glyphs in a picture
-// that grows as new glyphs are asked for. The FreeType implementation lives
-// in platform/text; tests may supply their own.
+// that grows as new glyphs are asked for. The FreeType implementation is
+// TextLayout in platform/text; tests may supply their own.
 
 #include <cstdint>
 #include <string>
@@ -22,9 +22,12 @@ struct GlyphQuad {
 class GlyphSource {
  public:
   virtual ~GlyphSource() = default;
-  // Shapes one line; appends a quad per visible glyph and returns the line's
-  // advance in em. outline > 0 asks for glyphs grown by that many em.
-  virtual float Layout(const std::string& utf8, float outline, std::vector<GlyphQuad>& out) = 0;
+  // Shapes one line in the named font (empty = the default one, characters it
+  // lacks from the fallback fonts); appends a quad per visible glyph and
+  // returns the line's advance in em. outline > 0 asks for glyphs grown by
+  // that many em.
+  virtual float Layout(const std::string& utf8, const std::string& font, float outline,
+                       std::vector<GlyphQuad>& out) = 0;
   virtual const Image& Picture() const = 0;
   // Changes whenever Picture() gains glyphs, so the renderer uploads it again.
   virtual std::uint32_t Version() const = 0;

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/TextAlignment.h"
 #include "platform/render/RendererComponent.h"
 
 namespace quobble {
 
-enum class TextAlignment { Left, Center, Right };
-
 class TextRenderer : public RendererComponent {
  public:
   std::string text;       // UTF-8
+  std::string font;       // a font of content/Fonts by file name; empty = the default font
   float fontSize = 0.5f;  // world units per em
   Color color{};
   Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};

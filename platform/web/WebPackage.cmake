@@ -1,10 +1,6 @@
 # Links the web build's executable into the page's files: <target>.js, .wasm
-# and .data (the content folder as /content, the package's fonts as /fonts),
-# with the data folder in IndexedDB and the page hooks of web/shell/.
-#
-# QUOBBLE_WEB_FONTS: a folder of font files to package as /fonts (empty for none).
-
-set(QUOBBLE_WEB_FONTS "" CACHE PATH "Font files packaged with the page as /fonts")
+# and .data (the content folder, fonts included, as /content), with the data
+# folder in IndexedDB and the page hooks of web/shell/.
 
 function(quobble_web_package target)
   set(shell ${PROJECT_SOURCE_DIR}/platform/web/shell)
@@ -16,8 +12,5 @@ function(quobble_web_package target)
     -lidbfs.js
     "SHELL:--pre-js ${shell}/quobble-pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content")
-  if(QUOBBLE_WEB_FONTS)
-    target_link_options(${target} PRIVATE "SHELL:--preload-file ${QUOBBLE_WEB_FONTS}@/fonts")
-  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell}/quobble-pre.js)
 endfunction()

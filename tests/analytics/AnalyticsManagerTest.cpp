@@ -105,10 +105,18 @@ TEST(AnalyticsListTest, ListToStringJoinsWithCommasOnly) {
 
 TEST(AnalyticsSceneTest, WithoutAManagerNothingIsSentAndNothingFails) {
   Scene scene;
+  const fs::path folder = FreshTestFolder("analytics-none");
+  scene.files.SetDataFolder(folder);
   scene.CreateObject("Director").AddComponent<GameManager>();
   AnalyticsManager::sendRunStats();
   AnalyticsManager::milestone_powerup();
+  AnalyticsManager::milestone_skin("Crown");
   EXPECT_EQ(AnalyticsManager::Instance(), nullptr);
+  // Not sent, so still owed to the record.
+  const PlayerSave& record = GameManager::Instance()->currentPlayerSave;
+  EXPECT_FALSE(record.milestonePowerup);
+  EXPECT_FALSE(record.milestoneSkin);
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -5,12 +5,28 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/AnalyticsManager.h"
+#include "powerups/PowerupManager.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace quobble {
 namespace {
 
 using AnalyticsRunTest = GameFixture;
+
+TEST_F(AnalyticsRunTest, AFreshRecordReportsThePowerupMilestoneOfItsFirstRoll) {
+  Build();
+  Frames(2);
+  ASSERT_NE(PowerupManager::Instance()->CurrentPowerup(), nullptr);  // rolled at start-up
+  int powerupMilestones = 0;  // the skin milestone carries a SkinID, the powerup one nothing
+  std::ifstream in(dataDir / AnalyticsManager::kLogFile);
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    if (event.value("event", "") == "Milestone" && !event["params"].contains("SkinID"))
+      ++powerupMilestones;
+  }
+  EXPECT_EQ(powerupMilestones, 1);
+  EXPECT_TRUE(Director().currentPlayerSave.milestonePowerup);
+}
 
 TEST_F(AnalyticsRunTest, ReturningToTheMenuLogsTheRunThenItsDeaths) {
   UseCrushOnlyLibrary();

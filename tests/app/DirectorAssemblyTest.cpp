@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/GameRunner.h"
 #include "app/RunSummary.h"
@@ -8,6 +9,7 @@
 #include "localization/MultilanguageManager.h"
 #include "platform/Scene.h"
 #include "terrain/BlockManager.h"
+#include "tests/TestFolder.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -16,8 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DirectorAssembly, RunsInTheMenuAndSavesOnQuitInTheChosenLanguage) {
-  const fs::path folder = fs::path(::testing::TempDir()) / "director-assembly";
-  fs::remove_all(folder);
+  const fs::path folder = FreshTestFolder("director-assembly");
   Options options;
   options.headless = true;
   options.dataDir = folder.string();
@@ -34,6 +35,7 @@ TEST(DirectorAssembly, RunsInTheMenuAndSavesOnQuitInTheChosenLanguage) {
   // The first run lays the tutorial and then chooses patterns by difficulty.
   EXPECT_EQ(terrain->PatternsSpawned(), spawned + 1);
   EXPECT_EQ(terrain->currentPatternType, patternType::random);
+  GameManager::Instance()->EnterGame();
   GameManager::Instance()->EndGame();
   EXPECT_EQ(terrain->currentPatternType, patternType::sequenceToMenu);
   EXPECT_EQ(MultilanguageManager::CurrentCulture().Name(), "de");
@@ -45,6 +47,22 @@ TEST(DirectorAssembly, RunsInTheMenuAndSavesOnQuitInTheChosenLanguage) {
   EXPECT_EQ(built["state"], "Ending");
   EXPECT_EQ(built["runs"], 1);
   fs::remove_all(folder);
+}
+
+TEST(DirectorAssembly, TheSummaryTellsWhenTheRecordCouldNotBeSaved) {
+  const fs::path folder = FreshTestFolder("director-assembly");
+  std::ofstream(folder) << "a file where the data folder should be";
+  Options options;
+  options.headless = true;
+  options.dataDir = folder.string();
+  Scene scene;
+  RunSummary summary;
+  PrepareScene(scene, options, "quobble", summary);
+  EXPECT_EQ(summary.Build()["save_failed"], false);
+  scene.Frame(1.0f / 60.0f);
+  scene.Quit();
+  EXPECT_EQ(summary.Build()["save_failed"], true);
+  fs::remove(folder);
 }
 
 }  // namespace

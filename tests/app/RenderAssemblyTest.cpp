@@ -3,8 +3,7 @@
 #include "app/SceneAssembly.h"
 #include "camera_fx/CameraRenderTexture.h"
 #include "platform/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/ui/UIText.h"
 #include "tests/scenarios/TestGame.h"
 
 namespace quobble {
@@ -25,11 +24,11 @@ TEST(RenderAssembly, TheMainCameraDrawsThroughTheChannelOffsetAndLabelsHaveTempl
   EXPECT_EQ(camera->backgroundColor,
             (Color{220.0f / 255.0f, 220.0f / 255.0f, 220.0f / 255.0f, 1.0f}));
 
-  for (const char* name : {"WorldText", "WorldImage"}) {
+  for (const char* name : {"WorldText", "WorldHint"}) {
     const ObjectTemplate* recipe = scene.FindTemplate(name);
     ASSERT_NE(recipe, nullptr) << name;
     SceneObject& instance = scene.Instantiate(*recipe, {1.0f, 2.0f, 0.0f}, 0.0f);
-    EXPECT_TRUE(instance.GetComponent<TextRenderer>() || instance.GetComponent<SpriteRenderer>());
+    EXPECT_NE(instance.GetComponent<UIText>(), nullptr) << name;
   }
 }
 

@@ -33,6 +33,9 @@ class MenuFrameTest : public ::testing::Test {
     game = WindowedGame::Open(scene, {"menu test", kWidth, kHeight, true, false});
     ASSERT_NE(game, nullptr) << "no offscreen ES 3.0 context";
     for (int i = 0; i < 59; ++i) game->Step(1.0f / 60.0f);
+    // The picture of the world alone: the menu's panels would cover blocks.
+    for (const auto& object : scene.Objects())
+      if (object->Name() == "ScreenCanvas") object->SetActive(false);
     game->Step(1.0f / 60.0f, &picture);
     camera = Camera::Main(scene);
     ASSERT_NE(camera, nullptr);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "persistence/SaveLoad.h"
+#include "platform/Log.h"
 #include "terrain/BlockManager.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -16,10 +20,7 @@ namespace fs = std::filesystem;
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataFolder = fs::path(::testing::TempDir()) /
-                 ("director-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dataFolder);
+    dataFolder = FreshTestFolder("director");
     scene.files.SetDataFolder(dataFolder);
     timeManager = scene.CreateObject("Time").AddComponent<TimeManager>();
     SceneObject& object = scene.CreateObject("Director");
@@ -86,6 +87,74 @@ TEST_F(GameManagerTest, TransitionsFollowTheRunRoad) {
   }
   EXPECT_TRUE(director->didRevive);
   EXPECT_EQ(director->lastRunPowerup, "None");
+}
+
+TEST_F(GameManagerTest, EveryTransitionLeavesOnlyItsOwnStates) {
+  using S = GameState;
+  struct Transition {
+    const char* name;
+    std::function<void(GameManager&)> call;
+    std::vector<S> from;
+    S to;
+  };
+  const std::vector<Transition> transitions = {
+      {"StartGame", [](GameManager& g) { g.StartGame(); }, {S::InMenu}, S::Starting},
+      {"SetTutorialVelocity",
+       [](GameManager& g) { g.SetTutorialVelocity(1, 2); },
+       {S::Starting, S::Tutorial},
+       S::Tutorial},
+      {"ExitTutorial", [](GameManager& g) { g.ExitTutorial(); }, {S::Tutorial}, S::Starting},
+      {"EnterGame", [](GameManager& g) { g.EnterGame(); }, {S::Starting}, S::InGame},
+      {"Revive", [](GameManager& g) { g.Revive(); }, {S::InGame}, S::InGame},
+      {"EndGame", [](GameManager& g) { g.EndGame(); }, {S::InGame}, S::Ending},
+      {"EnterMenu", [](GameManager& g) { g.EnterMenu(); }, {S::Ending}, S::InMenu},
+  };
+  const S states[] = {S::InMenu, S::Starting, S::InGame, S::Ending, S::Tutorial};
+  AddRunnerAt(0.0f);
+  LogCapture log;
+  for (const Transition& t : transitions) {
+    for (S from : states) {
+      const bool allowed = std::find(t.from.begin(), t.from.end(), from) != t.from.end();
+      director->currentGameState = from;
+      director->didRevive = false;
+      director->startGameTime = scene.time.time - 10.0f;  // a ten-second run, if it ends
+      const PlayerSave before = director->currentPlayerSave;
+      log.Clear();
+      t.call(*director);
+      const std::string where = std::string(t.name) + " from " + GameStateName(from);
+      EXPECT_EQ(director->CurrentGameState(), allowed ? t.to : from) << where;
+      EXPECT_EQ(log.CountOf(LogType::Warning), allowed ? 0u : 1u) << where;
+      if (allowed) continue;
+      // Nothing of a refused transition happens.
+      EXPECT_EQ(director->currentPlayerSave.runs, before.runs) << where;
+      EXPECT_EQ(director->currentPlayerSave.stat_time_total, before.stat_time_total) << where;
+      EXPECT_FALSE(director->didRevive) << where;
+    }
+  }
+  EXPECT_TRUE(log.Contains("GameManager.EnterMenu ignored in state Tutorial"));
+}
+
+TEST_F(GameManagerTest, ARunEndsOnceAndTriggerSmashesComeOnlyDuringARun) {
+  AddRunnerAt(0.0f);
+  director->StartGame();
+  director->EnterGame();
+  for (int i = 0; i < 60; ++i) Frame();
+  director->EndGame();
+  const float total = director->currentPlayerSave.stat_time_total;
+  EXPECT_GT(total, 0.9f);
+  for (int i = 0; i < 60; ++i) Frame();
+  director->EndGame();  // a late second ending adds nothing
+  EXPECT_FLOAT_EQ(director->currentPlayerSave.stat_time_total, total);
+  EXPECT_FLOAT_EQ(director->currentPlayerSave.stat_time_longest, total);
+
+  using S = GameState;
+  for (S state : {S::InMenu, S::Starting, S::InGame, S::Ending, S::Tutorial}) {
+    director->currentGameState = state;
+    director->StartSmash(true);  // as a landmark's trigger asks
+    const bool inRun = state == S::InGame || state == S::Tutorial;
+    EXPECT_EQ(director->isPerformingSmashRoutine, inRun) << GameStateName(state);
+    for (int i = 0; i < 600 && director->isPerformingSmashRoutine; ++i) Frame();
+  }
 }
 
 TEST_F(GameManagerTest, ListensForPatternsFromStartGameUntilEndGame) {
@@ -197,6 +266,28 @@ TEST_F(GameManagerTest, SavesAtPauseResumeQuitAndWhenARunReachesTheMenu) {
   director->currentPlayerSave.coins = 7;
   scene.Quit();
   EXPECT_EQ(Stored()->coins, 7);
+}
+
+TEST_F(GameManagerTest, ARecordThatCannotBeSavedLogsOneErrorAndIsTriedAgain) {
+  std::ofstream(dataFolder) << "a file where the data folder should be";
+  LogCapture log;
+  director->currentPlayerSave.coins = 3;
+  scene.Pause();
+  scene.Resume();
+  EXPECT_TRUE(director->SaveFailed());
+  EXPECT_EQ(log.CountOf(LogType::Error), 1u) << "one Error for failures in a row";
+  EXPECT_TRUE(log.Contains(dataFolder.string()));
+  fs::remove(dataFolder);
+  scene.Pause();  // the folder can be made again: the next save gets through
+  EXPECT_FALSE(director->SaveFailed());
+  ASSERT_TRUE(Stored());
+  EXPECT_EQ(Stored()->coins, 3);
+  fs::remove_all(dataFolder);
+  std::ofstream(dataFolder) << "again";
+  scene.Quit();
+  EXPECT_TRUE(director->SaveFailed());
+  EXPECT_EQ(log.CountOf(LogType::Error), 2u) << "a new failure after a success is told again";
+  fs::remove(dataFolder);
 }
 
 TEST_F(GameManagerTest, LoadsTheStoredRecordOnCreation) {

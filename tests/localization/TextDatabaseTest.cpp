@@ -7,6 +7,7 @@
 #include "localization/TextDatabase.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -24,11 +25,7 @@ class TextDatabaseTest : public ::testing::Test {
 
   // A content folder whose only language file is German with `json`.
   void WriteGerman(const std::string& json) {
-    // One folder per test: ctest runs the tests of this file side by side.
-    folder = fs::path(::testing::TempDir()) /
-             ("textdata-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
+    folder = FreshTestFolder("textdata");
     fs::create_directories(folder / "Textdata");
     std::ofstream(folder / "Textdata" / "text_German.json") << json;
     scene.resources.SetFolder(folder);

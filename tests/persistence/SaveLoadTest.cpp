@@ -5,6 +5,7 @@
 
 #include "persistence/SaveLoad.h"
 #include "platform/Log.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -14,10 +15,7 @@ namespace fs = std::filesystem;
 class SaveLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("saveload-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
+    folder = FreshTestFolder("saveload");
     fs::create_directories(folder);
   }
   void TearDown() override { fs::remove_all(folder); }

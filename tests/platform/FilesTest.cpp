@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -11,12 +12,7 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("quobble-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-  }
+  void SetUp() override { dir = FreshTestFolder("files"); }
   void TearDown() override { fs::remove_all(dir); }
   fs::path dir;
 };

@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "powerups/PowerupManager.h"
 #include "terrain/KillMarkerLogic.h"
+#include "tests/TestFolder.h"
 #include "tests/terrain/TerrainFixture.h"
 
 namespace quobble {
@@ -21,10 +22,7 @@ class PowerupFixture : public TerrainFixture {
   using attachType = PowerupManager::attachType;
 
   PowerupFixture() {
-    dataFolder = std::filesystem::path(::testing::TempDir()) /
-                 ("powerups-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataFolder);
+    dataFolder = FreshTestFolder("powerups");
     scene.files.SetDataFolder(dataFolder);
   }
   ~PowerupFixture() override { std::filesystem::remove_all(dataFolder); }

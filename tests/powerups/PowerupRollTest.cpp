@@ -102,6 +102,7 @@ TEST_F(PowerupRollTest, TheDirectorReadsTheEffectsAndEmptiesThePowerupInTheMenu)
 TEST_F(PowerupRollTest, StickyGearsStretchTheSmashRhythmToNinePointFiveSeconds) {
   Frame();
   manager->SetNoPowerup();
+  director->StartGame();
   director->EnterGame();
   const float now = scene.time.time;
   director->SetSmashInterval(now - 6.6f);  // 3 s + the 3.5 s of a smash have passed

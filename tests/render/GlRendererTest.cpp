@@ -12,8 +12,8 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/text/FontLocator.h"
-#include "platform/text/FreetypeFont.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "tests/scenarios/RenderScenes.h"
 
 namespace quobble {
@@ -32,8 +32,9 @@ class GlRendererTest : public ::testing::Test {
     window = SdlWindow::Open({"render test", kWidth, kHeight, true, false});
     ASSERT_NE(window, nullptr) << "no offscreen ES 3.0 context";
     art = ArtBaker::Bake(scene.resources);
-    font = FreetypeFont::Load(FontLocator::Find(FontLocator::kDefaultPattern));
-    renderer = std::make_unique<GlRenderer>(art, font.get());
+    fonts = std::make_unique<FontLibrary>(scene.resources);
+    text = std::make_unique<TextLayout>(*fonts);
+    renderer = std::make_unique<GlRenderer>(art, text.get());
   }
   void TearDown() override {
     renderer.reset();
@@ -53,7 +54,8 @@ class GlRendererTest : public ::testing::Test {
   Scene scene;
   std::unique_ptr<SdlWindow> window;
   ArtSet art;
-  std::unique_ptr<FreetypeFont> font;
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<TextLayout> text;
   std::unique_ptr<GlRenderer> renderer;
 };
 

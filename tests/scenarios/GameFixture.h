@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 
@@ -24,10 +25,7 @@ class GameFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() /
-              (std::string("quobble-scenario-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dataDir);
+    dataDir = FreshTestFolder("scenario");
     Log::SetEcho(false);
   }
 

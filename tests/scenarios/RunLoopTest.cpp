@@ -8,6 +8,8 @@
 #include "persistence/PlayerSave.h"
 #include "platform/Files.h"
 #include "runner/RunnerPhysicsLogic.h"
+#include "terrain/BlockManager.h"
+#include "terrain/BlockPattern.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace quobble {
@@ -183,6 +185,25 @@ TEST_F(RunLoopTest, TheSameSeedPlaysTheSameGame) {
   const std::string first = play();
   scene.reset();
   EXPECT_EQ(play(), first);
+}
+
+// Nothing of a scene outlives it: the new scene's ceiling is at rest even
+// when the old one was reloaded with its ceiling down.
+TEST_F(RunLoopTest, AReloadDuringASmashStartsTheNewSceneWithItsCeilingAtRest) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  const auto lowestCeiling = [] {
+    float lowest = 0.0f;  // local y of the ceiling rows; 0 at rest
+    for (const BlockPattern* p : BlockManager::Instance()->PatternQueue())
+      lowest = std::min(lowest, p->topBlocks->LocalPosition().y);
+    return lowest;
+  };
+  ASSERT_TRUE(
+      RunUntil([&] { return Director().IsSmashing() && lowestCeiling() < -1.0f; }, kMinute));
+  scene->Reload();
+  Frames(2);
+  ASSERT_EQ(Director().CurrentGameState(), GameState::InMenu);
+  EXPECT_EQ(lowestCeiling(), 0.0f);
 }
 
 }  // namespace

@@ -8,15 +8,13 @@
 #include <string>
 
 #include "app/SceneAssembly.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 
 inline void BuildTestGame(Scene& scene, Options& options, RunSummary& summary,
                           const std::string& folder) {
-  // Named after the test too: ctest runs the tests of one fixture side by side.
-  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  options.dataDir = (std::filesystem::path(::testing::TempDir()) / (folder + "-" + test)).string();
-  std::filesystem::remove_all(options.dataDir);
+  options.dataDir = FreshTestFolder(folder).string();
   scene.files.SetDataFolder(options.dataDir);
   BuildGameScene(scene, options, summary);
 }

@@ -7,10 +7,7 @@
 namespace quobble {
 namespace {
 
-class BlockPatternTest : public TerrainFixture {
- protected:
-  void TearDown() override { BlockPattern::globalTopBlockPosition = 0.0f; }
-};
+using BlockPatternTest = TerrainFixture;
 
 TEST_F(BlockPatternTest, KillColumnsAtClearanceTwoButNotAbove) {
   BlockPattern& p = Instance(Gaps("kill", {3.0f, 2.0f, 2.01f, 1.5f}));
@@ -60,7 +57,7 @@ TEST_F(BlockPatternTest, NeighbourWalkCrossesTheSeamAndStopsWhenTheLinkIsCleared
 
 TEST_F(BlockPatternTest, CeilingRowFollowsTheSharedOffsetAndFloorStays) {
   BlockPattern& p = Instance(Gaps("offset", {3, 3}));
-  BlockPattern::globalTopBlockPosition = -2.0f;
+  AddTerrainManager().globalTopBlockPosition = -2.0f;
   Frame();
   EXPECT_FLOAT_EQ(p.topBlocks->Position().y, -2.0f);
   EXPECT_FLOAT_EQ(p.botBlocks->Position().y, 0.0f);
@@ -75,7 +72,7 @@ TEST_F(BlockPatternTest, LandmarkSignMovesWithTheCeilingInTheBackgroundColour) {
   data.anchors = {{"sign", {1.0f, 5.0f}}};
   auto* landmark = dynamic_cast<BlockPattern_Landmark*>(&Instance(data));
   ASSERT_TRUE(landmark && landmark->landmarkRenderer);
-  BlockPattern::globalTopBlockPosition = -2.0f;
+  AddTerrainManager().globalTopBlockPosition = -2.0f;
   Frame();
   EXPECT_EQ(landmark->landmarkRenderer->GetTransform().Position(), Vec3(1, 3, -0.5f));
   EXPECT_EQ(landmark->landmarkRenderer->color, camera->backgroundColor);

@@ -76,7 +76,7 @@ TEST_F(BlockTest, PooledBlockKeepsItsMeshAndRefreshesItsSurface) {
   const MeshRenderer* mesh = b.GetComponent<MeshRenderer>();
   ASSERT_EQ(mesh->mesh.triangles.size(), 6u);
   EXPECT_EQ(mesh->material, "floor");
-  EXPECT_EQ(mesh->mesh.uvs[2], Vec2(0.5f, -6));
+  EXPECT_EQ(mesh->mesh.uvs[2], (Vec2{0.5f, -6}));
   const std::uint32_t version = mesh->mesh.version;
   pool->AddObjectToPool(&p.Object());
   b.setPoints({{-0.5f, 0}, {0.5f, 1}, {0.5f, -6}, {-0.5f, -6}});
@@ -91,8 +91,8 @@ TEST_F(BlockTest, FlipPointsTurnsAFloorOutlineIntoACeilingOutline) {
   BlockPattern& p = Instance(Rows("flip", {{0, 0}}, {{4, 4}}));
   Block& b = Floor(p, 0);
   b.flipPoints();
-  EXPECT_EQ(b.Outline()->points[2], Vec2(0.5f, 6));
-  EXPECT_EQ(b.Outline()->points[0], Vec2(-0.5f, 0));
+  EXPECT_EQ(b.Outline()->points[2], (Vec2{0.5f, 6}));
+  EXPECT_EQ(b.Outline()->points[0], (Vec2{-0.5f, 0}));
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ TEST_F(KillMarkerLogicTest, FollowsItsBlockSurfaceAndReturnsToThePoolWhenTheBloc
   SceneObject* marker = pool->Spawn(&t, {}, 0.0f, Level::Root());
   marker->GetComponent<KillMarkerLogic>()->SetKillMarker(&ceiling, "marker_crush", true);
   EXPECT_TRUE(marker->GetComponent<SpriteRenderer>()->flipY);
-  BlockPattern::globalTopBlockPosition = -1.0f;
+  BlockManager& terrain = AddTerrainManager();
+  terrain.globalTopBlockPosition = -1.0f;
   Frame();
   // The middle of the ceiling's underside: 2 over the row, moved down by 1.
   EXPECT_EQ(marker->transform.Position(), Vec3(5, -1, 0));
-  BlockPattern::globalTopBlockPosition = 0.0f;
+  terrain.globalTopBlockPosition = 0.0f;
   pool->AddObjectToPool(&p.Object());
   Frame();
   EXPECT_FALSE(marker->ActiveSelf());

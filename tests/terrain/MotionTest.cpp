@@ -6,15 +6,8 @@ namespace {
 
 class MotionTest : public TerrainFixture {
  protected:
-  MotionTest() {
-    SceneObject& object = scene.CreateObject("BlockManager");
-    object.SetActive(false);
-    manager = object.AddComponent<BlockManager>();
-    manager->authoredLibrary = {Gaps(BlockManager::pattern_menu, {3, 3})};
-    object.SetActive(true);
-  }
-  void TearDown() override { BlockPattern::globalTopBlockPosition = 0.0f; }
-  float Offset() const { return BlockPattern::globalTopBlockPosition; }
+  MotionTest() : manager(&AddTerrainManager()) {}
+  float Offset() const { return manager->globalTopBlockPosition; }
 
   BlockManager* manager = nullptr;
 };

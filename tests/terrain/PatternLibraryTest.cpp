@@ -42,7 +42,7 @@ TEST_F(PatternLibraryTest, LoadsCleanlyAndEveryPatternJoinsFlush) {
   EXPECT_EQ(warnings, 0u);
   for (const PatternData& p : library) {
     const std::vector<Vec2>& first = p.floor.front();
-    EXPECT_EQ(first[0], Vec2(-0.5f, 0.0f)) << p.name;
+    EXPECT_EQ(first[0], (Vec2{-0.5f, 0.0f})) << p.name;
     EXPECT_FLOAT_EQ(first[1].x, 0.5f) << p.name;
     EXPECT_FLOAT_EQ(p.floor.back()[1].y, 0.0f) << p.name << " ends where it began";
     for (int i = 0; i < p.Width(); ++i) {

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "terrain/PatternLoader.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -27,9 +28,9 @@ TEST(PatternLoader, ReadsCompactRowsOutlinesTriggersAndAnchors) {
   EXPECT_EQ(p->rating, VisualDifficulty::Hard);
   EXPECT_TRUE(p->customPattern);
   ASSERT_EQ(p->Width(), 3);
-  EXPECT_EQ(p->floor[1][1], Vec2(0.5f, 0.5f));
-  EXPECT_EQ(p->floor[1][2], Vec2(0.5f, -6.0f));  // body reaches 6 below the lower end
-  EXPECT_EQ(p->ceiling[0][2], Vec2(0.5f, 9.0f));
+  EXPECT_EQ(p->floor[1][1], (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(p->floor[1][2], (Vec2{0.5f, -6.0f}));  // body reaches 6 below the lower end
+  EXPECT_EQ(p->ceiling[0][2], (Vec2{0.5f, 9.0f}));
   EXPECT_EQ(p->KillColumns(), 2);  // clearances 3, 2.0, 1.5
   EXPECT_FLOAT_EQ(p->Difficulty(), 3.0f);
   ASSERT_EQ(p->triggers.size(), 2u);
@@ -39,8 +40,7 @@ TEST(PatternLoader, ReadsCompactRowsOutlinesTriggersAndAnchors) {
 }
 
 TEST(PatternLoader, MalformedFilesAreSkippedWithOneWarningEachAndTheRestLoads) {
-  const fs::path root = fs::path(::testing::TempDir()) / "patterns-malformed";
-  fs::remove_all(root);
+  const fs::path root = FreshTestFolder("patterns");
   fs::create_directories(root / PatternLoader::kFolder);
   const std::pair<const char*, const char*> files[] = {
       {"a_good.json", kGood},

@@ -11,6 +11,7 @@
 #include "core/ObjectPool.h"
 #include "platform/Scene.h"
 #include "terrain/Block.h"
+#include "terrain/BlockManager.h"
 #include "terrain/BlockPattern.h"
 #include "terrain/PatternBuilder.h"
 #include "terrain/PatternData.h"
@@ -54,6 +55,17 @@ class TerrainFixture : public ::testing::Test {
     return *pool->Spawn(t, at, 0.0f, Level::Root())->GetComponent<BlockPattern>();
   }
   void Frame(float dt = 1.0f / 60.0f) { scene.Frame(dt); }
+
+  // A terrain manager over a two-column menu pattern: the owner of the
+  // ceiling offset that every pattern's ceiling row follows.
+  BlockManager& AddTerrainManager() {
+    SceneObject& object = scene.CreateObject("BlockManager");
+    object.SetActive(false);
+    auto* manager = object.AddComponent<BlockManager>();
+    manager->authoredLibrary = {Gaps(BlockManager::pattern_menu, {3, 3})};
+    object.SetActive(true);
+    return *manager;
+  }
 
   Scene scene;
   ObjectPool* pool = nullptr;

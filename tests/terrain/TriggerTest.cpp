@@ -148,6 +148,7 @@ TEST_F(TriggerTest, LastTutorialTriggerRecordsTheTutorialAndHandsTheRunBack) {
   last.isLastTrigger = true;
   Pattern("tutorial-end", {speed, last});
   input->tutorialCanAccelerate = input->tutorialCanDecelerate = true;
+  director->currentGameState = GameState::Starting;  // a first run has begun
   RunTo(*runner, 2.0f);
   EXPECT_EQ(director->CurrentGameState(), GameState::Tutorial);
   RunTo(*runner, 4.0f);

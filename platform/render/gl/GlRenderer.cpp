@@ -115,7 +115,10 @@ GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
 }  // namespace
 
 GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
-    : art(artSet), glyphs(glyphSource), builder(artSet, glyphSource) {
+    : art(artSet),
+      glyphs(glyphSource),
+      builder(artSet, glyphSource),
+      uiBuilder(artSet.atlas, glyphSource) {
   spriteProgram = Link(kSpriteVertex, kSpriteFragment);
   passProgram = Link(kPassVertex, kPassFragment);
   glGenVertexArrays(1, &vao);
@@ -208,15 +211,19 @@ void GlRenderer::DrawScene(const Scene& scene) {
   const float turn = -camera->GetTransform().Rotation() * kDegToRad;
   glUniform2f(glGetUniformLocation(spriteProgram, "uRotation"), std::cos(turn), std::sin(turn));
   glUniform1i(glGetUniformLocation(spriteProgram, "uTexture"), 0);
+  DrawBatches(frame);
+}
+
+void GlRenderer::DrawBatches(const DrawList& list) {
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(DrawVertex)),
-               frame.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
-               frame.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(DrawVertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  for (const DrawBatch& batch : frame.batches) {
+  for (const DrawBatch& batch : list.batches) {
     if (batch.indexCount == 0) continue;
     if (batch.blended)
       glEnable(GL_BLEND);
@@ -229,6 +236,24 @@ void GlRenderer::DrawScene(const Scene& scene) {
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
+}
+
+// Screen pixels, origin bottom left, straight to the clip square.
+void GlRenderer::DrawUI(const Scene& scene, int width, int height) {
+  UIScreen screen = UIScreen::FromInput(scene.input);
+  screen.width = width;
+  screen.height = height;
+  if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
+    screen.safeArea = screen.Full();
+  uiBuilder.Build(scene, screen, uiFrame);
+  UploadGlyphs();
+  if (uiFrame.batches.empty()) return;
+  glUseProgram(spriteProgram);
+  glUniform4f(glGetUniformLocation(spriteProgram, "uView"), 2.0f / float(width),
+              2.0f / float(height), -float(width) * 0.5f, -float(height) * 0.5f);
+  glUniform2f(glGetUniformLocation(spriteProgram, "uRotation"), 1.0f, 0.0f);
+  glUniform1i(glGetUniformLocation(spriteProgram, "uTexture"), 0);
+  DrawBatches(uiFrame);
 }
 
 void GlRenderer::DrawPass(const Material* material) {
@@ -267,10 +292,12 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, runPass ? targetFbo : 0);
   glViewport(0, 0, width, height);
   DrawScene(scene);
-  if (!runPass) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-  DrawPass(pass);
+  if (runPass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    DrawPass(pass);
+  }
+  DrawUI(scene, width, height);
 }
 
 Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }

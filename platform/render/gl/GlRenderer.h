@@ -9,6 +9,7 @@
 //   would copy the picture unchanged, so the scene is then drawn straight to
 //   the framebuffer instead (a software renderer spends most of a frame
 //   filling pixels);
+// - the UI pass: every canvas, in screen pixels, over the finished scene;
 // - read-back of the finished frame.
 // Needs a current ES 3.0 context (SdlWindow makes one) for its whole life.
 
@@ -19,6 +20,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UIDrawBuilder.h"
 
 namespace quobble {
 
@@ -45,6 +47,9 @@ class GlRenderer : public Renderer {
   void ResizeTarget(int width, int height);
   void UploadGlyphs();
   void DrawScene(const Scene& scene);
+  void DrawUI(const Scene& scene, int width, int height);
+  // Draws a list's batches with the sprite program, whose view is already set.
+  void DrawBatches(const DrawList& list);
   void DrawPass(const Material* material);
   static bool PassChangesPicture(const Material* material);
   unsigned TextureOf(TextureId id) const;
@@ -54,6 +59,8 @@ class GlRenderer : public Renderer {
   GlyphSource* glyphs;
   FrameBuilder builder;
   DrawList frame;
+  UIDrawBuilder uiBuilder;
+  DrawList uiFrame;
   unsigned spriteProgram = 0;
   unsigned passProgram = 0;
   unsigned vao = 0, vbo = 0, ibo = 0, passVao = 0;

@@ -149,8 +149,8 @@
       connect(handle);
       window.quobble.ready = true;
     },
-    quobbleNoWebGl: function () {
-      showMessage("Quobble could not start WebGL 2 on this device.");
+    quobbleFailed: function (why) {
+      showMessage("Quobble could not start: " + why + ".");
     },
     onAbort: function (what) {
       showMessage("Quobble stopped: " + what);

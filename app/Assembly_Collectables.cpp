@@ -1,0 +1,139 @@
+// The pick-ups and the post-game stretch's floating labels: the medal, the
+// skin pick-up, the tally counter over the runner and the statistic label.
+
+#include "app/SceneAssembly.h"
+#include "core/GameManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "runner/CollectableLogic_Medal.h"
+#include "runner/CollectableLogic_Skin.h"
+#include "terrain/BlockManager.h"
+#include "ui/SmoothCounterLogic.h"
+#include "ui/UILogic_Stat.h"
+#include "ui/UIManager.h"
+
+namespace quobble {
+namespace {
+
+constexpr int kPickUpOrder = 20;  // pick-ups draw over the terrain's decorations
+
+Collider& AddPickUpArea(SceneObject& root, Vec2 size) {
+  auto* area = root.AddComponent<Collider>();
+  area->shape = ColliderShape::Box;
+  area->size = size;
+  area->isTrigger = true;
+  return *area;
+}
+
+SpriteRenderer& AddPicture(SceneObject& object, const char* sprite, Vec2 size, int order) {
+  auto* picture = object.AddComponent<SpriteRenderer>();
+  picture->sprite = sprite;
+  picture->size = size;
+  picture->sortingOrder = order;
+  return *picture;
+}
+
+// A medal rests upright on the floor and glints now and then: a highlight
+// sweeping across its face in four frames.
+ObjectTemplate MedalTemplate() {
+  return ObjectTemplate("Medal", [](SceneObject& root) {
+    AddPicture(root, "medal", {0.45f, 0.5625f}, kPickUpOrder);
+    AddPickUpArea(root, {0.45f, 0.6f});
+    auto* medal = root.AddComponent<CollectableLogic_Medal>();
+    medal->idleSprite = "medal";
+    medal->animationList = {"medal_glint_1", "medal_glint_2", "medal_glint_3", "medal_glint_4"};
+    medal->animationSpeed = 16.0f;
+    medal->animationChance = 0.35f;
+    medal->animationCheckTimerMin = 0.4f;
+    medal->animationCheckTimerMax = 1.6f;
+  });
+}
+
+// The skin pick-up: the skin's own picture inside a golden halo.
+ObjectTemplate SkinPickUpTemplate() {
+  return ObjectTemplate("SkinPickUp", [](SceneObject& root) {
+    AddPickUpArea(root, {0.9f, 1.2f});
+    auto* pickUp = root.AddComponent<CollectableLogic_Skin>();
+    AddPicture(root.GetScene().CreateObject("halo", &root.transform), "pickup_skin", {1.3f, 1.3f},
+               kPickUpOrder);
+    pickUp->preview = &AddPicture(root.GetScene().CreateObject("preview", &root.transform),
+                                  "skin_base", {0.6f, 0.975f}, kPickUpOrder + 1);
+  });
+}
+
+// A world-canvas label (canvas units: 100 to the world unit) in the ink rim
+// every shown text has.
+UIText& AddLabel(SceneObject& root, float size, Color color, UIHorizontal align) {
+  RectTransform* rt = root.AddComponent<RectTransform>();
+  rt->sizeDelta = {size * 8.0f, size * 1.3f};
+  UIText* text = root.AddComponent<UIText>();
+  text->fontSize = size;
+  text->color = color;
+  text->horizontal = align;
+  text->outlineColor = {0.169f, 0.176f, 0.259f, 1.0f};  // ink
+  text->outlineWidth = 0.12f;
+  return *text;
+}
+
+UIImage& AddIcon(SceneObject& parent, const char* name, Vec2 at) {
+  SceneObject& object = parent.GetScene().CreateObject(name, &parent.transform);
+  // On the world canvas an element stands at its own place in the world:
+  // `at` is in world units from the parent, the icon's right edge there.
+  object.transform.SetLocalPosition({at.x, at.y, 0.0f});
+  RectTransform* rt = object.AddComponent<RectTransform>();
+  rt->pivot = {1.0f, 0.5f};
+  rt->sizeDelta = {36.0f, 45.0f};
+  UIImage* image = object.AddComponent<UIImage>();
+  image->sprite = "medal";
+  image->raycastTarget = false;
+  return *image;
+}
+
+// The tally over the runner: a medal icon over the runner's head (two medals
+// while the reward is multiplied) and "+12x2" in sand running on to its right.
+ObjectTemplate CollectedTemplate() {
+  return ObjectTemplate("CollectedCounter", [](SceneObject& root) {
+    constexpr float kSize = 55.0f;  // canvas units per em
+    AddLabel(root, kSize, {0.949f, 0.8f, 0.561f, 1.0f}, UIHorizontal::Left);
+    root.AddComponent<SmoothCounterLogic>();
+    root.AddComponent<UILogic>();
+    // The text box starts at the runner's centre line; the icons sit just left of it.
+    RectTransform* rt = root.GetComponent<RectTransform>();
+    rt->pivot = {0.0f, 0.5f};
+    AddIcon(root, "iconNormal", {-0.06f, 0.02f});
+    SceneObject& pair = root.GetScene().CreateObject("iconMultiplied", &root.transform);
+    AddIcon(pair, "back", {-0.18f, 0.08f});
+    AddIcon(pair, "front", {-0.04f, 0.0f});
+  });
+}
+
+// A statistic label in the world (the post-game distance and time, the rows
+// under the menu's terrain).
+ObjectTemplate StatTemplate() {
+  return ObjectTemplate("StatText", [](SceneObject& root) {
+    AddLabel(root, 42.0f, {1.0f, 1.0f, 1.0f, 1.0f}, UIHorizontal::Center);
+    root.AddComponent<UILogic_Stat>();
+  });
+}
+
+}  // namespace
+
+void AssembleCollectables(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
+  BlockManager* terrain = BlockManager::Instance();
+  GameManager* director = GameManager::Instance();
+  if (terrain) {
+    terrain->postgameMedalTemplate = &scene.AddTemplate(MedalTemplate());
+    terrain->postgameCollectedTemplate = &scene.AddTemplate(CollectedTemplate());
+  }
+  if (UIManager* ui = UIManager::Instance()) ui->StatText = &scene.AddTemplate(StatTemplate());
+  if (director) {
+    director->SkinTemplate = &scene.AddTemplate(SkinPickUpTemplate());
+    // A pick-up floats with its middle one unit above the floor block.
+    director->skinOffset = {0.0f, 1.0f, 0.0f};
+  }
+}
+
+}  // namespace quobble

@@ -1,0 +1,48 @@
+#pragma once
+// Timed input read from a text file, for scenario tests and for driving the
+// game from outside. One event per line:
+//
+//   <frame> down|up <pointer> <x> <y>   a pointer (0 the mouse, 1.. touches) at x, y
+//                                       of the reference canvas 2436×1125 stretched
+//                                       over the screen, origin top left
+//   <frame> key down|up <name>          left right a d escape space enter
+//
+// Frames count from 0, the first frame run; blank lines and lines starting
+// with '#' are skipped. A line that cannot be read is skipped with a log line
+// naming it. Pointers stay where they went down until they go up.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+
+namespace quobble {
+
+class InputScript {
+ public:
+  struct Event {
+    int frame = 0;
+    bool key = false;
+    bool down = false;
+    int pointer = 0;
+    Vec2 position;  // reference canvas, origin top left
+    Key name = Key::Space;
+  };
+
+  // The script of a file; none (with a log line) when the file cannot be read.
+  static std::optional<InputScript> Load(const std::string& path);
+  static InputScript Parse(const std::string& text, const std::string& what);
+
+  // Applies the events of `frame` and writes the held pointers and keys into `input`.
+  void Apply(int frame, Input& input);
+  const std::vector<Event>& Events() const { return events; }
+
+ private:
+  std::vector<Event> events;  // in file order, frames ascending
+  std::size_t next = 0;
+  std::vector<Pointer> held;
+  std::vector<std::pair<Key, bool>> keys;  // keys the script has set
+};
+
+}  // namespace quobble

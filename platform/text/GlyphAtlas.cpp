@@ -1,0 +1,77 @@
+#include "platform/text/GlyphAtlas.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/text/FontFace.h"
+
+namespace quobble {
+namespace {
+constexpr int kGap = 2;  // pixels between glyphs in the picture
+}
+
+bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
+  if (penX + w + kGap > kPictureSide) {
+    penX = 1;
+    penY += shelf + kGap;
+    shelf = 0;
+  }
+  if (w + kGap > kPictureSide || penY + h + kGap > kPictureSide) return false;
+  x = penX;
+  y = penY;
+  penX += w + kGap;
+  shelf = std::max(shelf, h);
+  return true;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Rasterize(const FontFace& font, unsigned index, int outline64) {
+  Entry entry;
+  FT_Face face = font.Face();
+  if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return entry;
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return entry;
+  if (outline64 > 0) {
+    FT_Stroker stroker = nullptr;
+    FT_Stroker_New(library, &stroker);
+    FT_Stroker_Set(stroker, outline64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
+    FT_Stroker_Done(stroker);
+  }
+  FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
+  const FT_BitmapGlyph bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+  const int w = int(bitmap->bitmap.width);
+  const int h = int(bitmap->bitmap.rows);
+  int x = 0, y = 0;
+  if (w > 0 && h > 0 && Place(w, h, x, y)) {
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col)
+        picture.At(x + col, y + row) = {255, 255, 255,
+                                        bitmap->bitmap.buffer[row * bitmap->bitmap.pitch + col]};
+    const float em = float(kPixelsPerEm);
+    const float side = float(kPictureSide);
+    entry.visible = true;
+    entry.min = {float(bitmap->left) / em, float(bitmap->top - h) / em};
+    entry.max = {float(bitmap->left + w) / em, float(bitmap->top) / em};
+    entry.uvMin = {float(x) / side, float(y) / side};
+    entry.uvMax = {float(x + w) / side, float(y + h) / side};
+    ++version;
+  } else if (w > 0 && h > 0) {
+    Log::Warning("The glyph picture is full; a glyph is not drawn");
+  }
+  FT_Done_Glyph(glyph);
+  return entry;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Get(const FontFace& font, unsigned index, int outline64) {
+  const auto key = std::make_tuple(font.Id(), index, outline64);
+  auto it = glyphs.find(key);
+  if (it == glyphs.end()) it = glyphs.emplace(key, Rasterize(font, index, outline64)).first;
+  return it->second;
+}
+
+}  // namespace quobble

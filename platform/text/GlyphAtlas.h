@@ -1,0 +1,51 @@
+#pragma once
+// FreeType backend of the glyph picture shared by every font. Implements
+// rasterising a glyph on first use at kPixelsPerEm into a growing RGBA
+// picture (white, coverage in alpha), also outlined glyphs grown with
+// FreeType's stroker, and packing them in shelves.
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "platform/Math.h"
+#include "platform/render/Image.h"
+
+struct FT_LibraryRec_;
+
+namespace quobble {
+
+class FontFace;
+
+class GlyphAtlas {
+ public:
+  static constexpr int kPixelsPerEm = 64;
+  static constexpr int kPictureSide = 2048;  // pixels: room for a CJK language's texts
+
+  struct Entry {
+    bool visible = false;
+    Vec2 min, max;  // em, from the pen on the baseline, y up
+    Vec2 uvMin, uvMax;
+  };
+
+  explicit GlyphAtlas(FT_LibraryRec_* freetype) : library(freetype) {}
+
+  // The glyph `index` of `font`, grown by `outline64` (1/64 pixel at
+  // kPixelsPerEm); rasterised on the first call.
+  const Entry& Get(const FontFace& font, unsigned index, int outline64);
+  const Image& Picture() const { return picture; }
+  // Changes whenever the picture gains glyphs.
+  std::uint32_t Version() const { return version; }
+
+ private:
+  Entry Rasterize(const FontFace& font, unsigned index, int outline64);
+  bool Place(int w, int h, int& x, int& y);
+
+  FT_LibraryRec_* library;
+  Image picture{kPictureSide, kPictureSide};
+  std::map<std::tuple<int, unsigned, int>, Entry> glyphs;  // by font id, glyph index, outline
+  int penX = 1, penY = 1, shelf = 0;                       // packing of the picture, pixels
+  std::uint32_t version = 1;
+};
+
+}  // namespace quobble

@@ -1,0 +1,118 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace quobble {
+namespace {
+
+// The main camera's map from world units to screen pixels (y up).
+UIAffine WorldToScreen(const Camera* camera, const UIScreen& screen) {
+  if (!camera) return {};
+  const Vec2 w{float(screen.width), float(screen.height)};
+  const Vec3 o = camera->WorldToViewportPoint({0.0f, 0.0f, 0.0f});
+  const Vec3 x = camera->WorldToViewportPoint({1.0f, 0.0f, 0.0f});
+  const Vec3 y = camera->WorldToViewportPoint({0.0f, 1.0f, 0.0f});
+  const Vec2 origin{o.x * w.x, o.y * w.y};
+  return {origin, Vec2{x.x * w.x, x.y * w.y} - origin, Vec2{y.x * w.x, y.y * w.y} - origin};
+}
+
+// An object's map from local units to the world (x, y only).
+UIAffine ObjectToWorld(const Transform& t) {
+  const Vec2 o = t.TransformPoint({0.0f, 0.0f, 0.0f}).XY();
+  return {o, t.TransformPoint({1.0f, 0.0f, 0.0f}).XY() - o,
+          t.TransformPoint({0.0f, 1.0f, 0.0f}).XY() - o};
+}
+
+}  // namespace
+
+float Canvas::ScaleFactor(const UIScreen& screen) const {
+  const float sx = float(screen.width) / referenceResolution.x;
+  const float sy = float(screen.height) / referenceResolution.y;
+  if (expand) return std::min(sx, sy);
+  const float t = Clamp01(matchWidthOrHeight);
+  return std::exp(std::log(sx) * (1.0f - t) + std::log(sy) * t);
+}
+
+bool Canvas::IsRoot() const {
+  for (const Transform* p = GetTransform().Parent(); p; p = p->Parent())
+    if (p->Owner().GetComponent<Canvas>()) return false;
+  return true;
+}
+
+void Canvas::Layout(const UIScreen& screen, const Camera* camera) {
+  const UIAffine worldToScreen = WorldToScreen(camera, screen);
+  UIAffine toScreen;
+  if (renderMode == CanvasMode::ScreenSpace) {
+    const float s = ScaleFactor(screen);
+    rootRect = {{0.0f, 0.0f}, {float(screen.width) / s, float(screen.height) / s}};
+    safeRect = {screen.safeArea.min / s, screen.safeArea.max / s};
+    toScreen = {{0.0f, 0.0f}, {s, 0.0f}, {0.0f, s}};
+  } else {
+    rootRect = safeRect = {};
+    toScreen = worldToScreen;
+  }
+  for (Transform* child : GetTransform().Children())
+    LayoutTree(*child, rootRect, toScreen, renderMode == CanvasMode::WorldSpace, worldToScreen);
+}
+
+void Canvas::LayoutTree(Transform& node, const UIRect& parentRect, const UIAffine& parentToScreen,
+                        bool worldSpace, const UIAffine& worldToScreen) {
+  SceneObject& object = node.Owner();
+  if (!object.ActiveSelf()) return;
+  UIRect rect = parentRect;
+  UIAffine toScreen;
+  RectTransform* rt = object.GetComponent<RectTransform>();
+  if (worldSpace) {
+    // The element's own world place, at unitsPerWorld canvas units per world unit.
+    const float k = 1.0f / unitsPerWorld;
+    const UIAffine world = ObjectToWorld(node);
+    toScreen = worldToScreen.Then({world.origin, world.ex * k, world.ey * k});
+    if (rt) {
+      rt->LocalToParent({});
+      rect = rt->rect;
+    }
+  } else if (rt) {
+    toScreen = parentToScreen.Then(rt->LocalToParent(parentRect));
+    rect = rt->rect;
+  } else {
+    toScreen = parentToScreen.Then({node.LocalPosition().XY(), {1.0f, 0.0f}, {0.0f, 1.0f}});
+  }
+  if (rt) {
+    rt->toScreen = toScreen;
+    rt->laidOut = true;
+  }
+  for (Transform* child : node.Children())
+    LayoutTree(*child, rect, toScreen, worldSpace, worldToScreen);
+}
+
+bool Canvas::Drawn(const SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return false;
+  const Canvas* nested = object.GetComponent<Canvas>();
+  return !nested || nested->Enabled();
+}
+
+void Canvas::RootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
+  out.clear();
+  for (const auto& object : scene.Objects()) {
+    if (!object->ActiveInHierarchy()) continue;
+    Canvas* c = object->GetComponent<Canvas>();
+    if (c && c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->renderMode != b->renderMode) return a->renderMode == CanvasMode::WorldSpace;
+    return a->sortOrder < b->sortOrder;
+  });
+}
+
+void Canvas::LayoutAll(const Scene& scene, const UIScreen& screen, std::vector<Canvas*>& canvases) {
+  RootCanvases(scene, canvases);
+  const Camera* camera = Camera::Main(scene);
+  for (Canvas* c : canvases) c->Layout(screen, camera);
+}
+
+}  // namespace quobble

@@ -1,0 +1,30 @@
+#pragma once
+// What a graphic needs to turn itself into quads: the frame's draw list (in
+// screen pixels), the sprite atlas, the glyphs, and the masks of its canvas.
+
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/GlyphSource.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/ui/UIRect.h"
+
+namespace quobble {
+
+class RectTransform;
+
+struct UIDrawContext {
+  DrawList& out;
+  const SpriteAtlas& atlas;
+  GlyphSource* glyphs;        // none: texts are not drawn
+  std::vector<UIRect> masks;  // screen pixels, of the canvas being drawn
+
+  // Appends a quad (corners counter-clockwise from bottom left) of `texture`;
+  // with `outsideMasks`, only its parts outside every mask (axis-aligned quads).
+  void Quad(TextureId texture, const DrawVertex corners[4], bool outsideMasks);
+
+ private:
+  void QuadOutside(const DrawVertex corners[4], std::size_t mask);
+};
+
+}  // namespace quobble

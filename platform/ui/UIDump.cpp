@@ -1,0 +1,66 @@
+#include "platform/ui/UIDump.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
+#include "platform/ui/UIText.h"
+
+namespace quobble {
+namespace {
+
+std::string PathOf(const RectTransform& rt, const Canvas& canvas) {
+  std::string path = rt.Object().Name();
+  for (const Transform* p = rt.GetTransform().Parent(); p && p != &canvas.GetTransform();
+       p = p->Parent())
+    path = p->Owner().Name() + "/" + path;
+  return canvas.Object().Name() + "/" + path;
+}
+
+nlohmann::json Entry(const std::string& path, const char* kind, const UIRect& r,
+                     const UIScreen& screen, float alpha) {
+  return {{"path", path},
+          {"kind", kind},
+          {"rect", {r.min.x, float(screen.height) - r.max.y, r.Size().x, r.Size().y}},
+          {"alpha", Clamp01(alpha)}};
+}
+
+}  // namespace
+
+nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
+  std::vector<Canvas*> canvases;
+  Canvas::LayoutAll(scene, screen, canvases);
+  nlohmann::json elements = nlohmann::json::array();
+  const UIRect full = screen.Full();
+  for (const Canvas* canvas : canvases)
+    canvas->Visit([&](RectTransform& rt) {
+      const UIRect bounds = rt.ScreenBounds();
+      if (!bounds.Overlaps(full)) return;
+      for (const auto& component : rt.Object().Components()) {
+        if (const auto* g = dynamic_cast<const UIGraphic*>(component.get()); g && g->Shown()) {
+          nlohmann::json e = Entry(PathOf(rt, *canvas), g->Kind(), bounds, screen, g->Alpha());
+          if (const auto* t = dynamic_cast<const UIText*>(g)) {
+            if (t->Text().empty()) continue;
+            e["text"] = t->Text();
+            e["font"] = t->font;
+            e["missing_glyphs"] = t->MissingGlyphs();
+          }
+          elements.push_back(std::move(e));
+        }
+        const auto* b = dynamic_cast<const UIButton*>(component.get());
+        if (b && b->IsActiveAndEnabled() && b->targetGraphic && b->targetGraphic->Shown())
+          elements.push_back(
+              Entry(PathOf(rt, *canvas), "button", bounds, screen, b->targetGraphic->Alpha()));
+      }
+    });
+  return {{"screen", {{"width", screen.width}, {"height", screen.height}}},
+          {"safe_area",
+           {screen.safeArea.min.x, float(screen.height) - screen.safeArea.max.y,
+            screen.safeArea.Size().x, screen.safeArea.Size().y}},
+          {"elements", elements}};
+}
+
+}  // namespace quobble

@@ -1,0 +1,22 @@
+#pragma once
+// A JSON record of every UI element that is visible (shown, alpha > 0 and at
+// least partly on screen): its path of object names from its canvas, its kind
+// ("text", "image" or "button"), its rectangle in screen pixels as
+// [x, y, width, height] with the origin at the top left (as in a screenshot),
+// its alpha, and for texts the string, the font and the number of characters
+// the font had no glyph for. Lays the canvases out first.
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/UIScreen.h"
+
+namespace quobble {
+
+class Scene;
+
+class UIDump {
+ public:
+  static nlohmann::json Build(const Scene& scene, const UIScreen& screen);
+};
+
+}  // namespace quobble

@@ -1,0 +1,32 @@
+#include "ui/UILogic_Stat.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "localization/TextDatabase.h"
+#include "ui/UIManager.h"
+
+namespace quobble {
+
+void UILogic_Stat::SetStat(stat s) {
+  statName = s;
+  const char* name = PlayerSave::StatName(s);
+  const std::string* label =
+      name ? TextDatabase::FindCurrentText(std::string("stat_") + name) : nullptr;
+  prefix = label ? *label + ": " : std::string();
+  const GameManager* director = GameManager::Instance();
+  suffix = director ? director->currentPlayerSave.getStatString(s) : std::string();
+  displayString = prefix + suffix;
+}
+
+void UILogic_Stat::LateUpdate() {
+  const GameManager* director = GameManager::Instance();
+  const UIManager* ui = UIManager::Instance();
+  const bool hidden =
+      (ui && ui->InSkinPanel()) || !(director && director->currentPlayerSave.playedTutorial);
+  // The text is laid out again only when what it shows changes.
+  setText(hidden ? emptyText : displayString);
+  UILogic::LateUpdate();
+}
+
+}  // namespace quobble

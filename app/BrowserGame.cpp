@@ -17,6 +17,7 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/ui/UIDump.h"
 #include "platform/web/WebStorage.h"
 #include "runner/RunnerPhysicsLogic.h"
 
@@ -46,11 +47,22 @@ namespace {
 constexpr double kMaxFrameTime = 0.1;    // s: a longer stall (a hidden tab) counts as this much
 constexpr double kWorkSmoothing = 0.05;  // weight of the newest frame in the mean work time
 
+// The UI's safe area: the screen less the page's insets, origin bottom left.
+void ApplySafeArea(BrowserGame& browser) {
+  Input& input = browser.scene.input;
+  const float* inset = browser.safeArea;  // left, top, right, bottom
+  input.safeArea.x = int(inset[0]);
+  input.safeArea.y = int(inset[3]);
+  input.safeArea.width = std::max(0, input.screenWidth - int(inset[0]) - int(inset[2]));
+  input.safeArea.height = std::max(0, input.screenHeight - int(inset[1]) - int(inset[3]));
+}
+
 void Frame(void* arg) {
   auto* browser = static_cast<BrowserGame*>(arg);
   const double now = emscripten_get_now();
   const double dt = std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime);
   browser->lastFrame = now;
+  ApplySafeArea(*browser);
   const bool capturing = browser->captureNext;
   browser->captureNext = false;
   browser->game->Step(float(dt), capturing ? &browser->capture : nullptr);
@@ -125,8 +137,7 @@ EMSCRIPTEN_KEEPALIVE void quobble_page_visible(quobble::BrowserGame* browser, in
 
 EMSCRIPTEN_KEEPALIVE void quobble_set_safe_area(quobble::BrowserGame* browser, float left,
                                                 float top, float right, float bottom) {
-  // Pending: the UI's safe area takes these insets once the screen record
-  // that carries the safe area exists; until then they are only reported.
+  // The next frame's UI lays out inside them.
   browser->safeArea[0] = left;
   browser->safeArea[1] = top;
   browser->safeArea[2] = right;
@@ -155,6 +166,8 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   status["safe_area"] = browser->safeArea;
   status["frame_work_ms"] = browser->workMs;
   status["capture"] = {browser->capture.Width(), browser->capture.Height()};
+  // Every visible UI element with its rectangle in screen pixels, origin top left.
+  status["ui"] = UIDump::Build(browser->scene, UIScreen::FromInput(browser->scene.input));
   browser->status = status.dump();
   return browser->status.c_str();
 }

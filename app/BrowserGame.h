@@ -5,9 +5,10 @@
 // simulation, so a seed plays the same game. The page reaches the game
 // through the functions exported in BrowserGame.cpp (see web/shell/):
 // - its visibility: a hidden page pauses the game and saves the record;
-// - its safe-area insets;
+// - its safe-area insets, which become the UI's safe area;
 // - a status for window.quobble: the run summary's figures, the runner's
-//   velocity, the held halves of the screen and the time of a frame's work;
+//   velocity, the held halves of the screen, the time of a frame's work and
+//   the UI dump (as --dump-ui writes it);
 // - the picture of a frame, read back before it is shown.
 
 namespace quobble {

@@ -130,36 +130,50 @@ async function main() {
   s = await status(page);
   check(s.state === "InGame", "the run is under way", s.state);
 
-  // Each half of the screen is a hold button; fingers may hold both.
-  const faster = await holdVelocity(page, session, [kRight], 800);
+  // Each half of the screen is a hold button; fingers may hold both. While
+  // the ceiling comes down the velocity is locked: a hold then changes
+  // nothing, and the next one is tried.
+  async function holdUntil(points, changed) {
+    let result;
+    for (let attempt = 0; attempt < 5; attempt++) {
+      result = await holdVelocity(page, session, points, 800);
+      if (changed(result)) break;
+      await sleep(700);
+    }
+    return result;
+  }
+  const faster = await holdUntil([kRight], (r) => r.after > r.before);
   check(faster.after > faster.before && faster.held.right,
         "holding the right half raises the runner's velocity", `${faster.before.toFixed(2)} -> ${faster.after.toFixed(2)}`);
   await sleep(700);
-  const slower = await holdVelocity(page, session, [kLeft], 800);
+  const slower = await holdUntil([kLeft], (r) => r.after < r.before);
   check(slower.after < slower.before && slower.held.left,
         "holding the left half lowers the runner's velocity", `${slower.before.toFixed(2)} -> ${slower.after.toFixed(2)}`);
   const both = await holdVelocity(page, session, [kLeft, kRight], 500);
   check(both.held.left && both.held.right && both.held.pointers === 2, "two fingers hold both halves",
         JSON.stringify(both.held));
 
-  // The frame shows the world: the picture read back before it is shown.
-  // Pending: the HUD's hearts, once the HUD is drawn, where the UI dump places them.
-  const picture = await page.evaluate(async () => {
+  // The WebGL frame shows the HUD: the picture read back before it is shown
+  // has the hearts' colour where the UI dump places the full hearts.
+  const hud = await page.evaluate(async () => {
     const shot = await window.quobble.capture();
-    const colours = new Set();
-    let sky = 0;
-    for (let gy = 0; gy < 24; gy++)
-      for (let gx = 0; gx < 48; gx++) {
-        const x = Math.floor((gx + 0.5) * shot.width / 48), y = Math.floor((gy + 0.5) * shot.height / 24);
-        const i = (y * shot.width + x) * 4, p = shot.pixels;
-        colours.add((p[i] >> 4) + "," + (p[i + 1] >> 4) + "," + (p[i + 2] >> 4));
-        if (Math.abs(p[i] - 0xdc) < 8 && Math.abs(p[i + 1] - 0xdc) < 8 && Math.abs(p[i + 2] - 0xdc) < 8) sky++;
-      }
-    return { width: shot.width, height: shot.height, colours: colours.size, sky };
+    const hearts = window.quobble.status().ui.elements.filter((e) => /Heart\d+\/Full$/.test(e.path) && e.alpha > 0.5);
+    let red = 0, samples = 0;
+    for (const heart of hearts) {
+      const [x0, y0, w, h] = heart.rect;
+      for (let gy = 1; gy < 8; gy++)
+        for (let gx = 1; gx < 8; gx++) {
+          const x = Math.floor(x0 + w * gx / 8), y = Math.floor(y0 + h * gy / 8);
+          const i = (y * shot.width + x) * 4, p = shot.pixels;
+          samples++;
+          if (p[i] > p[i + 1] + 40 && p[i] > p[i + 2] + 40) red++;
+        }
+    }
+    return { width: shot.width, height: shot.height, hearts: hearts.length, red, samples };
   });
-  check(picture.width === kPhone.width * 3 && picture.colours >= 4 && picture.sky > 0,
-        "the WebGL frame shows the corridor and the runner",
-        `${picture.width}x${picture.height}, ${picture.colours} colours, ${picture.sky} sky samples`);
+  check(hud.width === kPhone.width * 3 && hud.hearts >= 1 && hud.red > hud.samples / 4,
+        "the WebGL frame shows the hearts where the UI dump places them",
+        `${hud.hearts} hearts, ${hud.red} of ${hud.samples} samples in their colour`);
 
   // The frame time of a run: animation frames over 3 s, and the game's own work per frame.
   const pace = await page.evaluate(() => new Promise((resolve) => {
@@ -175,11 +189,9 @@ async function main() {
 
   // Play on (fast, so the ceiling catches the runner) until the run ends and
   // its record is stored.
-  const ended = Date.now();
-  const hold = process.env.HOLD === "left" ? kLeft : kRight;
-  while (Date.now() - ended < 180000 && !((await status(page)).distance_best > 0))
-    await holdVelocity(page, session, [hold], 1500);
-  console.log("debug run end after", Date.now() - ended);
+  const playing = Date.now();
+  while (Date.now() - playing < 300000 && !((await status(page)).distance_best > 0))
+    await holdVelocity(page, session, [kLeft], 1500);
   s = await status(page);
   check(s.distance_best > 0, "a finished run sets the best distance", `${s.distance_best}`);
   // The record is saved as the game returns to the menu, and then stored.

@@ -83,6 +83,8 @@
     } else {
       lock();
     }
+    // Pending: the game opens no audio device yet; once it does, SDL's audio
+    // context (Module.SDL2.audioContext) is the one resumed here.
     var audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.state === "suspended") audio.resume();
   }

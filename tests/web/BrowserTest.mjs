@@ -45,8 +45,10 @@ function serve(folder) {
 }
 
 let failures = 0;
+const testStart = Date.now();
 function check(ok, what, detail = "") {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
+  const at = ((Date.now() - testStart) / 1000).toFixed(0).padStart(4);
+  console.log(`${ok ? "ok  " : "FAIL"} ${at} s  ${what}${detail ? ` (${detail})` : ""}`);
   if (!ok) failures++;
 }
 

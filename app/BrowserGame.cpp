@@ -17,6 +17,8 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/UIDump.h"
 #include "platform/web/WebStorage.h"
 #include "runner/RunnerPhysicsLogic.h"
@@ -32,6 +34,10 @@ struct BrowserGame {
   Scene scene;
   RunSummary summary;
   FrameDriver driver;
+  // The fonts of the content folder and the layout the scene measures and
+  // draws its texts with, as in every other mode.
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<TextLayout> textLayout;
   std::unique_ptr<WindowedGame> game;
   double lastFrame = 0.0;  // ms since the page loaded
   double workMs = 0.0;     // mean time of one frame's update, render and GUI, ms
@@ -101,6 +107,10 @@ void RunInBrowser(const Options& given, const char* executablePath) {
   if (options.dataDir.empty()) options.dataDir = WebStorage::kDataFolder;
   if (options.contentDir.empty()) options.contentDir = "/content";
   auto* browser = new BrowserGame(options);
+  browser->scene.resources.SetFolder(options.contentDir);
+  browser->fonts = std::make_unique<FontLibrary>(browser->scene.resources);
+  browser->textLayout = std::make_unique<TextLayout>(*browser->fonts);
+  browser->scene.textLayout = browser->textLayout.get();
   PrepareScene(browser->scene, browser->options, executablePath, browser->summary);
   if (!CheckEssentialContent(browser->scene)) {
     EM_ASM({

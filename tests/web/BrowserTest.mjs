@@ -121,6 +121,25 @@ async function main() {
   check(s.screen[0] === kPhone.width * 3 && s.screen[1] === kPhone.height * 3,
         "the picture has the device's pixels", s.screen.join("x"));
 
+  // The menu's title is drawn with the game's font: white letters where the
+  // UI dump places the title text.
+  const title = await page.evaluate(async () => {
+    const shot = await window.quobble.capture();
+    const text = window.quobble.status().ui.elements.find((e) => e.kind === "text" && /quobble/i.test(e.text));
+    if (!text) return { found: false };
+    const [x0, y0, w, h] = text.rect;
+    let white = 0, samples = 0;
+    for (let gy = 1; gy < 16; gy++)
+      for (let gx = 1; gx < 32; gx++) {
+        const i = (Math.floor(y0 + h * gy / 16) * shot.width + Math.floor(x0 + w * gx / 32)) * 4;
+        samples++;
+        if (shot.pixels[i] > 230 && shot.pixels[i + 1] > 230 && shot.pixels[i + 2] > 230) white++;
+      }
+    return { found: true, white, samples, missing: text.missing_glyphs };
+  });
+  check(title.found && title.white > title.samples / 20 && title.missing === 0,
+        "the title's letters are drawn", JSON.stringify(title));
+
   // A tap starts a run; the first one opens with the tutorial.
   await tap(session, [kPhone.width / 2, kPhone.height / 2]);
   const startedRun = await waitFor(page, () => window.quobble.state !== "InMenu", 5000);

@@ -93,7 +93,7 @@ async function holdVelocity(page, session, points, ms) {
 }
 
 async function main() {
-  let server = await serve(dist);
+  const server = await serve(dist);
   const origin = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath, headless: true,
@@ -230,11 +230,13 @@ async function main() {
   check(s.distance_best === best, "a reload keeps the best distance", `${s.distance_best}`);
 
   // With the server gone, the service worker still has the whole page.
-  await new Promise((resolve) => server.close(resolve));
-  server.closeAllConnections && server.closeAllConnections();
+  const closed = new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections();
+  await closed;
   await page.reload();
   const offline = await waitFor(page, () => window.quobble && window.quobble.ready && window.quobble.status().frames > 10, 10000);
-  check(offline, "with the server stopped, a reload still plays");
+  const fromWorker = offline && await page.evaluate(() => !!navigator.serviceWorker.controller);
+  check(offline && fromWorker, "with the server stopped, a reload still plays", fromWorker ? "from the service worker" : "");
   if (offline) {
     await tap(session, [kPhone.width / 2, kPhone.height / 2]);
     check(await waitFor(page, () => window.quobble.state !== "InMenu", 5000), "an offline tap starts a run");

@@ -14,9 +14,6 @@
 namespace quobble {
 namespace {
 
-// Layer of the free-space sensor's areas: they meet floor and ceiling blocks.
-constexpr int kLayerRunnerSpace = 12;
-
 // The runner: feet at its position. Its collider is a thin probe from its head
 // far down, so that a runner spawned above the floor still meets
 // each floor column it reaches; it meets floor blocks only.
@@ -47,7 +44,7 @@ void AddRunnerTemplate(Scene& scene) {
 RunnerSpaceTriggerLogic* AddArea(SceneObject& root, const char* name, Vec2 offset, Vec2 size,
                                  bool ground, bool left, RunnerSpaceLogic* owner) {
   SceneObject& area = root.GetScene().CreateObject(name, &root.transform);
-  area.layer = kLayerRunnerSpace;
+  area.layer = GlobalSettings::layer_runnerSpace;
   auto* box = area.AddComponent<Collider>();
   box->shape = ColliderShape::Box;
   box->bodyKind = BodyKind::Moved;
@@ -69,7 +66,7 @@ RunnerSpaceTriggerLogic* AddArea(SceneObject& root, const char* name, Vec2 offse
 // lowered ceiling reaches into it).
 void AddRunnerSpaceTemplate(Scene& scene) {
   scene.AddTemplate(ObjectTemplate("RunnerSpace", [](SceneObject& root) {
-    root.layer = kLayerRunnerSpace;
+    root.layer = GlobalSettings::layer_runnerSpace;
     auto* space = root.AddComponent<RunnerSpaceLogic>();
     constexpr float kInto = 0.125f;   // from the block's end to the neighbour quarter's middle
     const Vec2 size{0.2f, 0.15f};     // a quarter of a block wide, less its edges
@@ -111,8 +108,10 @@ void AssembleRunner(Scene& scene, const Options& /*options*/, RunSummary& summar
   if (PhysicsHost* physics = scene.FindFirst<PhysicsHost>()) {
     physics->world.SetLayersMeet(GlobalSettings::layer_runner, GlobalSettings::layer_ceiling,
                                  false);
-    physics->world.SetLayersMeet(GlobalSettings::layer_runner, kLayerRunnerSpace, false);
-    physics->world.SetLayersMeet(kLayerRunnerSpace, kLayerRunnerSpace, false);
+    physics->world.SetLayersMeet(GlobalSettings::layer_runner, GlobalSettings::layer_runnerSpace,
+                                 false);
+    physics->world.SetLayersMeet(GlobalSettings::layer_runnerSpace,
+                                 GlobalSettings::layer_runnerSpace, false);
   }
 
   GameManager* director = scene.FindFirst<GameManager>();

@@ -1,6 +1,8 @@
 #include "app/SceneAssembly.h"
 #include "core/GlobalSettings.h"
 #include "core/ObjectPool.h"
+#include "core/TrackView.h"
+#include "platform/Camera.h"
 #include "platform/physics/PhysicsHost.h"
 #include "platform/render/SpriteRenderer.h"
 #include "terrain/BlockManager.h"
@@ -41,10 +43,20 @@ void PreloadPatterns(const BlockManager& manager) {
       for (int i = 0; i < kInstancesPerPattern; ++i) pool->Preload(recipe);
 }
 
+// The track view starts where the main camera does, at its orthographic size.
+void AssembleTrackView(Scene& scene) {
+  auto* view = scene.CreateObject("TrackView").AddComponent<TrackView>();
+  if (const Camera* camera = Camera::Main(scene)) {
+    view->halfHeight = camera->orthographicSize;
+    view->centre = camera->GetTransform().Position();
+  }
+}
+
 }  // namespace
 
-void AssembleTerrain(Scene& scene, const Options& /*options*/, RunSummary& summary) {
+void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary) {
   AssemblePhysics(scene);
+  AssembleTrackView(scene);
   AddKillMarkerTemplate(scene);
 
   SceneObject& object = scene.CreateObject("BlockManager");
@@ -55,6 +67,7 @@ void AssembleTerrain(Scene& scene, const Options& /*options*/, RunSummary& summa
   manager->firstPatternPosition = {0.0f, -2.0f, 0.0f};
   manager->ac_SmashCurve = AnimationCurve({{0.0f, 0.0f}, {0.6f, 0.45f}, {1.0f, 1.0f}});
   manager->ac_ReturnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  manager->randomSeed = options.seed;
   object.SetActive(true);
   PreloadPatterns(*manager);
 

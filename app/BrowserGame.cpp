@@ -39,10 +39,8 @@ struct BrowserGame {
   std::unique_ptr<FontLibrary> fonts;
   std::unique_ptr<TextLayout> textLayout;
   std::unique_ptr<WindowedGame> game;
-  double lastFrame = 0.0;  // ms since the page loaded
-  double workMs = 0.0;     // mean time of one frame's update, render and GUI, ms
-  // The page's safe-area insets, drawable pixels: left, top, right, bottom.
-  float safeArea[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  double lastFrame = 0.0;    // ms since the page loaded
+  double workMs = 0.0;       // mean time of one frame's update, render and GUI, ms
   std::string status;        // the last status handed to the page
   bool captureNext = false;  // the page asked for the next frame's picture
   Image capture;             // the last picture asked for, rows from the top
@@ -53,22 +51,11 @@ namespace {
 constexpr double kMaxFrameTime = 0.1;    // s: a longer stall (a hidden tab) counts as this much
 constexpr double kWorkSmoothing = 0.05;  // weight of the newest frame in the mean work time
 
-// The UI's safe area: the screen less the page's insets, origin bottom left.
-void ApplySafeArea(BrowserGame& browser) {
-  Input& input = browser.scene.input;
-  const float* inset = browser.safeArea;  // left, top, right, bottom
-  input.safeArea.x = int(inset[0]);
-  input.safeArea.y = int(inset[3]);
-  input.safeArea.width = std::max(0, input.screenWidth - int(inset[0]) - int(inset[2]));
-  input.safeArea.height = std::max(0, input.screenHeight - int(inset[1]) - int(inset[3]));
-}
-
 void Frame(void* arg) {
   auto* browser = static_cast<BrowserGame*>(arg);
   const double now = emscripten_get_now();
   const double dt = std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime);
   browser->lastFrame = now;
-  ApplySafeArea(*browser);
   const bool capturing = browser->captureNext;
   browser->captureNext = false;
   browser->game->Step(float(dt), capturing ? &browser->capture : nullptr);
@@ -89,11 +76,11 @@ WindowSettings CanvasWindow() {
   return settings;
 }
 
-nlohmann::ordered_json HeldHalves(const Input& input) {
+nlohmann::ordered_json HeldHalves(const Input& input, const Screen& screen) {
   bool left = false;
   bool right = false;
   for (const Pointer& p : input.Pointers()) {
-    const bool onLeft = p.position.x < float(input.screenWidth) * 0.5f;
+    const bool onLeft = p.position.x < float(screen.width) * 0.5f;
     left = left || onLeft;
     right = right || !onLeft;
   }
@@ -147,11 +134,7 @@ EMSCRIPTEN_KEEPALIVE void quobble_page_visible(quobble::BrowserGame* browser, in
 
 EMSCRIPTEN_KEEPALIVE void quobble_set_safe_area(quobble::BrowserGame* browser, float left,
                                                 float top, float right, float bottom) {
-  // The next frame's UI lays out inside them.
-  browser->safeArea[0] = left;
-  browser->safeArea[1] = top;
-  browser->safeArea[2] = right;
-  browser->safeArea[3] = bottom;
+  browser->game->SetSafeAreaInsets(left, top, right, bottom);
 }
 
 // The next frame's picture is kept for quobble_capture.
@@ -171,13 +154,15 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   const GameManager* director = GameManager::Instance();
   const RunnerPhysicsLogic* runner = director ? director->MainRunnerPhysicsLogic() : nullptr;
   status["runner_velocity"] = runner ? runner->CurrentVelocity() : 0.0f;
-  status["held"] = HeldHalves(browser->scene.input);
-  status["screen"] = {browser->scene.input.screenWidth, browser->scene.input.screenHeight};
-  status["safe_area"] = browser->safeArea;
+  const Screen& screen = browser->scene.screen;
+  status["held"] = HeldHalves(browser->scene.input, screen);
+  status["screen"] = {screen.width, screen.height};
+  status["safe_area"] = {screen.safeArea.x, screen.safeArea.y, screen.safeArea.width,
+                         screen.safeArea.height};
   status["frame_work_ms"] = browser->workMs;
   status["capture"] = {browser->capture.Width(), browser->capture.Height()};
   // Every visible UI element with its rectangle in screen pixels, origin top left.
-  status["ui"] = UIDump::Build(browser->scene, UIScreen::FromInput(browser->scene.input));
+  status["ui"] = UIDump::Build(browser->scene, UIScreen::From(screen));
   browser->status = status.dump();
   return browser->status.c_str();
 }

@@ -10,9 +10,11 @@
 #endif
 #include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
+#include "app/GameClock.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
+#include "app/TextReport.h"
 #include "app/WindowedGame.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -26,12 +28,13 @@
 namespace quobble {
 namespace {
 
-constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
+// Headless and screenshot runs give every display frame one game frame.
+constexpr float kHeadlessFrameTime = GameClock::kGameFrame;  // s
 
 // --dump-ui: the visible UI as the last frame left it.
 void DumpUi(const Scene& scene, const Options& options) {
   if (options.dumpUi.empty()) return;
-  const nlohmann::json dump = UIDump::Build(scene, UIScreen::FromInput(scene.input));
+  const nlohmann::json dump = UIDump::Build(scene, UIScreen::From(scene.screen));
   if (!Files::WriteAtomic(options.dumpUi, dump.dump(2) + "\n"))
     Log::Error("The UI dump " + options.dumpUi + " cannot be written");
 }
@@ -57,7 +60,12 @@ constexpr int kDefaultScreenshotFrames = 60;
 int RunWindowed(Scene& scene, const Options& options) {
   std::unique_ptr<WindowedGame> game =
       WindowedGame::Open(scene, {"Quobble", options.width, options.height, false, true});
-  if (!game) return 1;
+  if (!game) {
+    Log::Error(
+        "The game window could not open. Without a display, --headless plays the game without "
+        "a window and --screenshot FILE.png draws it offscreen into a picture.");
+    return 1;
+  }
   FrameDriver driver(options);
   game->SetDriver(&driver);
   using Clock = std::chrono::steady_clock;
@@ -111,6 +119,7 @@ void PrepareScene(Scene& scene, const Options& options, const char* executablePa
 }
 
 int RunGame(const Options& options, const char* executablePath) {
+  if (options.textReport) return RunTextReport(options, executablePath, std::cout);
   if (options.patternReport)
     return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
 #ifdef __EMSCRIPTEN__

@@ -1,14 +1,16 @@
 #pragma once
 // The game with a window (or an offscreen surface): the SDL window and event
-// pump, the baked art and the GL renderer around one scene (its
-// labels drawn with the scene's text layout; none without one). One
-// Step is one frame: poll input into scene.input → scene.Frame(dt) → render →
-// scene.Gui() → present. Losing the focus, or the page holding the game
-// being hidden, pauses the application (scene.Pause(), no scene frames);
-// when neither holds any more it resumes.
+// pump, the baked art and the GL renderer around one scene (its labels drawn
+// with the scene's text layout; none without one). One Step is one display
+// frame: poll input into scene.input → as many game frames of 1/60 s as the
+// display time brings (GameClock) → scene.Gui() (collects OnGui) → render (the
+// GUI last) → present. Losing the focus, or the page holding the game being
+// hidden, pauses the application (scene.Pause(), no game frames); when neither
+// holds any more it resumes.
 
 #include <memory>
 
+#include "app/GameClock.h"
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -24,7 +26,7 @@ class WindowedGame {
   // Nothing (with a log line) when no window or context can be had.
   static std::unique_ptr<WindowedGame> Open(Scene& scene, const WindowSettings& settings);
 
-  // One frame of dt real seconds; false once the window was closed. With
+  // One display frame of dt real seconds; false once the window was closed. With
   // `capture` the finished picture is read back before it is presented.
   bool Step(float dt, Image* capture = nullptr);
   // What acts on the game before each frame after the devices (the bot, --start).
@@ -33,6 +35,9 @@ class WindowedGame {
   void FollowDrawableSize();
   // The page that shows the window was hidden or shown again (a browser tab).
   void SetHidden(bool isHidden);
+  // The screen's covered edges (a phone's notch, rounded corners, system
+  // bars), pixels: the screen record's safe area leaves them out.
+  void SetSafeAreaInsets(float left, float top, float right, float bottom);
 
  private:
   WindowedGame(Scene& s, std::unique_ptr<SdlWindow> w) : scene(s), window(std::move(w)) {}
@@ -47,8 +52,12 @@ class WindowedGame {
   SdlEventPump pump;
   bool unfocused = false;  // the window lost the keyboard focus
   bool hidden = false;     // the page is hidden
-  bool paused = false;     // unfocused or hidden: no scene frames until both are over
-  int width = 0;           // drawable pixels
+  bool paused = false;     // unfocused or hidden: no game frames until both are over
+  GameClock clock;         // display time to game frames
+  // Edges of the screen the platform reports covered (notches, rounded
+  // corners, system bars), pixels: left, top, right, bottom.
+  float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  int width = 0;  // drawable pixels
   int height = 0;
 };
 

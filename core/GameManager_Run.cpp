@@ -35,7 +35,7 @@ bool GameManager::MayLeave(const char* transition, std::initializer_list<GameSta
 void GameManager::StartGame() {
   if (!MayLeave("StartGame", {GameState::InMenu})) return;
   SubscribePatternSpawned();
-  currentPlayerSave.runs += 1;
+  PlayerSave::Increase(currentPlayerSave.runs);
   deathTimeList.clear();
   deathDistList.clear();
   const PowerupManager* powerups = PowerupManager::Instance();
@@ -87,8 +87,7 @@ void GameManager::EnterGame() {
   currentGameState = GameState::InGame;
   if (UIManager* ui = UIManager::Instance()) ui->EnterGame();
   // The first smash starts 3 x the crush-interval multiplier seconds from now.
-  constexpr float kSmashLength = 3.5f;  // s, shake, close, hold and reopen
-  lastSmashTime = Now() + GlobalSettings::smashInitialDelay - kSmashLength;
+  lastSmashTime = Now() + GlobalSettings::smashInitialDelay - GlobalSettings::kSmashLength;
   // The runner brakes from its sprint and then drifts back to normal speed.
   if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(0.5f, GlobalSettings::minVelocity);
   if (PowerupManager* powerups = PowerupManager::Instance())
@@ -119,7 +118,7 @@ void GameManager::EndGame() {
   PlayerSave& record = currentPlayerSave;
   record.stat_dist_farthest = std::max(record.stat_dist_farthest, lastRunDist);
   record.stat_time_longest = std::max(record.stat_time_longest, runTime);
-  record.stat_time_total += runTime;
+  PlayerSave::Increase(record.stat_time_total, runTime);
   // The post-game pattern with the medal tally, then the way back to the menu.
   if (BlockManager* terrain = BlockManager::Instance())
     terrain->SetSequence(

@@ -24,10 +24,8 @@
 namespace quobble {
 namespace {
 
-constexpr float kSmashLength = 3.5f;          // s: shake, close, hold and reopen
 constexpr float kLoopStartDelay = 0.1f;       // s before the camera is set up
 constexpr float kSquashTime = 0.05f;          // s
-constexpr float kHoldTime = 1.0f;             // s, real: the blocks stay closed
 constexpr float kDeathLinger = 1.0f;          // s the death animation plays on
 constexpr float kReviveEffectLead = 0.2f;     // s
 constexpr float kReviveBrightenDelay = 0.3f;  // s
@@ -59,8 +57,8 @@ struct GameManager::SmashOutcome {
 };
 
 bool GameManager::CanSmash() const {
-  return Now() - lastSmashTime >
-             GlobalSettings::smashInterval * CrushIntervalMultiplier() + kSmashLength &&
+  return Now() - lastSmashTime > GlobalSettings::smashInterval * CrushIntervalMultiplier() +
+                                     GlobalSettings::kSmashLength &&
          currentGameState == GameState::InGame && !PauseSmash && !isPerformingSmashRoutine;
 }
 
@@ -97,7 +95,7 @@ Routine GameManager::SmashRoutine(bool shake) {
   SmashOutcome outcome;
   co_await SmashImpact(outcome);
   canSpawnRunner = false;
-  co_await WaitRealSeconds{kHoldTime};
+  co_await WaitRealSeconds{GlobalSettings::smashHoldTime};
   co_await SmashReopen(outcome);
   co_await SmashResolve(outcome);
   co_await SmashResume(outcome);
@@ -172,12 +170,12 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
-  currentPlayerSave.stat_death_count += 1;
+  PlayerSave::Increase(currentPlayerSave.stat_death_count);
 }
 
 void GameManager::SmashEscape(bool closeCall) {
-  if (closeCall) currentPlayerSave.stat_closecall_count += 1;
-  currentPlayerSave.stat_crushavoid_count += 1;
+  if (closeCall) PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
+  PlayerSave::Increase(currentPlayerSave.stat_crushavoid_count);
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/TextFormat.h"
 
@@ -19,14 +20,20 @@ std::string Where(std::string_view source, const char* key) {
 
 // A text whose placeholders cannot be filled would show "{2}" to the player:
 // the English text stands in for it.
-bool ReadText(const Json& value, std::string& out, std::string_view source, const char* key) {
+bool ReadText(const Json& value, std::string& out, std::string_view source, const char* key,
+              const Culture& english) {
   if (!value.is_string()) {
     Log::Error(Where(source, key) + " is not a text; it stays English");
     return false;
   }
   std::string text = value.get<std::string>();
+  if (text.size() > TextDataFile::kMaxTextBytes) {
+    Log::Error(Where(source, key) + " is longer than " +
+               std::to_string(TextDataFile::kMaxTextBytes) + " bytes; it stays English");
+    return false;
+  }
   std::string error;
-  if (!TextFormat::Check(text, TextDataFile::ArgumentCount(out), error)) {
+  if (!TextFormat::Check(text, TextDataFile::ArgumentCount(out, english), error, english)) {
     Log::Error(Where(source, key) + " has a bad placeholder (" + error + "); it stays English");
     return false;
   }
@@ -38,11 +45,15 @@ bool ReadText(const Json& value, std::string& out, std::string_view source, cons
 // non-text entry keeps the whole English list.
 bool ReadList(const Json& value, std::vector<std::string>& out, std::string_view source,
               const char* key) {
-  const bool texts =
-      value.is_array() && !value.empty() &&
-      std::all_of(value.begin(), value.end(), [](const Json& e) { return e.is_string(); });
+  const bool texts = value.is_array() && !value.empty() &&
+                     value.size() <= TextDataFile::kMaxListEntries &&
+                     std::all_of(value.begin(), value.end(), [](const Json& e) {
+                       return e.is_string() &&
+                              e.get_ref<const std::string&>().size() <= TextDataFile::kMaxTextBytes;
+                     });
   if (!texts) {
-    Log::Error(Where(source, key) + " is not a non-empty list of texts; it stays English");
+    Log::Error(Where(source, key) + " is not a list of 1.." +
+               std::to_string(TextDataFile::kMaxListEntries) + " texts; it stays English");
     return false;
   }
   out = value.get<std::vector<std::string>>();
@@ -52,27 +63,35 @@ bool ReadList(const Json& value, std::vector<std::string>& out, std::string_view
 }  // namespace
 
 int TextDataFile::ArgumentCount(std::string_view englishText) {
+  return ArgumentCount(englishText, Culture::English());
+}
+
+int TextDataFile::ArgumentCount(std::string_view englishText, const Culture& english) {
   std::string error;
   for (int count = 0; count < kMaxArguments; ++count)
-    if (TextFormat::Check(englishText, count, error)) return count;
+    if (TextFormat::Check(englishText, count, error, english)) return count;
   return kMaxArguments;
 }
 
 TextData TextDataFile::Read(std::string_view json, std::string_view source) {
   TextData texts;
-  const Json root = Json::parse(json.begin(), json.end(), nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    Log::Error(std::string(source) + " is not a JSON object of texts; every text stays English");
+  std::string error;
+  const std::optional<Json> parsed = JsonText::Parse(json, kMaxDepth, error);
+  if (parsed && !parsed->is_object()) error = "it is not an object";
+  if (!error.empty()) {
+    Log::Error(std::string(source) + " is not a JSON object of texts (" + error +
+               "); every text stays English");
     return texts;
   }
-  for (const auto& [key, value] : root.items()) {
+  const Culture english = Culture::English();  // built once: it is costly
+  for (const auto& [key, value] : parsed->items()) {
     const TextData::Field* field = TextData::Find(key);
     if (!field) {
       Log::Warning(std::string(source) + ": unknown key '" + key + "' ignored");
       continue;
     }
     if (const auto* text = std::get_if<std::string TextData::*>(&field->member))
-      ReadText(value, texts.**text, source, field->key);
+      ReadText(value, texts.**text, source, field->key, english);
     else
       ReadList(value, texts.*std::get<std::vector<std::string> TextData::*>(field->member), source,
                field->key);

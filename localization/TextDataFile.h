@@ -10,16 +10,28 @@
 //   all, or a text whose placeholders the English text's arguments cannot fill
 //   ("{2}" where English has two arguments, "{0:X}"): that key stays English.
 // Members the record does not know are ignored with a Warning.
+//
+// Limits: a file of at most kMaxFileBytes (a larger one, or one that is not a
+// regular file, is not read: every text stays English) nested at most
+// kMaxDepth deep; texts of at most kMaxTextBytes, lists of 1..kMaxListEntries
+// texts (beyond them, that key stays English).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "localization/TextData.h"
+#include "platform/Culture.h"
 
 namespace quobble {
 
 class TextDataFile {
  public:
+  static constexpr std::size_t kMaxFileBytes = 256u << 10;
+  static constexpr int kMaxDepth = 8;  // the record needs 2: the object and its lists
+  static constexpr std::size_t kMaxTextBytes = 2048;
+  static constexpr std::size_t kMaxListEntries = 256;
+
   // The record of `json` over the English defaults; `source` names the file in
   // the log lines.
   static TextData Read(std::string_view json, std::string_view source);
@@ -28,6 +40,7 @@ class TextDataFile {
   // The number of arguments the English text of a format key is given: the
   // smallest count its placeholders check against (0 for plain texts).
   static int ArgumentCount(std::string_view englishText);
+  static int ArgumentCount(std::string_view englishText, const Culture& english);
 };
 
 }  // namespace quobble

@@ -36,7 +36,7 @@ void TextDatabase::LoadTextDatabase(SystemLanguage lang) {
     Log::Warning("FILE NOT FOUND: " + path + "; keeping the current texts");
     return;
   }
-  const std::optional<std::string> text = content.ReadText(path);
+  const std::optional<std::string> text = content.ReadText(path, TextDataFile::kMaxFileBytes);
   if (!text) return;  // unreadable: ReadText logged it
   textData = TextDataFile::Read(*text, path);
   Log::Info("Loaded the texts of " + path);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "localization/MeasureText.h"
 #include "localization/MultilanguageManager.h"
@@ -28,6 +29,15 @@ double PlayerSave::LocalSecondsSinceEpoch() {
 void PlayerSave::AddDeath(float value) {
   while (deathList.size() >= kDeathListLength) deathList.erase(deathList.begin());
   deathList.push_back(value);
+}
+
+void PlayerSave::Increase(std::int32_t& counter, std::int32_t amount) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  counter = counter > kMax - amount ? kMax : counter + amount;
+}
+
+void PlayerSave::Increase(float& total, float amount) {
+  total = std::fmin(total + amount, std::numeric_limits<float>::max());
 }
 
 float PlayerSave::getStat(stat statname) const {

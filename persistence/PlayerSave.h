@@ -74,6 +74,12 @@ class PlayerSave {
   // Keeps the last kDeathListLength deaths: drops the oldest, then appends.
   void AddDeath(float value);
 
+  // Adds an amount >= 0 to a counter or total of the record; the sum
+  // stays at the type's largest value instead of wrapping or becoming
+  // infinite, so a count never goes backwards.
+  static void Increase(std::int32_t& counter, std::int32_t amount = 1);
+  static void Increase(float& total, float amount);
+
   // The statistic's value; the averages divide by `runs` when it is positive
   // (medals in integer division) and give the totals otherwise.
   float getStat(stat statname) const;

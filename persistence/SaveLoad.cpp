@@ -7,8 +7,10 @@
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <variant>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/ShortestNumber.h"
 
@@ -142,6 +144,12 @@ bool ReadValue(const Json& j, std::vector<T>& out) {
   return true;
 }
 
+// Keeps the first of equal entries, in their order.
+void MergeDuplicates(std::vector<std::string>& ids) {
+  std::set<std::string> seen;
+  std::erase_if(ids, [&seen](const std::string& id) { return !seen.insert(id).second; });
+}
+
 std::string Timestamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -168,11 +176,9 @@ std::string SaveLoad::Serialize(const PlayerSave& record) {
 
 std::optional<PlayerSave> SaveLoad::Deserialize(const std::string& text, const PlayerSave& base,
                                                 std::string& error) {
-  const Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    error = "it is not JSON";
-    return std::nullopt;
-  }
+  const std::optional<Json> parsed = JsonText::Parse(text, kMaxDepth, error);
+  if (!parsed) return std::nullopt;
+  const Json& root = *parsed;
   if (!root.is_object()) {
     error = "it is not a JSON object";
     return std::nullopt;
@@ -188,6 +194,7 @@ std::optional<PlayerSave> SaveLoad::Deserialize(const std::string& text, const P
       return std::nullopt;
     }
   }
+  MergeDuplicates(record.unlockedSkinIDs);
   // Only the last deaths are kept.
   if (record.deathList.size() > PlayerSave::kDeathListLength)
     record.deathList.erase(
@@ -203,12 +210,12 @@ bool SaveLoad::Save(const PlayerSave& record) const {
 std::optional<PlayerSave> SaveLoad::Load() const {
   std::error_code ec;
   if (!std::filesystem::exists(filePath, ec)) return std::nullopt;
-  const std::optional<std::string> text = Files::Read(filePath);
+  std::string error;
+  const std::optional<std::string> text = Files::Read(filePath, kMaxFileBytes, &error);
   if (!text) {
-    MoveAside("it could not be read");
+    MoveAside(error);
     return std::nullopt;
   }
-  std::string error;
   std::optional<PlayerSave> record = Deserialize(*text, PlayerSave(), error);
   if (!record) MoveAside(error);
   return record;

@@ -1,13 +1,13 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
 #ifdef __EMSCRIPTEN__
@@ -24,13 +24,42 @@ fs::path Files::DefaultDataFolder() {
   return fs::path("quobble-data");
 }
 
-std::optional<std::string> Files::Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
+namespace {
+
+std::optional<std::string> Refuse(std::string* error, std::string reason, int fd = -1) {
+  if (fd >= 0) ::close(fd);
+  if (error) *error = std::move(reason);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxBytes,
+                                       std::string* error) {
+  // Non-blocking, so that opening a FIFO returns at once; it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Refuse(error, errno == ENOENT ? "it does not exist" : std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Refuse(error, std::strerror(errno), fd);
+  if (!S_ISREG(info.st_mode)) return Refuse(error, "it is not a regular file", fd);
+  const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Refuse(error, tooLarge, fd);
+  std::string content(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t length = 0;
+  char spare = 0;  // the file may have grown since fstat: one byte more tells
+  while (true) {
+    char* into = length < content.size() ? content.data() + length : &spare;
+    const std::size_t room = length < content.size() ? content.size() - length : 1;
+    const ssize_t n = ::read(fd, into, room);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Refuse(error, std::strerror(errno), fd);
+    if (n == 0) break;
+    if (into == &spare) return Refuse(error, "it grew while it was read", fd);
+    length += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  content.resize(length);
+  return content;
 }
 
 std::optional<fs::path> Files::WriteTemporary(const fs::path& path, std::string_view content) {

@@ -1,6 +1,7 @@
 #pragma once
 // The persistent data folder and whole-file reads and atomic writes in it.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,8 +21,15 @@ class Files {
   void SetDataFolder(std::filesystem::path path) { folder = std::move(path); }
   std::filesystem::path PathOf(std::string_view name) const { return folder / name; }
 
-  // The whole file, or nothing if it does not exist or cannot be read.
-  static std::optional<std::string> Read(const std::filesystem::path& path);
+  static constexpr std::size_t kMaxReadBytes = 16u << 20;  // bytes
+
+  // The whole file, or nothing (with the reason in `error`, when given) if it
+  // does not exist, is not a regular file (a folder, a FIFO, a device: never
+  // opened in a way that blocks), is larger than `maxBytes` (refused before
+  // it is read) or cannot be read.
+  static std::optional<std::string> Read(const std::filesystem::path& path,
+                                         std::size_t maxBytes = kMaxReadBytes,
+                                         std::string* error = nullptr);
 
   // Replaces the file so that a reader sees either the old content or the new
   // one, never a part: writes "<path>.tmp", flushes it to disk, renames it over

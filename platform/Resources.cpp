@@ -39,9 +39,17 @@ bool Resources::Exists(std::string_view relative) const {
   return fs::is_regular_file(folder / relative, ec);
 }
 
-std::optional<std::string> Resources::ReadText(std::string_view relative) const {
-  auto text = Files::Read(folder / relative);
-  if (!text) Log::Error("FILE NOT FOUND: " + (folder / relative).string());
+std::optional<std::string> Resources::ReadText(std::string_view relative,
+                                               std::size_t maxBytes) const {
+  std::error_code ec;
+  const fs::path path = folder / relative;
+  if (!fs::exists(path, ec)) {
+    Log::Error("FILE NOT FOUND: " + path.string());
+    return std::nullopt;
+  }
+  std::string error;
+  auto text = Files::Read(path, maxBytes, &error);
+  if (!text) Log::Warning(std::string(relative) + " skipped: " + error);
   return text;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The content/ folder: authored data the game loads at run time.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Files.h"
 
 namespace quobble {
 
@@ -28,8 +31,10 @@ class Resources {
                                 std::string_view extension = {}) const;
   // Whether `relative` is a regular file of the content folder.
   bool Exists(std::string_view relative) const;
-  // The file's text, or nothing (and "FILE NOT FOUND" in the log) if absent.
-  std::optional<std::string> ReadText(std::string_view relative) const;
+  // The file's text, or nothing if absent ("FILE NOT FOUND" in the log), not
+  // a regular file or larger than `maxBytes` (a Warning naming the file).
+  std::optional<std::string> ReadText(std::string_view relative,
+                                      std::size_t maxBytes = Files::kMaxReadBytes) const;
 
  private:
   std::filesystem::path folder;

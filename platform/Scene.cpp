@@ -189,7 +189,8 @@ void Scene::Frame(float unscaledDeltaTime) {
 }
 
 void Scene::Gui() {
-  ForEachLive([](Component& c) { c.OnGui(); });
+  gui.Clear();
+  ForEachLive([this](Component& c) { c.OnGui(gui); });
 }
 void Scene::Pause() {
   ForEachLive([](Component& c) { c.OnPause(); });

@@ -19,8 +19,10 @@
 //   3. routines resumed;
 //   4. LateUpdate of all live components;
 //   5. destruction requested during the frame, then a requested reload.
-//   Input is polled by the platform before Frame; rendering and OnGui (Gui())
-//   follow it.
+//   Input is polled by the platform before Frame. After it, Gui() runs OnGui
+//   of all live components, which record into `gui`; then the renderer draws
+//   the frame's passes (world, world-space UI, screen-space UI) and what
+//   OnGui recorded last, over everything (the overlay pass).
 // - Components created during a phase first take part in the next phase.
 // - Nothing is destroyed during a phase; Destroy defers to step 5.
 
@@ -39,7 +41,9 @@
 #include "platform/Resources.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/render/GuiContext.h"
 
 namespace quobble {
 
@@ -70,10 +74,12 @@ class Scene {
   Files files;          // the persistent data folder
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame
+  Screen screen;        // measured by the platform before each frame
   RoutineScheduler routines{*this};
   // Lays out and measures texts with the game's fonts; set by the application
   // before the scene is built (tests may leave it null: nothing is measured).
   TextLayout* textLayout = nullptr;
+  GuiContext gui;  // what OnGui recorded for the coming render (Gui())
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Builds the template's tree under `parent` at a world position and rotation.
@@ -89,6 +95,7 @@ class Scene {
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
   void Frame(float unscaledDeltaTime);
+  // Collects this frame's OnGui output into `gui`; call before rendering.
   void Gui();
   void Pause();
   void Resume();

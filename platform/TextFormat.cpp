@@ -130,8 +130,12 @@ std::string TextFormat::Format(const Culture& culture, std::string_view format,
 }
 
 bool TextFormat::Check(std::string_view format, int argCount, std::string& error) {
+  return Check(format, argCount, error, Culture::English());
+}
+
+bool TextFormat::Check(std::string_view format, int argCount, std::string& error,
+                       const Culture& culture) {
   const FormatArg probe(1.0);
-  const Culture culture = Culture::English();
   for (std::size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
     if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {

@@ -41,6 +41,10 @@ class TextFormat {
   // Whether every placeholder of `format` can be read and names one of
   // `argCount` arguments; the reason otherwise.
   static bool Check(std::string_view format, int argCount, std::string& error);
+  // The same, trying format strings in `culture`: for checking many texts
+  // with one culture, which costs a dozen ICU formatters to build.
+  static bool Check(std::string_view format, int argCount, std::string& error,
+                    const Culture& culture);
 };
 
 }  // namespace quobble

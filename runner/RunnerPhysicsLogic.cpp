@@ -66,14 +66,15 @@ void RunnerPhysicsLogic::CountDistance(float step) {
   GameManager* director = GameManager::Instance();
   if (!director) return;
   PlayerSave& record = director->currentPlayerSave;
-  record.stat_dist_total += step;
-  if (director->CurrentGameState() == GameState::InGame) record.stat_dist_totalIngame += step;
+  PlayerSave::Increase(record.stat_dist_total, step);
+  if (director->CurrentGameState() == GameState::InGame)
+    PlayerSave::Increase(record.stat_dist_totalIngame, step);
   const float y = GetTransform().Position().y;
   const float d = std::abs(prevYPos - y);
   if (prevYPos > y) {
-    record.stat_dist_totalDrop += d;
+    PlayerSave::Increase(record.stat_dist_totalDrop, d);
   } else {
-    record.stat_dist_totalClimbed += d;
+    PlayerSave::Increase(record.stat_dist_totalClimbed, d);
   }
   prevYPos = y;
 }

@@ -5,7 +5,7 @@
 #include "core/GlobalSettings.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
-#include "platform/Camera.h"
+#include "core/TrackView.h"
 #include "platform/Log.h"
 #include "terrain/Block.h"
 #include "terrain/BlockPattern.h"
@@ -17,6 +17,7 @@ namespace quobble {
 // [SECTION] Library
 
 void BlockManager::OnCreate() {
+  random.Seed(randomSeed);
   BuildShakeCurves();
   LoadLibrary();
   Init();
@@ -37,6 +38,11 @@ void BlockManager::LoadLibrary() {
   if (!FindTemplate(pattern_menu))
     Log::Error(std::string("Pattern library has no ") + pattern_menu);
   if (landmarkList.empty()) Log::Warning("Pattern library has no landmark pattern");
+  // The other special patterns fall back to the menu pattern when they are needed.
+  for (const char* special : {pattern_start, pattern_tutorial, pattern_enterMenu, pattern_postGame})
+    if (!FindTemplate(special))
+      Log::Warning(std::string("Pattern library has no ") + special +
+                   "; the menu pattern stands in");
 }
 
 void BlockManager::AddToLibrary(const PatternData& data, const ObjectTemplate& recipe) {
@@ -120,14 +126,14 @@ const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty)
 const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty,
                                                         bool firstEverRun) {
   const float r =
-      GetRandom().Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
+      random.Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
   calculatedDifficulty =
       std::clamp(currentDifficulty + r, minimumDifficultyAvailable,
                  std::max(minimumDifficultyAvailable, maximumDifficultyAvailable));
   const std::vector<std::string>* chosen = NearestGroup(
       firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict, calculatedDifficulty);
   if (!chosen || chosen->empty()) return menuPatternName;
-  return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
+  return (*chosen)[std::size_t(random.Range(0, int(chosen->size())))];
 }
 
 const std::vector<std::string>* BlockManager::NearestGroup(const DifficultyMap& map, float target) {
@@ -148,12 +154,13 @@ void BlockManager::SpawnTutorialPattern() { SpawnStart(pattern_tutorial); }
 void BlockManager::SpawnStart(const char* name) {
   curBlockDist = StartDistance();
   RemoveLastPattern();
-  SpawnPattern(name);
+  const ObjectTemplate* recipe = FindTemplate(name);
+  SpawnPattern(recipe ? recipe : FindTemplate(pattern_menu));
 }
 
 void BlockManager::SpawnLandmark() {
   if (landmarkList.empty()) return;
-  const int pick = GetRandom().Range(0, int(landmarkList.size()));
+  const int pick = random.Range(0, int(landmarkList.size()));
   // One pattern; the sequence keeps its storage, so a landmark allocates nothing.
   const ObjectTemplate* recipe = FindTemplate(landmarkList[std::size_t(pick)]);
   patternSequence.assign(1, recipe ? recipe : FindTemplate(pattern_menu));
@@ -230,13 +237,14 @@ Block* BlockManager::ClosestOfNeighbours(Block* current, Vec3 pos) {
 
 // [SECTION] Streaming
 
+// Streaming looks at the track view, the same on every screen, so that a seed
+// lays the same track whatever the window's size.
 float BlockManager::ViewportX(Vec3 world) const {
-  const Camera* camera = Camera::Main(GetScene());
-  return camera ? camera->WorldToViewportPoint(world).x : 0.5f;
+  return TrackView::ViewportX(GetScene(), world).value_or(0.5f);
 }
 
 void BlockManager::Update() {
-  if (patternQueue.empty() || !Camera::Main(GetScene())) return;
+  if (patternQueue.empty() || !TrackView::ViewportX(GetScene(), {})) return;
   RemoveBehind();
   AppendAhead();
 }

@@ -29,12 +29,6 @@ int RewardPerMedal() {
   return powerups ? static_cast<int>(powerups->RewardMultiplier) : 1;
 }
 
-// Adds without wrapping past the counter's range.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-  const std::int64_t sum = std::int64_t(a) + std::int64_t(b);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 }  // namespace
 
 void BlockPattern_Postgame::TakeAuthoredTemplates() {
@@ -157,14 +151,15 @@ void BlockPattern_Postgame::ExitPostgame() {
   GameManager* director = GameManager::Instance();
   if (director) {
     PlayerSave& record = director->currentPlayerSave;
-    record.coins = SaturatingAdd(record.coins, currentCollected);
-    record.stat_coin_total = SaturatingAdd(record.stat_coin_total, currentCollected);
+    PlayerSave::Increase(record.coins, currentCollected);
+    PlayerSave::Increase(record.stat_coin_total, currentCollected);
     record.stat_coin_most = std::max(record.stat_coin_most, currentCollected);
     // The payout is written at once: a crash after the exit never costs it.
     director->Save();
   }
   currentCollected = 0;
-  // Pending the screen flow: UIManager.RefreshSkinPanel().
+  // The skin panel shows the medals just added.
+  if (UIManager* ui = UIManager::Instance()) ui->RefreshSkinPanel();
 }
 
 void BlockPattern_Postgame::SpawnPostgameStat(Transform* attachObject,

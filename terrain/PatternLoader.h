@@ -24,7 +24,19 @@
 // Trigger kinds: StartTrigger, MenuTrigger, PostgameTrigger (entrance),
 // TutorialTrigger (isButtonTrigger, isLastTrigger, buttonType "accelerate" or
 // "decelerate", showTime), SmashTrigger (onStay, tutorial, landmark).
+//
+// Limits (a file beyond any of them is skipped with one Warning naming it):
+// at most kMaxFileBytes and kMaxDepth levels of nesting; 1..kMaxColumns
+// columns; heights and outline y within ±kMaxHeight, outline x within
+// ±kMaxOutlineX; an outline of 3..kMaxOutlinePoints points that is a simple
+// polygon of edges of at least OutlineCheck::kMinEdge, at least kMinArea and
+// kMinThickness (a point repeating the one before it is dropped, with a
+// Warning); positions x within
+// ±(kMaxColumns + 8) and y within ±kMaxHeight; sizes kMinSize..kMaxSize;
+// showTime 0..kMaxShowTime s; at most kMaxListEntries triggers, sprites and
+// anchors; a name of at most kMaxNameLength bytes. Every number must be finite.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +51,18 @@ class PatternLoader {
  public:
   static constexpr const char* kFolder = "Templates/Patterns";
   static constexpr float kBodyDepth = 6.0f;  // world units below a floor / above a ceiling surface
+
+  static constexpr std::size_t kMaxFileBytes = 256u << 10;
+  static constexpr int kMaxDepth = 8;
+  static constexpr std::size_t kMaxColumns = 1000;
+  static constexpr float kMaxHeight = 50.0f;   // world units
+  static constexpr float kMaxOutlineX = 4.0f;  // world units from the column's centre
+  static constexpr std::size_t kMaxOutlinePoints = 32;
+  static constexpr float kMinSize = 0.05f;      // world units
+  static constexpr float kMaxSize = 100.0f;     // world units
+  static constexpr float kMaxShowTime = 60.0f;  // s
+  static constexpr std::size_t kMaxListEntries = 256;
+  static constexpr std::size_t kMaxNameLength = 128;
 
   // The pattern in `text`, or nothing with `error` saying what is wrong.
   static std::optional<PatternData> Parse(const std::string& text, const std::string& file,

@@ -90,6 +90,7 @@ class Collider : public Component {
   }
   Settings built;
   PhysicsWorld* world = nullptr;  // the world the body lives in, while live
+  std::size_t worldSlot = 0;      // index in the world's list of colliders, while live
   b2Body* body = nullptr;
   int bodyLayer = 0;  // the object's layer when the filter last ran
 };

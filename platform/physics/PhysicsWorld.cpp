@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -31,6 +32,22 @@ float SignedArea2(const std::vector<Vec2>& p) {
     sum += a.x * b.y - b.x * a.y;
   }
   return sum;
+}
+
+// Box2D asserts on outlines it cannot use: every point finite and within
+// its float range, and neighbours (the last and the first too) farther apart
+// than its weld distance.
+bool InBox2DRange(Vec2 v) {
+  constexpr float kMaxCoordinate = 1e5f;                                      // units
+  return std::abs(v.x) <= kMaxCoordinate && std::abs(v.y) <= kMaxCoordinate;  // false for NaN
+}
+
+bool UsableByBox2D(const std::vector<Vec2>& p) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (!InBox2DRange(p[i])) return false;
+    if ((p[(i + 1) % p.size()] - p[i]).Length() <= b2_linearSlop) return false;
+  }
+  return true;
 }
 
 bool IsConvex(const std::vector<Vec2>& p) {
@@ -77,6 +94,7 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : colliders) {
+    if (!c) continue;
     c->world = nullptr;
     c->body = nullptr;
   }
@@ -113,6 +131,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.bodyLayer = collider.Object().layer;
   collider.RecordBuilt();
   CreateFixtures(collider);
+  collider.worldSlot = colliders.size();
   colliders.push_back(&collider);
 }
 
@@ -121,10 +140,17 @@ void PhysicsWorld::Remove(Collider& collider) {
   world->DestroyBody(collider.body);
   collider.body = nullptr;
   collider.world = nullptr;
-  std::erase(colliders, &collider);
+  colliders[collider.worldSlot] = nullptr;
+  if (++emptySlots * 2 > colliders.size()) CompactColliders();
   for (Meeting& m : dispatching)
     if (m.a == &collider || m.b == &collider) m = Meeting{};
   std::erase_if(meetings, [&](const Meeting& m) { return m.a == &collider || m.b == &collider; });
+}
+
+void PhysicsWorld::CompactColliders() {
+  std::erase(colliders, nullptr);
+  for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->worldSlot = i;
+  emptySlots = 0;
 }
 
 void PhysicsWorld::Rebuild(Collider& collider) {
@@ -141,9 +167,15 @@ void PhysicsWorld::CreateFixtures(Collider& collider) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   const Vec3 scale = collider.Object().transform.LossyScale();
   if (collider.shape == ColliderShape::Box) {
+    const Vec2 half{0.5f * collider.size.x * scale.x, 0.5f * collider.size.y * scale.y};
+    const Vec2 centre{collider.offset.x * scale.x, collider.offset.y * scale.y};
+    if (!InBox2DRange(centre + half) || !InBox2DRange(centre - half) ||
+        !(std::abs(half.x) > b2_linearSlop) || !(std::abs(half.y) > b2_linearSlop)) {
+      Log::Warning("Collider on " + collider.Object().Name() + ": box has no area, no shape");
+      return;
+    }
     b2PolygonShape box;
-    box.SetAsBox(0.5f * collider.size.x * scale.x, 0.5f * collider.size.y * scale.y,
-                 b2Vec2(collider.offset.x * scale.x, collider.offset.y * scale.y), 0.0f);
+    box.SetAsBox(half.x, half.y, b2Vec2(centre.x, centre.y), 0.0f);
     def.shape = &box;
     collider.body->CreateFixture(&def);
     return;
@@ -153,8 +185,9 @@ void PhysicsWorld::CreateFixtures(Collider& collider) {
   std::vector<Vec2>& outline = outlineScratch;
   outline.assign(collider.points.begin(), collider.points.end());
   for (Vec2& v : outline) v = {v.x * scale.x, v.y * scale.y};
-  if (outline.size() < 3 || std::abs(SignedArea2(outline)) < 1e-4f) {
-    Log::Warning("Collider on " + collider.Object().Name() + ": outline has no area, no shape");
+  if (outline.size() < 3 || !UsableByBox2D(outline) || std::abs(SignedArea2(outline)) < 1e-4f) {
+    Log::Warning("Collider on " + collider.Object().Name() +
+                 ": outline has no area or repeated points, no shape");
     return;
   }
   std::vector<b2Vec2>& vertices = vertexScratch;
@@ -179,12 +212,13 @@ void PhysicsWorld::SyncBodiesToObjects() {
   // Colliders whose settings changed since their body was built get a new one.
   changed.clear();
   for (Collider* c : colliders)
-    if (!c->MatchesBuilt()) changed.push_back(c);
+    if (c && !c->MatchesBuilt()) changed.push_back(c);
   for (Collider* c : changed) {
     Remove(*c);
     Add(*c);
   }
   for (Collider* c : colliders) {
+    if (!c) continue;
     if (c->Object().layer != c->bodyLayer) {
       c->bodyLayer = c->Object().layer;
       for (b2Fixture* f = c->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
@@ -206,7 +240,7 @@ void PhysicsWorld::SyncBodiesToObjects() {
 
 void PhysicsWorld::SyncObjectsToBodies() {
   for (Collider* c : colliders) {
-    if (c->bodyKind != BodyKind::Dynamic) continue;
+    if (!c || c->bodyKind != BodyKind::Dynamic) continue;
     Transform& t = c->Object().transform;
     const b2Vec2 p = c->body->GetPosition();
     t.SetPosition({p.x, p.y, t.Position().z});

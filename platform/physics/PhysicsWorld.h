@@ -62,10 +62,14 @@ class PhysicsWorld : public ScenePhysics {
   void SyncObjectsToBodies();
   void Dispatch();
   void CreateFixtures(Collider& collider);
+  void CompactColliders();
 
   std::unique_ptr<b2World> world;
   std::unique_ptr<Listener> listener;
-  std::vector<Collider*> colliders;  // live, in the order they joined
+  // Live, in the order they joined; a removed collider leaves an empty slot
+  // until more than half are empty, so that removing is constant time.
+  std::vector<Collider*> colliders;
+  std::size_t emptySlots = 0;
   std::vector<Meeting> meetings;     // of the current step
   std::vector<Meeting> dispatching;  // being handed out; entries cleared on Remove
   std::vector<Collider*> changed;    // scratch of a step: settings changed since built

@@ -5,10 +5,16 @@
 //   Art/Sprites/*.json      one sprite each, named after its file; packed into the atlas
 //   Art/Materials/*.json    one repeating texture each, named after its file ("floor");
 //                           opaque: the renderer draws them without blending
+//   Shaders/*.frag          full-screen pass shaders (GLSL ES 3.00 fragment), named
+//                           after their file; a Material whose shader has that name
+//                           runs through it (see GlRenderer)
 //
-// A picture that does not parse is left out with a log line; the renderer then
-// draws its name as plain white.
+// A picture that does not parse is left out with a Warning naming it; the
+// renderer then draws its name as plain white. The palette holds at most
+// kMaxPaletteColours in at most kMaxPaletteBytes; a malformed palette is one
+// Error naming it, and the pictures that use its names are left out.
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -23,15 +29,21 @@ struct ArtSet {
   Palette palette;
   SpriteAtlas atlas;
   std::map<std::string, Image> materialTextures;  // by material name
+  std::map<std::string, std::string> shaders;     // full-screen pass sources, by shader name
 };
 
 class ArtBaker {
  public:
+  static constexpr const char* kPaletteFile = "Art/palette.json";
+  static constexpr std::size_t kMaxPaletteBytes = 64u << 10;
+  static constexpr std::size_t kMaxPaletteColours = 256;
+
   static ArtSet Bake(const Resources& resources);
   static Palette LoadPalette(const Resources& resources);
   // The baked pictures of every picture file of `folder`, by file name without ".json".
   static std::map<std::string, Image> BakeFolder(const Resources& resources,
                                                  const std::string& folder, const Palette& palette);
+  static std::map<std::string, std::string> LoadShaders(const Resources& resources);
 };
 
 }  // namespace quobble

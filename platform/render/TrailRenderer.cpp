@@ -20,3 +20,20 @@ void TrailRenderer::LateUpdate() {
 }
 
 }  // namespace quobble
+
+namespace quobble {
+
+void TrailRenderer::Emit(DrawContext& context) const {
+  if (points.size() < 2) return;
+  context.Use(kAtlasTexture);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const float ta = AgeFraction(points[i]);
+    const float tb = AgeFraction(points[i + 1]);
+    context.Segment(
+        points[i].position.XY(), points[i + 1].position.XY(),
+        LerpUnclamped(startWidth, endWidth, ta), LerpUnclamped(startWidth, endWidth, tb),
+        Image::ToRgba8(colorGradient.Evaluate(ta)), Image::ToRgba8(colorGradient.Evaluate(tb)));
+  }
+}
+
+}  // namespace quobble

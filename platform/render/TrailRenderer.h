@@ -33,6 +33,7 @@ class TrailRenderer : public RendererComponent {
 
   void OnEnable() override { Clear(); }
   void LateUpdate() override;
+  void Emit(DrawContext& context) const override;  // in world space; never left out
 
  private:
   std::deque<Point> points;  // oldest first

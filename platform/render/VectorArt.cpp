@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace quobble {
@@ -72,57 +73,144 @@ std::vector<Contour> Stroke(const Contour& line, bool closed, float width) {
   return pieces;
 }
 
-bool ReadPoints(const json& value, Contour& out) {
-  if (!value.is_array()) return false;
+// Thrown inside this file only, to refuse a picture with a message.
+struct BadArt {
+  std::string what;
+};
+
+float Number(const json& j, const std::string& where, double min, double max) {
+  if (!j.is_number()) throw BadArt{where + " is not a number"};
+  const double value = j.get<double>();  // as a double: beyond the float range is refused
+  if (!(value >= min && value <= max))
+    throw BadArt{where + " is " + j.dump() + ", outside " + json(min).dump() + ".." +
+                 json(max).dump()};
+  return static_cast<float>(value);
+}
+
+float Coordinate(const json& j, const std::string& where) {
+  return Number(j, where, -VectorArt::kMaxCoordinate, VectorArt::kMaxCoordinate);
+}
+
+float Length(const json& j, const std::string& where) {
+  return Number(j, where, 0.0, VectorArt::kMaxCoordinate);
+}
+
+Contour Points(const json& value, const std::string& where, std::size_t minimum) {
+  if (!value.is_array()) throw BadArt{where + " is not a list of points"};
+  if (value.size() < minimum || value.size() > VectorArt::kMaxPoints)
+    throw BadArt{where + " needs " + std::to_string(minimum) + ".." +
+                 std::to_string(VectorArt::kMaxPoints) + " points"};
+  Contour out;
+  out.reserve(value.size());
   for (const json& p : value) {
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
-    out.push_back({p[0].get<float>(), p[1].get<float>()});
+    if (!p.is_array() || p.size() != 2) throw BadArt{where + " has a point that is not [x, y]"};
+    out.push_back({Coordinate(p[0], where), Coordinate(p[1], where)});
   }
-  return out.size() >= 2;
+  return out;
 }
 
-bool ReadNumbers(const json& value, std::size_t count, std::vector<float>& out) {
-  if (!value.is_array() || value.size() != count) return false;
-  for (const json& v : value) {
-    if (!v.is_number()) return false;
-    out.push_back(v.get<float>());
-  }
-  return true;
+const json& Numbers(const json& value, std::size_t count, const std::string& where) {
+  if (!value.is_array() || value.size() != count)
+    throw BadArt{where + " is not a list of " + std::to_string(count) + " numbers"};
+  return value;
 }
 
-// The shape's outline before painting; empty when its geometry is malformed.
+// The shape's outline before painting.
 std::vector<Contour> Geometry(const json& s) {
-  std::vector<float> n;
-  Contour points;
-  if (s.contains("polygon") && ReadPoints(s["polygon"], points) && points.size() >= 3)
-    return {points};
-  if (s.contains("circle") && ReadNumbers(s["circle"], 3, n))
-    return {Ellipse({n[0], n[1]}, n[2], n[2])};
-  if (s.contains("ellipse") && ReadNumbers(s["ellipse"], 4, n))
-    return {Ellipse({n[0], n[1]}, n[2], n[3])};
-  if (s.contains("rect") && ReadNumbers(s["rect"], 4, n))
-    return {RoundedRect(n[0], n[1], n[2], n[3], s.value("radius", 0.0f))};
-  if (s.contains("polyline") && ReadPoints(s["polyline"], points)) return {points};
-  return {};
+  if (s.contains("polygon")) return {Points(s["polygon"], "polygon", 3)};
+  if (s.contains("circle")) {
+    const json& n = Numbers(s["circle"], 3, "circle");
+    const float r = Length(n[2], "circle radius");
+    return {Ellipse({Coordinate(n[0], "circle"), Coordinate(n[1], "circle")}, r, r)};
+  }
+  if (s.contains("ellipse")) {
+    const json& n = Numbers(s["ellipse"], 4, "ellipse");
+    return {Ellipse({Coordinate(n[0], "ellipse"), Coordinate(n[1], "ellipse")},
+                    Length(n[2], "ellipse radius"), Length(n[3], "ellipse radius"))};
+  }
+  if (s.contains("rect")) {
+    const json& n = Numbers(s["rect"], 4, "rect");
+    const float radius = s.contains("radius") ? Length(s["radius"], "radius") : 0.0f;
+    return {RoundedRect(Coordinate(n[0], "rect"), Coordinate(n[1], "rect"), Length(n[2], "rect"),
+                        Length(n[3], "rect"), radius)};
+  }
+  if (s.contains("polyline")) return {Points(s["polyline"], "polyline", 2)};
+  throw BadArt{"no polygon, circle, ellipse, rect or polyline"};
 }
 
-std::optional<VectorArt::Shape> ParseShape(const json& s, const Palette& palette) {
-  if (!s.is_object()) return std::nullopt;
+bool Flag(const json& s, const char* key) {
+  if (!s.contains(key)) return false;
+  if (!s[key].is_boolean()) throw BadArt{std::string(key) + " is not true/false"};
+  return s[key].get<bool>();
+}
+
+VectorArt::Shape ParseShape(const json& s, const Palette& palette) {
+  if (!s.is_object()) throw BadArt{"not an object"};
   const bool stroked = s.contains("stroke");
-  const json paint = stroked ? s["stroke"] : s.value("fill", json());
-  if (!paint.is_string()) return std::nullopt;
+  if (!stroked && !s.contains("fill")) throw BadArt{"no fill or stroke"};
+  const json& paint = stroked ? s["stroke"] : s["fill"];
+  if (!paint.is_string()) throw BadArt{"its paint is not a colour text"};
   const std::optional<Color> color = VectorArt::ParseColor(paint.get<std::string>(), palette);
+  if (!color)
+    throw BadArt{"colour " + paint.dump() +
+                 " is neither #rrggbb nor a name of the palette (Art/palette.json)"};
   std::vector<Contour> outline = Geometry(s);
-  if (!color || outline.empty()) return std::nullopt;
   VectorArt::Shape shape{{}, *color};
-  shape.color.a *= Clamp01(s.value("opacity", 1.0f));
+  if (s.contains("opacity")) shape.color.a *= Number(s["opacity"], "opacity", 0.0, 1.0);
   if (stroked) {
-    const bool closed = s.value("closed", false) || !s.contains("polyline");
-    shape.contours = Stroke(outline.front(), closed, s.value("width", 1.0f));
+    const bool closed = Flag(s, "closed") || !s.contains("polyline");
+    const float width =
+        s.contains("width") ? Number(s["width"], "width", 0.0, VectorArt::kMaxCoordinate) : 1.0f;
+    shape.contours = Stroke(outline.front(), closed, width);
   } else {
     shape.contours = std::move(outline);
   }
   return shape;
+}
+
+// Pixels of the raster the shape's bounding box covers.
+double CoveredPixels(const VectorArt::Shape& shape, float scale, Vec2 size) {
+  float x0 = size.x, y0 = size.y, x1 = 0.0f, y1 = 0.0f;
+  for (const Contour& c : shape.contours)
+    for (const Vec2 p : c) {
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+  const double w = std::clamp(x1, 0.0f, size.x) - std::clamp(x0, 0.0f, size.x);
+  const double h = std::clamp(y1, 0.0f, size.y) - std::clamp(y0, 0.0f, size.y);
+  return std::max(0.0, w) * std::max(0.0, h) * double(scale) * double(scale);
+}
+
+VectorArt Picture(const json& doc, const Palette& palette) {
+  if (!doc.is_object()) throw BadArt{"it is not a JSON object"};
+  if (!doc.contains("size")) throw BadArt{"it has no size"};
+  const json& size = Numbers(doc["size"], 2, "size");
+  VectorArt art;
+  art.size = {Number(size[0], "size", VectorArt::kMinSize, VectorArt::kMaxCoordinate),
+              Number(size[1], "size", VectorArt::kMinSize, VectorArt::kMaxCoordinate)};
+  if (doc.contains("scale"))
+    art.scale = Number(doc["scale"], "scale", VectorArt::kMinScale, VectorArt::kMaxScale);
+  if (std::max(art.size.x, art.size.y) * art.scale > float(VectorArt::kMaxPixels))
+    throw BadArt{"it is larger than " + std::to_string(VectorArt::kMaxPixels) + " pixels a side"};
+  if (!doc.contains("shapes") || !doc["shapes"].is_array()) throw BadArt{"it has no shape list"};
+  const json& shapes = doc["shapes"];
+  if (shapes.size() > VectorArt::kMaxShapes)
+    throw BadArt{"it has more than " + std::to_string(VectorArt::kMaxShapes) + " shapes"};
+  double covered = 0.0;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    try {
+      art.shapes.push_back(ParseShape(shapes[i], palette));
+    } catch (const BadArt& bad) {
+      throw BadArt{"shape " + std::to_string(i) + ": " + bad.what};
+    }
+    covered += CoveredPixels(art.shapes.back(), art.scale, art.size);
+  }
+  if (covered > VectorArt::kMaxPaintedPixels)
+    throw BadArt{"its shapes paint more than " + std::to_string(VectorArt::kMaxPaintedPixels) +
+                 " pixels"};
+  return art;
 }
 
 struct Crossing {
@@ -135,7 +223,7 @@ void AddSpan(std::vector<float>& row, float x0, float x1, float weight) {
   const int w = int(row.size());
   x0 = std::clamp(x0, 0.0f, float(w));
   x1 = std::clamp(x1, 0.0f, float(w));
-  if (x1 <= x0) return;
+  if (!(x1 > x0)) return;  // also for NaN, which clamping keeps
   const int first = int(x0);
   const int last = std::min(int(x1), w - 1);
   if (first == last) {
@@ -212,25 +300,15 @@ std::optional<Color> VectorArt::ParseColor(const std::string& text, const Palett
 
 std::optional<VectorArt> VectorArt::Parse(const std::string& text, const Palette& palette,
                                           const std::string& what) {
-  const json doc = json::parse(text, nullptr, false);
-  std::vector<float> size;
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("size") ||
-      !ReadNumbers(doc["size"], 2, size) || size[0] <= 0.0f || size[1] <= 0.0f ||
-      !doc.value("shapes", json()).is_array()) {
-    Log::Error("Vector art " + what + " is malformed: it needs a size and a shape list");
-    return std::nullopt;
+  std::string error;
+  const std::optional<json> doc = JsonText::Parse(text, kMaxDepth, error);
+  try {
+    if (doc) return Picture(*doc, palette);
+  } catch (const BadArt& bad) {
+    error = bad.what;
   }
-  VectorArt art;
-  art.size = {size[0], size[1]};
-  art.scale = std::clamp(doc.value("scale", 1.0f), 0.125f, 16.0f);
-  for (const json& s : doc["shapes"]) {
-    if (std::optional<Shape> shape = ParseShape(s, palette)) {
-      art.shapes.push_back(std::move(*shape));
-    } else {
-      Log::Warning("Vector art " + what + ": skipped a shape without a valid paint or geometry");
-    }
-  }
-  return art;
+  Log::Warning("Vector art " + what + " skipped: " + error);
+  return std::nullopt;
 }
 
 Image VectorArt::Rasterize() const {
@@ -238,14 +316,30 @@ Image VectorArt::Rasterize() const {
   const int h = std::max(1, int(std::lround(size.y * scale)));
   Image image(w, h);
   for (const Shape& shape : shapes) {
-    std::vector<Contour> scaled = shape.contours;
-    for (Contour& c : scaled)
-      for (Vec2& p : c) p = p * scale;
-    const std::vector<float> coverage = RasterizeCoverage(scaled, w, h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
+    // Only the shape's bounding box (in pixels, within the raster) is covered
+    // and painted, so a picture costs what its shapes cover.
+    float minX = float(w), minY = float(h), maxX = 0.0f, maxY = 0.0f;
+    for (const Contour& c : shape.contours)
+      for (const Vec2 p : c) {
+        minX = std::min(minX, p.x * scale);
+        minY = std::min(minY, p.y * scale);
+        maxX = std::max(maxX, p.x * scale);
+        maxY = std::max(maxY, p.y * scale);
+      }
+    const int x0 = std::clamp(int(std::floor(std::max(minX, 0.0f))), 0, w);
+    const int y0 = std::clamp(int(std::floor(std::max(minY, 0.0f))), 0, h);
+    const int x1 = std::clamp(int(std::ceil(std::min(maxX, float(w)))), 0, w);
+    const int y1 = std::clamp(int(std::ceil(std::min(maxY, float(h)))), 0, h);
+    if (x1 <= x0 || y1 <= y0) continue;
+    std::vector<Contour> local = shape.contours;
+    for (Contour& c : local)
+      for (Vec2& p : c) p = p * scale - Vec2{float(x0), float(y0)};
+    const int bw = x1 - x0;
+    const std::vector<float> coverage = RasterizeCoverage(local, bw, y1 - y0);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
         Composite(image.At(x, y), shape.color,
-                  coverage[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+                  coverage[std::size_t(y - y0) * std::size_t(bw) + std::size_t(x - x0)]);
   }
   return image;
 }

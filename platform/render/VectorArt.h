@@ -14,6 +14,15 @@
 //
 // Coverage is exact along x and sampled 4 times per pixel along y, with the
 // non-zero winding rule, so edges come out antialiased.
+//
+// Limits (a picture beyond any of them, or with any malformed field, is
+// skipped whole with one Warning naming the file, the shape and the problem):
+// at most kMaxFileBytes and kMaxDepth levels of nesting; sizes
+// kMinSize..kMaxCoordinate units; scale kMinScale..kMaxScale, and at most
+// kMaxPixels a side after scaling; at most kMaxShapes shapes of at most
+// kMaxPoints points; coordinates within ±kMaxCoordinate; radii, widths and
+// rect sides 0..kMaxCoordinate; opacity 0..1; "closed" true or false; the
+// shapes' bounding boxes together at most kMaxPaintedPixels.
 
 #include <map>
 #include <optional>
@@ -35,7 +44,18 @@ class VectorArt {
     Color color;
   };
 
-  // Parses a picture; nothing (and a log line naming `what`) when it is malformed.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
+  static constexpr int kMaxDepth = 6;
+  static constexpr double kMinSize = 1.0 / 64.0;  // units
+  static constexpr double kMaxCoordinate = 1e4;   // units
+  static constexpr double kMinScale = 0.125;      // pixels per unit
+  static constexpr double kMaxScale = 16.0;
+  static constexpr int kMaxPixels = 2048;
+  static constexpr std::size_t kMaxShapes = 2048;
+  static constexpr std::size_t kMaxPoints = 4096;
+  static constexpr double kMaxPaintedPixels = 32.0 * 1024 * 1024;
+
+  // Parses a picture; nothing (and a Warning naming `what`) when it is malformed.
   static std::optional<VectorArt> Parse(const std::string& json, const Palette& palette,
                                         const std::string& what);
   // "#rrggbb", "#rrggbbaa" or a palette name; nothing when neither.

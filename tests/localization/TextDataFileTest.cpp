@@ -16,12 +16,17 @@ TEST(TextDataFile, AFileWithOneKeyTranslatesOnlyThatKey) {
 }
 
 TEST(TextDataFile, AFileThatDoesNotParseLeavesEveryTextEnglish) {
-  for (const char* json : {"{\"tapToStart\": \"TIPPEN", "", "[\"a\"]", "\"text\"", "null"}) {
+  const std::string deep =
+      "{\"dead\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string afterNul = std::string("{\"tapToStart\": \"TIPPEN\"}") + '\0' + "junk";
+  for (const std::string& json :
+       {std::string("{\"tapToStart\": \"TIPPEN"), std::string(), std::string("[\"a\"]"),
+        std::string("\"text\""), std::string("null"), deep, afterNul}) {
     LogCapture log;
     const TextData texts = TextDataFile::Read(json, "text_German.json");
-    EXPECT_EQ(texts.tapToStart, "TAP TO START") << json;
-    EXPECT_EQ(log.CountOf(LogType::Error), 1u) << json;
-    EXPECT_TRUE(log.Contains("text_German.json")) << json;
+    EXPECT_EQ(texts.tapToStart, "TAP TO START") << json.substr(0, 40);
+    EXPECT_EQ(log.CountOf(LogType::Error), 1u) << json.substr(0, 40);
+    EXPECT_TRUE(log.Contains("text_German.json")) << json.substr(0, 40);
   }
 }
 
@@ -39,7 +44,9 @@ TEST(TextDataFile, ABadMemberKeepsOnlyItsKeyEnglish) {
     "statSuffix_timeFormat_ms": "{0:D2}:{1:X}",
     "statSuffix_timeFormat_s": "{0:D2} s",
     "titleX": null,
-    "noSuchKey": "ignored"
+    "noSuchKey": "ignored",
+    "holdRight": ")" + std::string(TextDataFile::kMaxTextBytes + 1, 'X') +
+                                                R"("
   })",
                                             "test");
   const TextData english;
@@ -53,7 +60,8 @@ TEST(TextDataFile, ABadMemberKeepsOnlyItsKeyEnglish) {
   EXPECT_EQ(texts.statSuffix_timeFormat_ms, english.statSuffix_timeFormat_ms);
   EXPECT_EQ(texts.statSuffix_timeFormat_s, "{0:D2} s");
   EXPECT_EQ(texts.titleX, english.titleX);
-  EXPECT_EQ(log.CountOf(LogType::Error), 7u);
+  EXPECT_EQ(texts.holdRight, english.holdRight);
+  EXPECT_EQ(log.CountOf(LogType::Error), 8u);
   EXPECT_EQ(log.CountOf(LogType::Warning), 1u);
   EXPECT_TRUE(log.Contains("'skin_currentCurrency'"));
 }

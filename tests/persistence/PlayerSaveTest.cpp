@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <tuple>
+#include <vector>
+
 #include "persistence/PlayerSave.h"
 
 namespace quobble {
@@ -12,6 +17,25 @@ TEST(PlayerSave, AddDeathKeepsTheLastTwenty) {
   ASSERT_EQ(record.deathList.size(), 20u);
   EXPECT_FLOAT_EQ(record.deathList.front(), 1.0f);
   EXPECT_FLOAT_EQ(record.deathList.back(), 99.0f);
+}
+
+TEST(PlayerSave, CountersAndTotalsStayAtTheirLargestValue) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> counts = {
+      {0, 1, 1}, {kMax - 1, 1, kMax}, {kMax, 1, kMax}, {kMax - 5, 100, kMax}, {-3, 1, -2},
+  };
+  for (const auto& [from, amount, expected] : counts) {
+    std::int32_t counter = from;
+    PlayerSave::Increase(counter, amount);
+    EXPECT_EQ(counter, expected) << from << " + " << amount;
+  }
+  constexpr float kFloatMax = std::numeric_limits<float>::max();
+  float total = kFloatMax;
+  PlayerSave::Increase(total, kFloatMax);
+  EXPECT_EQ(total, kFloatMax);  // not infinite
+  total = 1.5f;
+  PlayerSave::Increase(total, 2.0f);
+  EXPECT_EQ(total, 3.5f);
 }
 
 TEST(PlayerSave, AveragesDivideByRunsOnlyWhenThereAreRuns) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "persistence/SaveLoad.h"
@@ -99,6 +101,10 @@ TEST_F(SaveLoadTest, UnusableFilesAreMovedAsideWithAWarning) {
       {"wrong type", R"({"runs":"many"})"},
       {"wrong element type", R"({"deathList":[1,"x"]})"},
       {"null for a string", R"({"selectedSkin":null})"},
+      {"junk after a NUL", std::string(R"({"runs":3})") + '\0' + "junk"},
+      {"a second value", R"({"runs":3} {"runs":4})"},
+      {"nested too deep", std::string(R"({"deathList":)") + std::string(100000, '[') + "]}"},
+      {"too large", "{\"selectedSkin\":\"" + std::string(SaveLoad::kMaxFileBytes, 'x') + "\"}"},
   };
   for (const auto& [name, text] : bad) {
     for (const fs::path& p : CorruptCopies()) fs::remove(p);
@@ -112,6 +118,33 @@ TEST_F(SaveLoadTest, UnusableFilesAreMovedAsideWithAWarning) {
     EXPECT_EQ(log.CountOf(LogType::Warning), 1u) << name;
     EXPECT_TRUE(log.Contains(copies[0].string())) << name;
   }
+}
+
+// A save that is not a regular file is never read (a FIFO would block, a
+// link to a device would read without end) and is moved aside like any other
+// unreadable save.
+TEST_F(SaveLoadTest, SpecialFilesAreNotReadAndAreMovedAside) {
+  const fs::path save = folder / "save.json";
+  const std::vector<std::pair<const char*, std::function<void()>>> specials = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); }},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", save); }},
+      {"folder", [&] { fs::create_directory(save); }},
+  };
+  for (const auto& [name, make] : specials) {
+    for (const fs::path& p : CorruptCopies()) fs::remove_all(p);
+    make();
+    LogCapture log;
+    EXPECT_FALSE(Storage().Load()) << name;
+    EXPECT_EQ(CorruptCopies().size(), 1u) << name;
+    EXPECT_TRUE(log.Contains("not a regular file")) << name;
+  }
+}
+
+TEST_F(SaveLoadTest, SkinsOwnedTwiceAreOwnedOnce) {
+  WriteFile(R"({"unlockedSkinIDs":["Ninja","Base","Ninja","Ninja","Base","Robot"]})");
+  const auto loaded = Storage().Load();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->unlockedSkinIDs, (std::vector<std::string>{"Ninja", "Base", "Robot"}));
 }
 
 TEST_F(SaveLoadTest, ASaveKilledBeforeItsRenameLeavesThePreviousFileWhole) {

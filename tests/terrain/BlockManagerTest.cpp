@@ -1,4 +1,5 @@
 #include "platform/Camera.h"
+#include "platform/Log.h"
 #include "terrain/BlockManager.h"
 #include "tests/terrain/TerrainFixture.h"
 
@@ -62,6 +63,18 @@ TEST_F(BlockManagerTest, LoadsRolesByNameAndGroupsDifficultiesInFirstSeenOrder) 
   EXPECT_FLOAT_EQ(m.MinimumDifficultyAvailable(), 0.5f);
   EXPECT_FLOAT_EQ(m.MaximumDifficultyAvailable(), 3.0f);
   EXPECT_EQ(m.FindTemplate("p1b"), nullptr);
+}
+
+TEST_F(BlockManagerTest, MissingSpecialPatternsAreNamedAndTheMenuPatternStandsIn) {
+  LogCapture log;
+  BlockManager& m = Manager({Menu()});
+  for (const char* special : {BlockManager::pattern_start, BlockManager::pattern_tutorial,
+                              BlockManager::pattern_enterMenu, BlockManager::pattern_postGame})
+    EXPECT_TRUE(log.Contains(std::string("Pattern library has no ") + special)) << special;
+  camera->GetTransform().SetPosition({-5, 0, -10});  // the last pattern is out of view
+  const std::size_t before = m.PatternQueue().size();
+  m.SpawnStartPattern();
+  EXPECT_EQ(m.PatternQueue().size(), before);  // the last pattern was replaced, not dropped
 }
 
 TEST_F(BlockManagerTest, StartUpLaysSixChainedMenuPatternsShiftedLeft) {

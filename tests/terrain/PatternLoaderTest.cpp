@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -60,14 +63,86 @@ TEST(PatternLoader, MalformedFilesAreSkippedWithOneWarningEachAndTheRestLoads) {
   EXPECT_EQ(library[0].name, "BlockPattern_Good");
   EXPECT_EQ(log.CountOf(LogType::Warning), 6u);
   const char* expected[] = {
-      "b_badjson.json skipped: not valid JSON",
+      "b_badjson.json skipped: it is not valid JSON",
       "c_norow.json skipped: missing row \"ceiling\"",
       "d_lengths.json skipped: rows of different lengths",
-      "e_outline.json skipped: floor column 0 outline has fewer than 3 points",
+      "e_outline.json skipped: floor column 0 outline has fewer than 3 distinct points",
       "f_trigger.json skipped: unknown trigger kind Nope",
       "g_duplicate.json skipped: duplicate name BlockPattern_Good"};
   for (const char* fragment : expected) EXPECT_TRUE(log.Contains(fragment)) << fragment;
   fs::remove_all(root);
+}
+
+// A pattern of `columns` flat columns whose first floor column is `first`
+// and that carries `extra` members.
+std::string PatternWith(const std::string& first, const std::string& extra = "", int columns = 2) {
+  std::string floor = first;
+  std::string ceiling = "3";
+  for (int i = 1; i < columns; ++i) {
+    floor += ",0";
+    ceiling += ",3";
+  }
+  return R"({"name": "BlockPattern_Damaged", "floor": [)" + floor + R"(], "ceiling": [)" + ceiling +
+         "]" + extra + "}";
+}
+
+std::string Nested(const std::string& key, int depth) {
+  return ", \"" + key + "\": " + std::string(std::size_t(depth), '[') +
+         std::string(std::size_t(depth), ']');
+}
+
+// Damaged files that once aborted or hung the game: each is skipped with one
+// Warning naming the file and the problem, and the library still loads.
+TEST(PatternLoader, DamagedFilesAreSkippedWithAWarningNamingTheFile) {
+  const std::vector<std::pair<std::string, std::string>> damage = {
+      {PatternWith(R"({"outline": [[-0.5, 0], [0.5, 0], [0.5, -0.001], [-0.5, -0.001]]})"),
+       "floor column 0 outline has neighbouring points closer than"},
+      {PatternWith(R"({"outline": [[-0.5, 0], [0.5, 0], [0.5, -0.02], [-0.5, -0.02]]})"),
+       "floor column 0 outline is too thin"},
+      {PatternWith("[0, 1e9]"), "floor column 0 is 1000000000.0, outside"},
+      {PatternWith("1e39"), "floor column 0 is 1e+39, outside"},
+      {PatternWith(R"({"outline": [[-0.5, 0], [0.5, -6], [0.5, 0], [-0.5, -6]]})"),
+       "outline crosses itself"},
+      {PatternWith("0", Nested("anchors", 100000)), "nested deeper than"},
+      {PatternWith("0", Nested("triggers", 100000)), "nested deeper than"},
+      {PatternWith("0", Nested("sprites", 100000)), "nested deeper than"},
+      {PatternWith("0", "", 30000), "floor has more than 1000 entries"},
+      {PatternWith(
+           "0", R"(, "triggers": [{"kind": "SmashTrigger", "position": [1, 1], "size": [0, 4]}])"),
+       "trigger size is smaller than"},
+      {PatternWith("0", R"(, "triggers": [{"kind": ["SmashTrigger"], "position": [1, 1]}])"),
+       "trigger kind is not a text"},
+      {PatternWith("0", R"(, "sprites": [{"sprite": "flag", "position": [1, 1e39]}])"),
+       "sprite position is"},
+      {PatternWith("0", ", \"pad\": \"" + std::string(PatternLoader::kMaxFileBytes, ' ') + "\""),
+       "larger than"},
+  };
+  for (const auto& [text, problem] : damage) {
+    const fs::path root = FreshTestFolder("damaged-patterns");
+    fs::create_directories(root / PatternLoader::kFolder);
+    std::ofstream(root / PatternLoader::kFolder / "a_good.json") << kGood;
+    std::ofstream(root / PatternLoader::kFolder / "b_damaged.json") << text;
+    LogCapture log;
+    const std::vector<PatternData> library = PatternLoader::LoadFolder(Resources(root));
+    ASSERT_EQ(library.size(), 1u) << problem;
+    EXPECT_EQ(log.CountOf(LogType::Warning), 1u) << problem;
+    EXPECT_TRUE(log.Contains("b_damaged.json skipped")) << problem;
+    EXPECT_TRUE(log.Contains(problem)) << problem;
+  }
+}
+
+TEST(PatternLoader, RepeatedOutlinePointsAreDroppedWithAWarning) {
+  LogCapture log;
+  std::string error;
+  const auto p = PatternLoader::Parse(
+      PatternWith(
+          R"({"outline": [[-0.5, 0], [0.5, 0], [0.5, 0], [0.5, -6], [-0.5, -6], [-0.5, 0]]})"),
+      "repeated.json", error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_EQ(p->floor[0],
+            (std::vector<Vec2>{{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, -6.0f}, {-0.5f, -6.0f}}));
+  EXPECT_EQ(log.CountOf(LogType::Warning), 1u);
+  EXPECT_TRUE(log.Contains("repeated.json: floor column 0: repeated outline points dropped"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,12 +111,53 @@ TEST_F(PhysicsWorldTest, SettingsChangedOnALiveColliderApplyAtTheNextStep) {
   EXPECT_EQ(log, (std::vector<std::string>{"area enter late", "late enter area"}));
 }
 
-TEST_F(PhysicsWorldTest, DegenerateOutlineJoinsWithoutShape) {
-  SceneObject& object = scene.CreateObject("flat");
-  auto* c = object.AddComponent<Collider>();
-  c->SetPoints({{0, 0}, {1, 0}, {2, 0}});
-  EXPECT_TRUE(c->InWorld());
-  EXPECT_EQ(host->world.BodyCount(), 1u);
+// Outlines and boxes Box2D would assert on join without a shape (a Warning),
+// and the game goes on.
+TEST_F(PhysicsWorldTest, DegenerateShapesJoinWithoutShape) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<std::vector<Vec2>> outlines = {
+      {{0, 0}, {1, 0}, {2, 0}},                // no area
+      {{0, 0}, {1, 0}, {1, 0}, {1, 1}},        // a repeated point
+      {{0, 0}, {1, 0}, {1, 1}, {0.001f, 0}},   // last next to first
+      {{0, 0}, {1e9f, 0}, {1e9f, 1}, {0, 1}},  // beyond the usable range
+      {{0, 0}, {inf, 0}, {0, 1}},              // not finite
+      {{0, 0},
+       {1, 0},
+       {1, 1},
+       {0.5f, 1},
+       {0.5f, 1.0001f},
+       {0, 1},
+       {0, 0.5f},
+       {0, 0.2f},
+       {0, 0.1f}},  // a chain with a repeated point
+  };
+  for (std::size_t i = 0; i < outlines.size(); ++i) {
+    SceneObject& object = scene.CreateObject("outline " + std::to_string(i));
+    auto* c = object.AddComponent<Collider>();
+    c->SetPoints(outlines[i]);
+    EXPECT_TRUE(c->InWorld()) << i;
+  }
+  for (const Vec2 size : {Vec2{0, 1}, Vec2{1, 0.001f}, Vec2{inf, 1}}) {
+    Collider& box = Box("box", {0, 0}, BodyKind::Moved, true);
+    box.size = size;
+    Step();
+    EXPECT_TRUE(box.InWorld());
+  }
+  EXPECT_EQ(host->world.BodyCount(), outlines.size() + 3);
+}
+
+// Colliders leave in any order and the rest keep meeting: the list of live
+// colliders stays whole across the compaction of removed slots.
+TEST_F(PhysicsWorldTest, RemovingManyCollidersKeepsTheRestLive) {
+  std::vector<Collider*> areas;
+  for (int i = 0; i < 200; ++i)
+    areas.push_back(&Box("area", {float(i) * 3, 0}, BodyKind::Static, true));
+  for (int i = 0; i < 200; ++i)
+    if (i % 3 != 1) areas[std::size_t(i)]->SetEnabled(false);
+  EXPECT_EQ(host->world.BodyCount(), 67u);
+  Box("runner", {4 * 3, 0}, BodyKind::Moved, false);  // on area 4, which stays
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"area enter runner", "runner enter area"}));
 }
 
 }  // namespace

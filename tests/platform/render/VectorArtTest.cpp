@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <numeric>
+#include <string>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/VectorArt.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -44,30 +49,65 @@ TEST(VectorArtTest, PaintsShapesInOrderWithPaletteColours) {
   EXPECT_EQ(image.At(1, 7).g, 255);  // the stroke along the bottom edge
 }
 
-TEST(VectorArtTest, MalformedPicturesAreRefusedWithALogLine) {
-  const struct {
-    const char* json;
-    bool parses;
-    std::size_t shapes;
-  } cases[] = {
-      {"not json", false, 0},
-      {R"({"shapes": []})", false, 0},
-      {R"({"size": [0, 4], "shapes": []})", false, 0},
-      {R"({"size": [4, 4], "shapes": [{"fill": "#12", "circle": [1, 1, 1]}]})", true, 0},
-      {R"({"size": [4, 4], "shapes": [{"fill": "nope", "circle": [1, 1, 1]}]})", true, 0},
-      {R"({"size": [4, 4], "shapes": [{"fill": "#123456", "circle": [1, 1]}]})", true, 0},
-      {R"({"size": [4, 4], "shapes": [{"fill": "#123456", "circle": [1, 1, 1]}]})", true, 1},
+// Every malformed or oversized picture, including the damage that once wrote
+// out of bounds, threw from the JSON library or ran out of memory, is skipped
+// whole with one Warning naming it and the problem.
+TEST(VectorArtTest, MalformedPicturesAreSkippedWithOneWarning) {
+  const auto shape = [](const std::string& body) {
+    return R"({"size": [4, 4], "shapes": [)" + body + "]}";
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.json);
+  const std::pair<std::string, const char*> cases[] = {
+      {"not json", "not valid JSON"},
+      {R"({"shapes": []})", "no size"},
+      {R"({"size": [0, 4], "shapes": []})", "size is 0"},
+      {R"({"size": [100000, 100000], "shapes": []})", "size is 100000"},
+      {R"({"size": [1000, 1000], "scale": 4, "shapes": []})", "larger than 2048 pixels"},
+      {R"({"size": [4, 4], "scale": "2", "shapes": []})", "scale is not a number"},
+      {shape(R"({"fill": "#12", "circle": [1, 1, 1]})"), "shape 0: colour \"#12\""},
+      {shape(R"({"fill": "nope", "circle": [1, 1, 1]})"), "nor a name of the palette"},
+      {shape(R"({"fill": "#123456", "circle": [1, 1]})"), "circle is not a list of 3"},
+      {shape(R"({"fill": "#123456", "polygon": [[1e39, 1], [2, 2], [3, 1]]})"), "polygon is 1e+39"},
+      {shape(R"({"fill": "#123456", "rect": [0, 0, 3.4e38, 1]})"), "rect is 3.4e+38"},
+      {shape(R"({"fill": "#123456", "opacity": "0.5", "circle": [1, 1, 1]})"),
+       "opacity is not a number"},
+      {shape(R"({"stroke": "#123456", "width": null, "circle": [1, 1, 1]})"),
+       "width is not a number"},
+      {shape(R"({"fill": "#123456", "radius": [[1]], "rect": [0, 0, 2, 2]})"),
+       "radius is not a number"},
+      {shape(R"({"fill": "#123456", "circle": [1, 1, 1]}, {"fill": 7, "circle": [1, 1, 1]})"),
+       "shape 1: its paint is not a colour text"},
+      {shape(std::string(100000, '[') + std::string(100000, ']')), "nested deeper than"},
+  };
+  for (const auto& [json, problem] : cases) {
+    SCOPED_TRACE(json.substr(0, 80));
     LogCapture log;
-    const auto art = VectorArt::Parse(c.json, {}, "case");
-    EXPECT_EQ(bool(art), c.parses);
-    if (art) {
-      EXPECT_EQ(art->shapes.size(), c.shapes);
-    }
-    EXPECT_EQ(log.Entries().empty(), c.parses && c.shapes == 1);
+    EXPECT_FALSE(VectorArt::Parse(json, {}, "case.json"));
+    EXPECT_EQ(log.CountOf(LogType::Warning), 1u);
+    EXPECT_TRUE(log.Contains("case.json skipped")) << log.Entries().front().message;
+    EXPECT_TRUE(log.Contains(problem)) << log.Entries().front().message;
   }
+  LogCapture log;
+  EXPECT_TRUE(VectorArt::Parse(shape(R"({"fill": "#123456", "circle": [1, 1, 1]})"), {}, "ok"));
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+// A picture of very many shapes is refused by its limits at once instead of
+// rasterising for tens of seconds; one just within them bakes.
+TEST(VectorArtTest, ManyShapesAreRefusedByTheLimitOrBakeQuickly) {
+  std::string many = R"({"size": [64, 64], "shapes": [)";
+  for (int i = 0; i < 200000; ++i)
+    many += std::string(i ? "," : "") + R"({"fill": "#ffffff", "rect": [0, 0, 64, 64]})";
+  LogCapture log;
+  EXPECT_FALSE(VectorArt::Parse(many + "]}", {}, "many.json"));
+  EXPECT_TRUE(log.Contains("more than 2048 shapes"));
+  std::string within = R"({"size": [64, 64], "shapes": [)";
+  for (std::size_t i = 0; i < VectorArt::kMaxShapes; ++i)
+    within += std::string(i ? "," : "") + R"({"fill": "#ff000080", "circle": [32, 32, 8]})";
+  const auto art = VectorArt::Parse(within + "]}", {}, "within.json");
+  ASSERT_TRUE(art);
+  const Image image = art->Rasterize();
+  EXPECT_EQ(image.At(32, 32).a, 255);
+  EXPECT_EQ(image.At(1, 1).a, 0);
 }
 
 TEST(SpriteAtlasTest, PacksSpritesApartAndFallsBackToWhite) {
@@ -79,14 +119,15 @@ TEST(SpriteAtlasTest, PacksSpritesApartAndFallsBackToWhite) {
   }
   SpriteAtlas atlas;
   atlas.Build(sprites);
-  const float side = float(atlas.Picture().Width());
+  const float width = float(atlas.Picture().Width());
+  const float height = float(atlas.Picture().Height());
   for (const auto& [name, image] : sprites) {
     const SpriteRegion* r = atlas.Find(name);
     ASSERT_NE(r, nullptr) << name;
     EXPECT_EQ(r->pixelWidth, image.Width());
     // Every pixel of the region is the sprite's own: nothing overlaps.
-    const int x0 = int(r->uvMin.x * side);
-    const int y0 = int(r->uvMin.y * side);
+    const int x0 = int(r->uvMin.x * width + 0.5f);
+    const int y0 = int(r->uvMin.y * height + 0.5f);
     for (int y = 0; y < image.Height(); ++y)
       for (int x = 0; x < image.Width(); ++x)
         ASSERT_EQ(atlas.Picture().At(x0 + x, y0 + y), image.At(x, y)) << name;
@@ -96,6 +137,26 @@ TEST(SpriteAtlasTest, PacksSpritesApartAndFallsBackToWhite) {
   atlas.Get("nothing");
   EXPECT_EQ(missing.uvMin, atlas.Find("white")->uvMin);
   EXPECT_EQ(log.CountOf(LogType::Warning), 1u) << "one line per missing name";
+}
+
+// A damaged palette is named as the culprit: one Error for it, and each
+// picture that needs one of its colours says so; the other pictures bake.
+TEST(ArtBakerTest, ADamagedPaletteIsNamedAndPicturesWithOwnColoursStillBake) {
+  const std::filesystem::path root = FreshTestFolder("art");
+  std::filesystem::create_directories(root / "Art" / "Sprites");
+  std::ofstream(root / "Art" / "palette.json") << R"({"ink": "#000000", )";
+  std::ofstream(root / "Art" / "Sprites" / "named.json")
+      << R"({"size": [4, 4], "shapes": [{"fill": "ink", "rect": [0, 0, 4, 4]}]})";
+  std::ofstream(root / "Art" / "Sprites" / "own.json")
+      << R"({"size": [4, 4], "shapes": [{"fill": "#ff0000", "rect": [0, 0, 4, 4]}]})";
+  LogCapture log;
+  const ArtSet art = ArtBaker::Bake(Resources(root));
+  EXPECT_EQ(log.CountOf(LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("Art/palette.json is malformed"));
+  EXPECT_EQ(log.CountOf(LogType::Warning), 1u);
+  EXPECT_TRUE(log.Contains("Art/Sprites/named.json skipped: shape 0: colour \"ink\""));
+  EXPECT_NE(art.atlas.Find("own"), nullptr);
+  std::filesystem::remove_all(root);
 }
 
 TEST(ArtBakerTest, EverySpriteTheGameNamesIsBaked) {

@@ -88,7 +88,7 @@ TEST_F(SdlEventPumpTest, PointersAreInPixelsFromTheBottomLeft) {
   ASSERT_EQ(input.Pointers().size(), 2u);
   EXPECT_EQ(input.Pointers()[0].position, (Vec2{40.0f, 50.0f}));
   EXPECT_EQ(input.Pointers()[1].position, (Vec2{300.0f, 150.0f}));
-  EXPECT_EQ(input.screenWidth, kWidth);
+  EXPECT_EQ(window->Measure(), Screen::Whole(kWidth, kHeight));  // a desktop window: all safe
   Mouse(false, 40, 150);
   Finger(SDL_FINGERUP, 7, 0.75f, 0.25f);
   pump.Poll(input, *window);

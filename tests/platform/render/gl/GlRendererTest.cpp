@@ -170,6 +170,55 @@ TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
   EXPECT_GT(redMoved, 100) << "a red offset moves the red channel";
 }
 
+// Shaders the renderer knows nothing of take each material property through
+// the uniform of the same name: floats and colours scale the picture's channels.
+TEST_F(GlRendererTest, MaterialPropertiesReachTheUniformsOfTheirNames) {
+  ArtSet custom = art;
+  const std::string head =
+      "#version 300 es\nprecision highp float;\nin highp vec2 vUv;\n"
+      "uniform sampler2D uScene;\nout vec4 outColor;\n";
+  custom.shaders["levels"] = head +
+                             "uniform float _Red;\nuniform float _Blue;\nvoid main() {\n"
+                             "  outColor = texture(uScene, vUv) * vec4(_Red, 1.0, _Blue, 1.0);\n}";
+  custom.shaders["tint"] =
+      head + "uniform vec4 _Tint;\nvoid main() { outColor = texture(uScene, vUv) * _Tint; }";
+  GlRenderer shading(custom, nullptr);
+  Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  Material levels("levels");
+  levels.SetFloat("_Red", 0.5f);
+  levels.SetFloat("_Blue", 0.25f);
+  Material tint("tint");
+  tint.SetColor("_Tint", {0.0f, 1.0f, 0.5f, 1.0f});
+  const std::pair<Material*, Color> cases[] = {{&levels, {0.5f, 1.0f, 0.25f, 1.0f}},
+                                               {&tint, {0.0f, 1.0f, 0.5f, 1.0f}}};
+  for (const auto& [material, scale] : cases) {
+    SCOPED_TRACE(material->Shader());
+    camera.fullScreenMaterial = material;
+    shading.Render(scene, kWidth, kHeight);
+    const Rgba8 shown = shading.ReadPixels().At(2, 2);
+    const Rgba8 drawn = shading.ReadScenePixels().At(2, 2);
+    const Rgba8 expected{std::uint8_t(std::lround(drawn.r * scale.r)),
+                         std::uint8_t(std::lround(drawn.g * scale.g)),
+                         std::uint8_t(std::lround(drawn.b * scale.b)), 255};
+    EXPECT_LE(Difference(shown, expected), 3);
+  }
+}
+
+// Rectangles that OnGui recorded land where their pixels say, over the world.
+TEST_F(GlRendererTest, TheGuiIsDrawnLastInPixels) {
+  class Box : public Component {
+    void OnGui(GuiContext& gui) override {
+      gui.Rect({10.0f, 20.0f}, {30.0f, 40.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    }
+  };
+  RenderScenes::Corridor(scene, 40, kWidth, kHeight);
+  scene.CreateObject("Gui").AddComponent<Box>();
+  scene.Gui();
+  const Image picture = Draw();
+  EXPECT_LE(Difference(picture.At(20, kHeight - 30), {255, 0, 0, 255}), 3);
+  EXPECT_GT(Difference(picture.At(40, kHeight - 30), {255, 0, 0, 255}), 30);
+}
+
 TEST_F(GlRendererTest, DrawCallsStayFlatAsVisibleBlocksGrow) {
   RenderScenes::Menu(scene, kWidth, kHeight, 12);
   renderer->Render(scene, kWidth, kHeight);

@@ -1,0 +1,92 @@
+// The real game on a copy of its content with damaged files added, and a
+// damaged save: every damaged file is named in the log, and the game plays on.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/render/ArtBaker.h"
+#include "tests/scenarios/GameFixture.h"
+
+namespace quobble {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedContentTest : public GameFixture {
+ protected:
+  void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    damaged.push_back(path.filename().string());
+  }
+  std::vector<std::string> damaged;  // file names the log must name
+};
+
+std::string Pattern(const std::string& name, const std::string& firstFloor,
+                    const std::string& extra = "", int columns = 4) {
+  std::string floor = firstFloor, ceiling = "3";
+  for (int i = 1; i < columns; ++i) {
+    floor += ",0";
+    ceiling += ",3";
+  }
+  return R"({"name": ")" + name + R"(", "floor": [)" + floor + R"(], "ceiling": [)" + ceiling +
+         "]" + extra + "}";
+}
+
+TEST_F(DamagedContentTest, EveryDamagedFileIsNamedAndTheGamePlaysOn) {
+  contentDir = dataDir / "content";
+  fs::create_directories(contentDir);
+  fs::copy(Resources().Folder(), contentDir, fs::copy_options::recursive);
+  const fs::path patterns = contentDir / "Templates" / "Patterns";
+  const fs::path sprites = contentDir / "Art" / "Sprites";
+  Write(patterns / "BlockPattern_Damaged_Thin.json",
+        Pattern("BlockPattern_Damaged_Thin",
+                R"({"outline": [[-0.5, 0], [0.5, 0], [0.5, -0.001], [-0.5, -0.001]]})"));
+  Write(patterns / "BlockPattern_Damaged_Repeated.json",
+        Pattern("BlockPattern_Damaged_Repeated",
+                R"({"outline": [[-0.5, 0], [0.5, 0], [0.5, 0], [0.5, -6], [-0.5, -6]]})"));
+  Write(patterns / "BlockPattern_Damaged_Slope.json",
+        Pattern("BlockPattern_Damaged_Slope", "[0, 1e9]"));
+  Write(patterns / "BlockPattern_Damaged_Float.json",
+        Pattern("BlockPattern_Damaged_Float", "3.5e39"));
+  Write(patterns / "BlockPattern_Damaged_Deep.json",
+        Pattern("BlockPattern_Damaged_Deep", "0",
+                ", \"anchors\": " + std::string(100000, '[') + std::string(100000, ']')));
+  Write(patterns / "BlockPattern_Damaged_Long.json",
+        Pattern("BlockPattern_Damaged_Long", "0", "", 30000));
+  Write(
+      sprites / "damaged_coordinate.json",
+      R"({"size": [8, 8], "shapes": [{"fill": "#ffffff", "polygon": [[1e39, 1], [2, 2], [3, 1]]}]})");
+  Write(sprites / "damaged_rect.json",
+        R"({"size": [8, 8], "shapes": [{"fill": "#ffffff", "rect": [0, 0, 3.4e38, 1]}]})");
+  Write(
+      sprites / "damaged_type.json",
+      R"({"size": [8, 8], "shapes": [{"fill": "#ffffff", "opacity": "0.5", "circle": [4, 4, 2]}]})");
+  Write(sprites / "damaged_size.json", R"({"size": [100000, 100000], "shapes": []})");
+  Write(sprites / "damaged_deep.json", R"({"size": [8, 8], "shapes": )" + std::string(100000, '[') +
+                                           std::string(100000, ']') + "}");
+  Write(contentDir / "Textdata" / "text_German.json",
+        std::string(R"({"tapToStart": "LOS"})") + '\0' + "junk");
+  Write(dataDir / "save.json", std::string(R"({"runs": 3})") + '\0' + "junk");
+  options.autoplay = true;
+  options.language = "German";
+  Build();
+  Frames(60 * 60 * 3);
+  const auto s = summary.Build();
+  // A headless game bakes no pictures: bake them as a window would.
+  const ArtSet art = ArtBaker::Bake(scene->resources);
+  EXPECT_NE(art.atlas.Find("runner"), nullptr);
+  EXPECT_EQ(art.atlas.Find("damaged_coordinate"), nullptr);
+  for (const std::string& file : damaged) EXPECT_TRUE(log.Contains(file)) << file;
+  EXPECT_TRUE(log.Contains("repeated outline points dropped"));
+  EXPECT_GE(s["runs_started"].get<int>(), 1) << "the bot plays";
+  EXPECT_GE(s["avoids"].get<int>(), 1);
+  EXPECT_EQ(Director().currentPlayerSave.runs, s["runs_started"].get<int>())
+      << "the damaged save was set aside and a fresh record began";
+}
+
+}  // namespace
+}  // namespace quobble

@@ -123,9 +123,10 @@ async function main() {
 
   // The menu's title is drawn with the game's font: white letters where the
   // UI dump places the title text.
-  const title = await page.evaluate(async () => {
+  const readTitle = () => page.evaluate(async () => {
     const shot = await window.quobble.capture();
-    const text = window.quobble.status().ui.elements.find((e) => e.kind === "text" && /quobble/i.test(e.text));
+    // The last such text is drawn on top (a shadow may come first).
+    const text = window.quobble.status().ui.elements.filter((e) => e.kind === "text" && /quobble/i.test(e.text)).pop();
     if (!text) return { found: false };
     const [x0, y0, w, h] = text.rect;
     let white = 0, samples = 0;
@@ -137,6 +138,12 @@ async function main() {
       }
     return { found: true, white, samples, missing: text.missing_glyphs };
   });
+  // The title comes in with a motion: it is read again until it has settled.
+  let title = await readTitle();
+  for (let i = 0; i < 10 && !(title.found && title.white > title.samples / 20); i++) {
+    await sleep(500);
+    title = await readTitle();
+  }
   check(title.found && title.white > title.samples / 20 && title.missing === 0,
         "the title's letters are drawn", JSON.stringify(title));
 

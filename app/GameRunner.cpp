@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "app/AnimReport.h"
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserGame.h"
+#endif
 #include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
 #include "app/GameClock.h"
@@ -137,6 +140,13 @@ int RunGame(const Options& options, const char* executablePath) {
   if (options.textReport) return RunTextReport(options, executablePath, std::cout);
   if (options.patternReport)
     return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
+#ifdef __EMSCRIPTEN__
+  // A page has no blocking loop: the browser's animation frames drive the game.
+  if (!options.headless && options.screenshot.empty()) {
+    RunInBrowser(options, executablePath);
+    return 0;
+  }
+#endif
   QuitSignal::Install();
   Scene scene;
   RunSummary summary;

@@ -1,5 +1,7 @@
 #include "app/WindowedGame.h"
 
+#include <algorithm>
+
 #include "app/ArtCache.h"
 #include "app/FrameDriver.h"
 #include "platform/Camera.h"
@@ -30,18 +32,41 @@ void WindowedGame::FollowDrawableSize() {
   scene.screen = window->Measure();
   width = scene.screen.width;
   height = scene.screen.height;
+  ScreenRect& safe = scene.screen.safeArea;  // origin bottom left
+  safe.x += insets[0];
+  safe.y += insets[3];
+  safe.width = std::max(0.0f, safe.width - insets[0] - insets[2]);
+  safe.height = std::max(0.0f, safe.height - insets[1] - insets[3]);
+}
+
+void WindowedGame::SetSafeAreaInsets(float left, float top, float right, float bottom) {
+  insets[0] = left;
+  insets[1] = top;
+  insets[2] = right;
+  insets[3] = bottom;
+  FollowDrawableSize();
+}
+
+void WindowedGame::SetHidden(bool isHidden) {
+  hidden = isHidden;
+  FollowAway();
+}
+
+void WindowedGame::FollowAway() {
+  const bool away = unfocused || hidden;
+  if (away == paused) return;
+  paused = away;
+  if (paused)
+    scene.Pause();
+  else
+    scene.Resume();
 }
 
 bool WindowedGame::Step(float dt, Image* capture) {
   const WindowEvents events = pump.Poll(scene.input, *window);
-  if (events.focusLost && !paused) {
-    paused = true;
-    scene.Pause();
-  }
-  if (events.focusGained && paused) {
-    paused = false;
-    scene.Resume();
-  }
+  if (events.focusLost) unfocused = true;
+  if (events.focusGained) unfocused = false;
+  FollowAway();
   FollowDrawableSize();
   // While the window is away the game stands still; it is still drawn, so the
   // window shows the paused picture.

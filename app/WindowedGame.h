@@ -4,8 +4,9 @@
 // with the scene's text layout; none without one). One Step is one display
 // frame: poll input into scene.input → as many game frames of 1/60 s as the
 // display time brings (GameClock) → scene.Gui() (collects OnGui) → render (the
-// GUI last) → present. Losing the focus pauses the application (scene.Pause(),
-// no game frames); regaining it resumes.
+// GUI last) → present. Losing the focus, or the page holding the game being
+// hidden, pauses the application (scene.Pause(), no game frames); when neither
+// holds any more it resumes.
 
 #include <memory>
 
@@ -32,9 +33,16 @@ class WindowedGame {
   void SetDriver(FrameDriver* frameDriver) { driver = frameDriver; }
   GlRenderer& GetRenderer() { return *renderer; }
   void FollowDrawableSize();
+  // The page that shows the window was hidden or shown again (a browser tab).
+  void SetHidden(bool isHidden);
+  // The screen's covered edges (a phone's notch, rounded corners, system
+  // bars), pixels: the screen record's safe area leaves them out.
+  void SetSafeAreaInsets(float left, float top, float right, float bottom);
 
  private:
   WindowedGame(Scene& s, std::unique_ptr<SdlWindow> w) : scene(s), window(std::move(w)) {}
+  // Pauses or resumes the scene when the window's being away changed.
+  void FollowAway();
 
   Scene& scene;
   FrameDriver* driver = nullptr;
@@ -42,9 +50,14 @@ class WindowedGame {
   ArtSet art;
   std::unique_ptr<GlRenderer> renderer;
   SdlEventPump pump;
-  bool paused = false;  // the window lost the focus: no scene frames until it is back
-  GameClock clock;      // display time to game frames
-  int width = 0;        // drawable pixels
+  bool unfocused = false;  // the window lost the keyboard focus
+  bool hidden = false;     // the page is hidden
+  bool paused = false;     // unfocused or hidden: no game frames until both are over
+  GameClock clock;         // display time to game frames
+  // Edges of the screen the platform reports covered (notches, rounded
+  // corners, system bars), pixels: left, top, right, bottom.
+  float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  int width = 0;  // drawable pixels
   int height = 0;
 };
 

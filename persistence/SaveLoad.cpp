@@ -12,6 +12,7 @@
 
 #include "platform/JsonText.h"
 #include "platform/Log.h"
+#include "platform/ShortestNumber.h"
 
 namespace quobble {
 namespace {
@@ -64,10 +65,7 @@ void AppendReal(std::string& out, Real value) {
   if (std::isnan(value)) value = 0;
   value = std::fmax(std::fmin(value, std::numeric_limits<Real>::max()),
                     std::numeric_limits<Real>::lowest());
-  char buffer[400] = {};
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  out.append(buffer, result.ptr);
+  out += ShortestNumber::Fixed(value);
 }
 
 void AppendValue(std::string& out, bool value) { out += value ? "true" : "false"; }

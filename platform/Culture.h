@@ -1,6 +1,7 @@
 #pragma once
-// The number conventions of one culture (digit grouping, decimal mark), on
-// ICU, and the device's culture from the environment.
+// The number conventions of one culture (digit grouping, decimal mark), and
+// the device's culture from the environment. Backends: ICU on the desktop
+// (platform/icu/), the browser's Intl.NumberFormat on the web (platform/web/).
 //
 //   Culture de("de_DE");
 //   de.FormatNumber(1234.56, 1);   // "1.234,6"

@@ -10,6 +10,9 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebStorage.h"
+#endif
 
 namespace quobble {
 namespace fs = std::filesystem;
@@ -98,6 +101,10 @@ bool Files::Commit(const fs::path& temporary, const fs::path& path) {
     fs::remove(temporary, ec);
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // In a browser the folder lives in memory until it is written back.
+  WebStorage::Flush();
+#endif
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/ShortestNumber.h"
+
 namespace quobble {
 namespace {
 
@@ -40,11 +42,7 @@ double AsDouble(const FormatArg& arg) {
 template <typename Real>
 std::string General(const Culture& culture, Real value) {
   if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-  char buffer[400] = {};  // room for the widest double in fixed notation
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (result.ec != std::errc()) return std::to_string(value);
-  std::string text(buffer, result.ptr);
+  std::string text = ShortestNumber::Fixed(value);
   if (const std::size_t dot = text.find('.'); dot != std::string::npos)
     text.replace(dot, 1, culture.DecimalSeparator());
   return text;

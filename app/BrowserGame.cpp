@@ -1,0 +1,170 @@
+#include "app/BrowserGame.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/ContentCheck.h"
+#include "app/FrameDriver.h"
+#include "app/GameRunner.h"
+#include "app/Options.h"
+#include "app/RunSummary.h"
+#include "app/WindowedGame.h"
+#include "core/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/UIDump.h"
+#include "platform/web/WebStorage.h"
+#include "runner/RunnerPhysicsLogic.h"
+
+namespace quobble {
+
+// Everything the frame loop uses. It lives on the heap for the page's whole
+// life: the browser's frame loop never returns to the stack that made it.
+struct BrowserGame {
+  explicit BrowserGame(const Options& o) : options(o), driver(o) {}
+
+  Options options;
+  Scene scene;
+  RunSummary summary;
+  FrameDriver driver;
+  // The fonts of the content folder and the layout the scene measures and
+  // draws its texts with, as in every other mode.
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<TextLayout> textLayout;
+  std::unique_ptr<WindowedGame> game;
+  double lastFrame = 0.0;    // ms since the page loaded
+  double workMs = 0.0;       // mean time of one frame's update, render and GUI, ms
+  std::string status;        // the last status handed to the page
+  bool captureNext = false;  // the page asked for the next frame's picture
+  Image capture;             // the last picture asked for, rows from the top
+};
+
+namespace {
+
+constexpr double kMaxFrameTime = 0.1;    // s: a longer stall (a hidden tab) counts as this much
+constexpr double kWorkSmoothing = 0.05;  // weight of the newest frame in the mean work time
+
+void Frame(void* arg) {
+  auto* browser = static_cast<BrowserGame*>(arg);
+  const double now = emscripten_get_now();
+  const double dt = std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime);
+  browser->lastFrame = now;
+  const bool capturing = browser->captureNext;
+  browser->captureNext = false;
+  browser->game->Step(float(dt), capturing ? &browser->capture : nullptr);
+  const double work = emscripten_get_now() - now;
+  browser->workMs += (work - browser->workMs) * kWorkSmoothing;
+}
+
+// The window's first size: the canvas as the page lays it out, CSS pixels.
+WindowSettings CanvasWindow() {
+  double width = 0.0;
+  double height = 0.0;
+  emscripten_get_element_css_size("#canvas", &width, &height);
+  WindowSettings settings;
+  settings.width = std::max(1, int(width));
+  settings.height = std::max(1, int(height));
+  // The browser paces frames by its animation frame.
+  settings.vsync = false;
+  return settings;
+}
+
+nlohmann::ordered_json HeldHalves(const Input& input, const Screen& screen) {
+  bool left = false;
+  bool right = false;
+  for (const Pointer& p : input.Pointers()) {
+    const bool onLeft = p.position.x < float(screen.width) * 0.5f;
+    left = left || onLeft;
+    right = right || !onLeft;
+  }
+  return {{"left", left}, {"right", right}, {"pointers", input.Pointers().size()}};
+}
+
+}  // namespace
+
+void RunInBrowser(const Options& given, const char* executablePath) {
+  Options options = given;
+  if (options.dataDir.empty()) options.dataDir = WebStorage::kDataFolder;
+  if (options.contentDir.empty()) options.contentDir = "/content";
+  auto* browser = new BrowserGame(options);
+  browser->scene.resources.SetFolder(options.contentDir);
+  browser->fonts = std::make_unique<FontLibrary>(browser->scene.resources);
+  browser->textLayout = std::make_unique<TextLayout>(*browser->fonts);
+  browser->scene.textLayout = browser->textLayout.get();
+  PrepareScene(browser->scene, browser->options, executablePath, browser->summary);
+  if (!CheckEssentialContent(browser->scene)) {
+    EM_ASM({
+      if (Module.quobbleFailed) Module.quobbleFailed("the game's content is incomplete");
+    });
+    return;
+  }
+  browser->game = WindowedGame::Open(browser->scene, CanvasWindow());
+  if (!browser->game) {
+    Log::Error("The page has no WebGL 2 context; the game cannot start");
+    EM_ASM({
+      if (Module.quobbleFailed) Module.quobbleFailed("no WebGL 2 context");
+    });
+    return;
+  }
+  browser->game->SetDriver(&browser->driver);
+  browser->lastFrame = emscripten_get_now();
+  EM_ASM(
+      {
+        if (Module.quobbleStarted) Module.quobbleStarted($0);
+      },
+      browser);
+  emscripten_set_main_loop_arg(Frame, browser, 0, 1);
+}
+
+}  // namespace quobble
+
+// The page's calls, with the game it was handed by Module.quobbleStarted.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void quobble_page_visible(quobble::BrowserGame* browser, int visible) {
+  browser->game->SetHidden(visible == 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void quobble_set_safe_area(quobble::BrowserGame* browser, float left,
+                                                float top, float right, float bottom) {
+  browser->game->SetSafeAreaInsets(left, top, right, bottom);
+}
+
+// The next frame's picture is kept for quobble_capture.
+EMSCRIPTEN_KEEPALIVE void quobble_request_capture(quobble::BrowserGame* browser) {
+  browser->captureNext = true;
+}
+
+// The kept picture as RGBA bytes, rows from the top, `width` × `height` of
+// the status's "capture"; null before the first capture.
+EMSCRIPTEN_KEEPALIVE const void* quobble_capture(quobble::BrowserGame* browser) {
+  return browser->capture.Empty() ? nullptr : browser->capture.Pixels().data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
+  using namespace quobble;
+  nlohmann::ordered_json status = browser->summary.Build();
+  const GameManager* director = GameManager::Instance();
+  const RunnerPhysicsLogic* runner = director ? director->MainRunnerPhysicsLogic() : nullptr;
+  status["runner_velocity"] = runner ? runner->CurrentVelocity() : 0.0f;
+  const Screen& screen = browser->scene.screen;
+  status["held"] = HeldHalves(browser->scene.input, screen);
+  status["screen"] = {screen.width, screen.height};
+  status["safe_area"] = {screen.safeArea.x, screen.safeArea.y, screen.safeArea.width,
+                         screen.safeArea.height};
+  status["frame_work_ms"] = browser->workMs;
+  status["capture"] = {browser->capture.Width(), browser->capture.Height()};
+  // Every visible UI element with its rectangle in screen pixels, origin top left.
+  status["ui"] = UIDump::Build(browser->scene, UIScreen::From(screen));
+  browser->status = status.dump();
+  return browser->status.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,167 @@
+// The page around the game: checks for WebGL 2, shows the loading bar, starts
+// the game's script, and once the game runs connects the page to it: the
+// page's visibility (hidden pauses and saves), the safe-area insets, the
+// first tap (full screen, landscape lock, audio), no browser gestures, the
+// service worker for offline play, and window.quobble for tests.
+"use strict";
+
+(function () {
+  var canvas = document.getElementById("canvas");
+  var loading = document.getElementById("loading");
+  var barFill = document.getElementById("bar-fill");
+  var statusLine = document.getElementById("status");
+  var message = document.getElementById("message");
+
+  function showMessage(text) {
+    loading.classList.add("hidden");
+    message.textContent = text;
+    message.style.display = "flex";
+  }
+
+  function hasWebGl2() {
+    try {
+      return !!document.createElement("canvas").getContext("webgl2");
+    } catch (e) {
+      return false;
+    }
+  }
+
+  if (!hasWebGl2()) {
+    showMessage("Quobble needs WebGL 2, which this browser does not offer. " +
+                "Try a recent Chrome, Firefox or Safari, or turn on hardware acceleration.");
+    return;
+  }
+
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("Quobble: no offline play (" + error + ")");
+    });
+  }
+
+  // The browser's gestures would scroll, zoom or select under a finger.
+  ["touchmove", "gesturestart", "dblclick"].forEach(function (name) {
+    document.addEventListener(name, function (event) { event.preventDefault(); }, { passive: false });
+  });
+
+  var game = 0;  // the game's handle once it runs
+  var started = performance.now();
+  var progress = { data: 0, dependencies: 0, dependenciesLeft: 0 };
+
+  function showProgress() {
+    var deps = progress.dependencies > 0
+      ? (progress.dependencies - progress.dependenciesLeft) / progress.dependencies : 0;
+    barFill.style.width = Math.round(100 * (0.8 * progress.data + 0.2 * deps)) + "%";
+  }
+
+  function readSafeArea() {
+    if (!game) return;
+    var style = getComputedStyle(document.getElementById("safe-area"));
+    var ratio = window.devicePixelRatio || 1;
+    Module._quobble_set_safe_area(game,
+      parseFloat(style.paddingLeft) * ratio, parseFloat(style.paddingTop) * ratio,
+      parseFloat(style.paddingRight) * ratio, parseFloat(style.paddingBottom) * ratio);
+  }
+
+  function onVisibility() {
+    if (game) Module._quobble_page_visible(game, document.visibilityState === "visible" ? 1 : 0);
+  }
+
+  // Full screen and landscape where the browser allows it, and the audio that
+  // browsers keep suspended until a touch.
+  function onFirstTap() {
+    document.removeEventListener("pointerdown", onFirstTap, true);
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    var lock = function () {
+      if (screen.orientation && screen.orientation.lock)
+        return screen.orientation.lock("landscape").catch(function () {});
+    };
+    if (request && !document.fullscreenElement) {
+      try {
+        Promise.resolve(request.call(root, { navigationUI: "hide" })).then(lock, function () {});
+      } catch (e) { /* not allowed here: the game plays in the page */ }
+    } else {
+      lock();
+    }
+    // Pending: the game opens no audio device yet; once it does, SDL's audio
+    // context (Module.SDL2.audioContext) is the one resumed here.
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === "suspended") audio.resume();
+  }
+
+  function status() {
+    return game ? JSON.parse(Module.UTF8ToString(Module._quobble_status(game))) : null;
+  }
+
+  function connect(handle) {
+    game = handle;
+    loading.classList.add("hidden");
+    window.addEventListener("resize", readSafeArea);
+    document.addEventListener("visibilitychange", onVisibility);
+    window.addEventListener("pagehide", function () { Module._quobble_page_visible(game, 0); });
+    window.addEventListener("pageshow", onVisibility);
+    document.addEventListener("pointerdown", onFirstTap, true);
+    readSafeArea();
+    var hook = window.quobble;
+    hook.status = status;
+    Object.defineProperty(hook, "state", { get: function () { return status().state; } });
+    Object.defineProperty(hook, "runnerVelocity", { get: function () { return status().runner_velocity; } });
+    Object.defineProperty(hook, "bestDistance", { get: function () { return status().distance_best; } });
+    Object.defineProperty(hook, "summary", { get: status });
+    hook.storage = Module.quobbleStorage;
+    // Resolves with the next frame's picture: { width, height, pixels } (RGBA, rows from the top).
+    hook.capture = function () {
+      Module._quobble_request_capture(game);
+      var frames = status().frames;
+      return new Promise(function (resolve) {
+        (function poll() {
+          var now = status();
+          if (now.frames <= frames) return requestAnimationFrame(poll);
+          var pointer = Module._quobble_capture(game);
+          var size = now.capture[0] * now.capture[1] * 4;
+          resolve({ width: now.capture[0], height: now.capture[1],
+                    pixels: Module.HEAPU8.slice(pointer, pointer + size) });
+        })();
+      });
+    };
+    // The first frame is drawn by the first animation frame after the loop starts.
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { hook.firstFrameMs = performance.now(); });
+    });
+  }
+
+  window.quobble = { ready: false, firstFrameMs: 0, startedMs: started };
+
+  window.Module = {
+    canvas: canvas,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) {
+      var match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+      if (match && +match[2] > 0) progress.data = +match[1] / +match[2];
+      if (text) statusLine.textContent = text.replace(/\s*\(.*\)$/, "…");
+      showProgress();
+    },
+    monitorRunDependencies: function (left) {
+      progress.dependencies = Math.max(progress.dependencies, left);
+      progress.dependenciesLeft = left;
+      showProgress();
+    },
+    quobbleStarted: function (handle) {
+      connect(handle);
+      window.quobble.ready = true;
+    },
+    quobbleFailed: function (why) {
+      showMessage("Quobble could not start: " + why + ".");
+    },
+    onAbort: function (what) {
+      showMessage("Quobble stopped: " + what);
+    }
+  };
+
+  var script = document.createElement("script");
+  script.src = "quobble.js";
+  script.async = true;
+  script.onerror = function () { showMessage("Quobble could not be loaded. Check the connection and reload."); };
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,37 @@
+// Runs inside the game's script before main(): the data folder /data lives in
+// the browser's IndexedDB (IDBFS). It is loaded before main() starts, and
+// written back by Module.quobbleFlushStorage after every save: one write at a
+// time, and one more when a save came during a write.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir("/data");
+  FS.mount(IDBFS, {}, "/data");
+  addRunDependency("quobble-data");
+  FS.syncfs(true, function (error) {
+    if (error) console.warn("Quobble: the saved data could not be read (" + error + "); a fresh record starts");
+    removeRunDependency("quobble-data");
+  });
+});
+
+Module.quobbleStorage = { writes: 0, writing: false, again: false, failures: 0 };
+Module.quobbleFlushStorage = function () {
+  var storage = Module.quobbleStorage;
+  if (storage.writing) {
+    storage.again = true;
+    return;
+  }
+  storage.writing = true;
+  FS.syncfs(false, function (error) {
+    storage.writing = false;
+    if (error) {
+      storage.failures++;
+      console.warn("Quobble: the record could not be stored in the browser (" + error + ")");
+    } else {
+      storage.writes++;
+    }
+    if (storage.again) {
+      storage.again = false;
+      Module.quobbleFlushStorage();
+    }
+  });
+};

@@ -1,0 +1,262 @@
+// The browser test of the web build: serves build-web/dist on loopback and
+// plays it in headless Chromium (through playwright-core) as a phone held in
+// landscape, with touch and a device pixel ratio of 3.
+//
+//   node tests/web/BrowserTest.mjs <dist folder> <chromium executable>
+//
+// Prints one line per check and the measured figures; exit code 1 when a check fails.
+
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import { createRequire } from "node:module";
+
+const require = createRequire(import.meta.url);
+const { chromium } = require("playwright-core");
+
+const [dist, executablePath] = process.argv.slice(2);
+const kPhone = { width: 844, height: 390 };  // CSS pixels, landscape
+const kFirstFrameLimit = 5000;  // ms from navigation to the first drawn frame
+const kTypes = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".png": "image/png", ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+};
+
+// A static server of the page's folder; nothing outside it is served.
+function serve(folder) {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const relative = normalize(path === "/" ? "/index.html" : path);
+    if (relative.includes("..")) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(join(folder, relative));
+      response.writeHead(200, { "Content-Type": kTypes[extname(relative)] || "application/octet-stream",
+                                "Cache-Control": "no-cache" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+let failures = 0;
+const testStart = Date.now();
+function check(ok, what, detail = "") {
+  const at = ((Date.now() - testStart) / 1000).toFixed(0).padStart(4);
+  console.log(`${ok ? "ok  " : "FAIL"} ${at} s  ${what}${detail ? ` (${detail})` : ""}`);
+  if (!ok) failures++;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const status = (page) => page.evaluate(() => window.quobble.status());
+
+async function waitFor(page, predicate, timeout, arg) {
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// A finger on the screen for a tenth of a second, as a person taps.
+async function tap(session, point) {
+  await touch(session, "touchStart", [point]);
+  await sleep(100);
+  await touch(session, "touchEnd", []);
+}
+
+// Fingers held through the DevTools protocol: Playwright's touchscreen only taps.
+async function touch(session, type, points) {
+  await session.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((p, i) => ({ x: p[0], y: p[1], id: i + 1, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+const kLeft = [kPhone.width * 0.2, kPhone.height * 0.6];
+const kRight = [kPhone.width * 0.8, kPhone.height * 0.6];
+
+// The runner's velocity before and at the end of holding `points` for `ms`.
+async function holdVelocity(page, session, points, ms) {
+  const before = (await status(page)).runner_velocity;
+  await touch(session, "touchStart", points);
+  await sleep(ms);
+  const during = await status(page);
+  await touch(session, "touchEnd", []);
+  await sleep(300);
+  return { before, after: during.runner_velocity, held: during.held };
+}
+
+async function main() {
+  const server = await serve(dist);
+  const origin = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath, headless: true,
+    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+           "--no-first-run", "--disable-quic"],
+  });
+  const context = await browser.newContext({
+    viewport: kPhone, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  const session = await context.newCDPSession(page);
+
+  // Loads and draws a frame within 5 s.
+  const navigated = Date.now();
+  await page.goto(origin);
+  const drew = await waitFor(page, () => window.quobble && window.quobble.firstFrameMs > 0, kFirstFrameLimit);
+  const firstFrameMs = drew ? await page.evaluate(() => window.quobble.firstFrameMs) : Date.now() - navigated;
+  check(drew, "the page draws its first frame within 5 s", `${Math.round(firstFrameMs)} ms`);
+  if (!drew) throw new Error("no first frame: " + errors.join(" | "));
+  let s = await status(page);
+  check(s.state === "InMenu", "the game waits in the menu", s.state);
+  check(s.screen[0] === kPhone.width * 3 && s.screen[1] === kPhone.height * 3,
+        "the picture has the device's pixels", s.screen.join("x"));
+
+  // The menu's title is drawn with the game's font: white letters where the
+  // UI dump places the title text.
+  const readTitle = () => page.evaluate(async () => {
+    const shot = await window.quobble.capture();
+    // The last such text is drawn on top (a shadow may come first).
+    const text = window.quobble.status().ui.elements.filter((e) => e.kind === "text" && /quobble/i.test(e.text)).pop();
+    if (!text) return { found: false };
+    const [x0, y0, w, h] = text.rect;
+    let white = 0, samples = 0;
+    for (let gy = 1; gy < 16; gy++)
+      for (let gx = 1; gx < 32; gx++) {
+        const i = (Math.floor(y0 + h * gy / 16) * shot.width + Math.floor(x0 + w * gx / 32)) * 4;
+        samples++;
+        if (shot.pixels[i] > 230 && shot.pixels[i + 1] > 230 && shot.pixels[i + 2] > 230) white++;
+      }
+    return { found: true, white, samples, missing: text.missing_glyphs };
+  });
+  // The title comes in with a motion: it is read again until it has settled.
+  let title = await readTitle();
+  for (let i = 0; i < 10 && !(title.found && title.white > title.samples / 20); i++) {
+    await sleep(500);
+    title = await readTitle();
+  }
+  check(title.found && title.white > title.samples / 20 && title.missing === 0,
+        "the title's letters are drawn", JSON.stringify(title));
+
+  // A tap starts a run; the first one opens with the tutorial.
+  await tap(session, [kPhone.width / 2, kPhone.height / 2]);
+  const startedRun = await waitFor(page, () => window.quobble.state !== "InMenu", 5000);
+  s = await status(page);
+  check(startedRun && s.runs_started === 1, "a tap starts a run", s.state);
+  // Holding right carries the runner through the tutorial into the game.
+  for (let i = 0; i < 30 && (await status(page)).state !== "InGame"; i++)
+    await holdVelocity(page, session, [kRight], 1000);
+  s = await status(page);
+  check(s.state === "InGame", "the run is under way", s.state);
+
+  // Each half of the screen is a hold button; fingers may hold both. While
+  // the ceiling comes down the velocity is locked: a hold then changes
+  // nothing, and the next one is tried.
+  async function holdUntil(points, changed) {
+    let result;
+    for (let attempt = 0; attempt < 5; attempt++) {
+      result = await holdVelocity(page, session, points, 800);
+      if (changed(result)) break;
+      await sleep(700);
+    }
+    return result;
+  }
+  const faster = await holdUntil([kRight], (r) => r.after > r.before);
+  check(faster.after > faster.before && faster.held.right,
+        "holding the right half raises the runner's velocity", `${faster.before.toFixed(2)} -> ${faster.after.toFixed(2)}`);
+  await sleep(700);
+  const slower = await holdUntil([kLeft], (r) => r.after < r.before);
+  check(slower.after < slower.before && slower.held.left,
+        "holding the left half lowers the runner's velocity", `${slower.before.toFixed(2)} -> ${slower.after.toFixed(2)}`);
+  const both = await holdVelocity(page, session, [kLeft, kRight], 500);
+  check(both.held.left && both.held.right && both.held.pointers === 2, "two fingers hold both halves",
+        JSON.stringify(both.held));
+
+  // The WebGL frame shows the HUD: the picture read back before it is shown
+  // has the hearts' colour where the UI dump places the full hearts.
+  const hud = await page.evaluate(async () => {
+    const shot = await window.quobble.capture();
+    const hearts = window.quobble.status().ui.elements.filter((e) => /Heart\d+\/Full$/.test(e.path) && e.alpha > 0.5);
+    let red = 0, samples = 0;
+    for (const heart of hearts) {
+      const [x0, y0, w, h] = heart.rect;
+      for (let gy = 1; gy < 8; gy++)
+        for (let gx = 1; gx < 8; gx++) {
+          const x = Math.floor(x0 + w * gx / 8), y = Math.floor(y0 + h * gy / 8);
+          const i = (y * shot.width + x) * 4, p = shot.pixels;
+          samples++;
+          if (p[i] > p[i + 1] + 40 && p[i] > p[i + 2] + 40) red++;
+        }
+    }
+    return { width: shot.width, height: shot.height, hearts: hearts.length, red, samples };
+  });
+  check(hud.width === kPhone.width * 3 && hud.hearts >= 1 && hud.red > hud.samples / 4,
+        "the WebGL frame shows the hearts where the UI dump places them",
+        `${hud.hearts} hearts, ${hud.red} of ${hud.samples} samples in their colour`);
+
+  // The frame time of a run: animation frames over 3 s, and the game's own work per frame.
+  const pace = await page.evaluate(() => new Promise((resolve) => {
+    const times = [];
+    (function tick(t) {
+      times.push(t);
+      if (t - times[0] < 3000) return requestAnimationFrame(tick);
+      resolve({ frameMs: (times[times.length - 1] - times[0]) / (times.length - 1) });
+    })(performance.now());
+  }));
+  s = await status(page);
+  console.log(`figure: frame time ${pace.frameMs.toFixed(1)} ms, game work ${s.frame_work_ms.toFixed(1)} ms per frame`);
+
+  // Play on (fast, so the ceiling catches the runner) until the run ends and
+  // its record is stored.
+  const playing = Date.now();
+  while (Date.now() - playing < 300000 && !((await status(page)).distance_best > 0))
+    await holdVelocity(page, session, [kLeft], 1500);
+  s = await status(page);
+  check(s.distance_best > 0, "a finished run sets the best distance", `${s.distance_best}`);
+  // The record is saved as the game returns to the menu, and then stored.
+  const writes = await page.evaluate(() => window.quobble.storage.writes);
+  const stored = await waitFor(page, (before) => window.quobble.state === "InMenu" &&
+    !window.quobble.storage.writing && window.quobble.storage.writes > before, 30000, writes);
+  check(stored, "the record is stored in the browser after the run",
+        JSON.stringify(await page.evaluate(() => window.quobble.storage)));
+
+  // A reload keeps the best distance.
+  const best = s.distance_best;
+  await page.reload();
+  await waitFor(page, () => window.quobble && window.quobble.ready, 10000);
+  s = await status(page);
+  check(s.distance_best === best, "a reload keeps the best distance", `${s.distance_best}`);
+
+  // With the server gone, the service worker still has the whole page.
+  const closed = new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections();
+  await closed;
+  await page.reload();
+  const offline = await waitFor(page, () => window.quobble && window.quobble.ready && window.quobble.status().frames > 10, 10000);
+  const fromWorker = offline && await page.evaluate(() => !!navigator.serviceWorker.controller);
+  check(offline && fromWorker, "with the server stopped, a reload still plays", fromWorker ? "from the service worker" : "");
+  if (offline) {
+    await tap(session, [kPhone.width / 2, kPhone.height / 2]);
+    check(await waitFor(page, () => window.quobble.state !== "InMenu", 5000), "an offline tap starts a run");
+  }
+
+  check(errors.length === 0, "no console errors", errors.join(" | "));
+  s = await status(page);
+  check(s.log_errors === 0, "the game logged no errors", `${s.log_errors}`);
+  await browser.close();
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.log("FAIL " + error.message);
+  process.exit(1);
+});

@@ -1,6 +1,8 @@
 #include "app/SceneAssembly.h"
 #include "core/GlobalSettings.h"
 #include "core/ObjectPool.h"
+#include "core/TrackView.h"
+#include "platform/Camera.h"
 #include "platform/physics/PhysicsHost.h"
 #include "platform/render/SpriteRenderer.h"
 #include "terrain/BlockManager.h"
@@ -10,11 +12,15 @@ namespace quobble {
 namespace {
 
 // The physics world: floor and ceiling blocks never meet each other (both are
-// static, and the ceiling passes through nothing when it comes down).
+// static, and the ceiling passes through nothing when it comes down); debris
+// meets the terrain only.
 void AssemblePhysics(Scene& scene) {
   SceneObject& object = scene.CreateObject("Physics");
   auto* host = object.AddComponent<PhysicsHost>();
+  host->world.SetGravity({0.0f, -9.81f});
   host->world.SetLayersMeet(GlobalSettings::layer_ground, GlobalSettings::layer_ceiling, false);
+  host->world.SetLayersMeet(GlobalSettings::layer_particle, GlobalSettings::layer_particle, false);
+  host->world.SetLayersMeet(GlobalSettings::layer_particle, GlobalSettings::layer_runner, false);
 }
 
 // The crush-zone marker the powerup manager spawns on kill blocks.
@@ -41,10 +47,20 @@ void PreloadPatterns(const BlockManager& manager) {
       for (int i = 0; i < kInstancesPerPattern; ++i) pool->Preload(recipe);
 }
 
+// The track view starts where the main camera does, at its orthographic size.
+void AssembleTrackView(Scene& scene) {
+  auto* view = scene.CreateObject("TrackView").AddComponent<TrackView>();
+  if (const Camera* camera = Camera::Main(scene)) {
+    view->halfHeight = camera->orthographicSize;
+    view->centre = camera->GetTransform().Position();
+  }
+}
+
 }  // namespace
 
-void AssembleTerrain(Scene& scene, const Options& /*options*/, RunSummary& summary) {
+void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary) {
   AssemblePhysics(scene);
+  AssembleTrackView(scene);
   AddKillMarkerTemplate(scene);
 
   SceneObject& object = scene.CreateObject("BlockManager");
@@ -55,6 +71,8 @@ void AssembleTerrain(Scene& scene, const Options& /*options*/, RunSummary& summa
   manager->firstPatternPosition = {0.0f, -2.0f, 0.0f};
   manager->ac_SmashCurve = AnimationCurve({{0.0f, 0.0f}, {0.6f, 0.45f}, {1.0f, 1.0f}});
   manager->ac_ReturnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  manager->shakeParticleTemplate = scene.FindTemplate("VFX_ShakeDust");
+  manager->randomSeed = options.seed;
   object.SetActive(true);
   PreloadPatterns(*manager);
 

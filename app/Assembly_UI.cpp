@@ -9,6 +9,7 @@
 #include "app/PauseControl.h"
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
+#include "localization/MultilanguageAdapter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
@@ -16,7 +17,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImmediate.h"
 #include "platform/ui/UIText.h"
-#include "terrain/PatternBuilder.h"
+#include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/ButtonLogic.h"
 #include "ui/SmoothCounterLogic.h"
@@ -57,8 +58,10 @@ UIImage& AddImage(RectTransform& rt, const std::string& sprite, float border = 0
   return *image;
 }
 
+// A text in the language's font and size (`localized`), or one that stays as
+// authored in every language (the game's logo).
 UIText& AddText(RectTransform& rt, const std::string& text, float size,
-                UIHorizontal align = UIHorizontal::Center) {
+                UIHorizontal align = UIHorizontal::Center, bool localized = true) {
   UIText* t = rt.Object().AddComponent<UIText>();
   t->SetText(text);
   t->fontSize = size;
@@ -69,6 +72,7 @@ UIText& AddText(RectTransform& rt, const std::string& text, float size,
   t->color = kPaper;
   t->outlineColor = kInk;
   t->outlineWidth = kOutline;
+  if (localized) rt.Object().AddComponent<MultilanguageAdapter>();
   return *t;
 }
 
@@ -108,11 +112,12 @@ void BuildTitle(Scene& scene, Screens& s) {
   RectTransform& shadowRt = Element(scene, "Shadow", title.GetTransform());
   shadowRt.Stretch({0.05f, 0.08f}, {0.95f, 0.92f});
   shadowRt.SetAnchoredPosition({10.0f, -12.0f});
-  UIText& shadow = AddText(shadowRt, "QUOBBLE", 230.0f);
+  // The logo keeps the display font in every language.
+  UIText& shadow = AddText(shadowRt, "QUOBBLE", 230.0f, UIHorizontal::Center, false);
   shadow.color = kInk;
   RectTransform& mainRt = Element(scene, "Main", title.GetTransform());
   mainRt.Stretch({0.05f, 0.08f}, {0.95f, 0.92f});
-  UIText& main = AddText(mainRt, "QUOBBLE", 230.0f);
+  UIText& main = AddText(mainRt, "QUOBBLE", 230.0f, UIHorizontal::Center, false);
   s.ui->TitleObject = &title.Object();
   s.ui->titleText_main = &main;
   s.ui->titleText_x = &shadow;
@@ -149,20 +154,20 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
              "icon_powerup");
 
   RectTransform& sub = Element(scene, "LeftBlockSubPanel_Skin", *s.safe);
-  sub.Anchor({0.0f, 0.5f}, {560.0f, 420.0f}, {kMargin, 0.0f});
+  sub.Anchor({0.0f, 0.5f}, {560.0f, 520.0f}, {kMargin, 0.0f});
   AddImage(sub, "ui_panel", 24.0f);
   s.ui->LeftBlockSubPanel_Skin = &sub.Object();
   s.ui->leftBlock_SubSkin = &MakeBlock(sub, UI_AnimatedBlock::hiddenDir::left, true);
   UIButton& back = MakeButton(scene, "SkinBackButton", sub.GetTransform(), {0.5f, 0.0f},
-                              {0.0f, 120.0f}, 160.0f, "icon_play");
+                              {0.0f, 30.0f}, 150.0f, "icon_play");
   back.onClick.Subscribe([ui = s.ui] { ui->PressSkinReturnButton(); }, s.ui);
   s.ui->skinBackButton = &back.Object();
   RectTransform& currency = Element(scene, "Currency", sub.GetTransform());
-  currency.Anchor({0.5f, 1.0f}, {500.0f, 90.0f}, {0.0f, -80.0f});
+  currency.Anchor({0.5f, 1.0f}, {500.0f, 90.0f}, {0.0f, -40.0f});
   s.ui->skinCurrency = &AddText(currency, "YOU HAVE 0", 64.0f);
   s.ui->skinCurrencySCL = currency.Object().AddComponent<SmoothCounterLogic>();
   RectTransform& ran = Element(scene, "RunDistance", sub.GetTransform());
-  ran.Anchor({0.5f, 1.0f}, {500.0f, 80.0f}, {0.0f, -180.0f});
+  ran.Anchor({0.5f, 1.0f}, {500.0f, 80.0f}, {0.0f, -150.0f});
   s.ui->skinRunDistance = &AddText(ran, "", 52.0f);
 
   RectTransform& right = Element(scene, "RightBlock", *s.safe);
@@ -230,8 +235,13 @@ void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
   bar->mark_best = &BarMarker(scene, "MarkBest", t, "bar_marker_best");
   bar->mark_unlock = &BarMarker(scene, "MarkSkin", t, "bar_marker_skin");
   bar->mark_current = &BarMarker(scene, "MarkCurrent", t, "bar_marker_current");
-  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.0f}, {60.0f, -45.0f}, 48.0f);
-  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.0f}, {-60.0f, -45.0f}, 48.0f);
+  // The end numbers beside the bar's ends, aligned away from it.
+  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.5f}, {-20.0f, 0.0f}, 48.0f);
+  bar->dist_start->Rect()->pivot = {1.0f, 0.5f};
+  bar->dist_start->horizontal = UIHorizontal::Right;
+  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.5f}, {20.0f, 0.0f}, 48.0f);
+  bar->dist_end->Rect()->pivot = {0.0f, 0.5f};
+  bar->dist_end->horizontal = UIHorizontal::Left;
   bar->text_current = &BarText(scene, "Current", *bar->mark_current, {0.5f, 1.0f}, {0.0f, 40.0f});
   bar->dist_current = &BarText(scene, "DistCurrent", t, {0.5f, 0.0f}, {0.0f, -45.0f});
   bar->text_best =
@@ -302,8 +312,11 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
   RectTransform& panel = Element(scene, "PausePanel", *s.safe, false);
   panel.Anchor({0.5f, 0.5f}, {520.0f, 420.0f});
   AddImage(panel, "ui_panel", 24.0f);
-  RectTransform& icon = Element(scene, "Play", panel.GetTransform());
-  icon.Stretch({0.25f, 0.2f}, {0.75f, 0.8f});
+  RectTransform& face = Element(scene, "Play", panel.GetTransform());
+  face.Anchor({0.5f, 0.5f}, {240.0f, 240.0f});
+  AddImage(face, "ui_button_round");
+  RectTransform& icon = Element(scene, "Icon", face.GetTransform());
+  icon.Stretch({0.22f, 0.2f}, {0.82f, 0.8f});
   AddImage(icon, "icon_play").preserveAspect = true;
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
@@ -312,7 +325,7 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
   PauseControl* pause = button.Object().AddComponent<PauseControl>();
   pause->pausePanel = &panel.Object();
   s.ui->pauseButton = &button.Object();
-  pause->pauseIcon = &s.ui->pauseButton->transform.Children().front()->Owner();
+  pause->icon = s.ui->pauseButton->transform.Children().front()->Owner().GetComponent<UIImage>();
 }
 
 void BuildPowerupIcons(Scene& scene, Transform& hud, Screens& s) {
@@ -345,12 +358,13 @@ void BuildHud(Scene& scene, Screens& s) {
   BuildPause(scene, hud.GetTransform(), s);
 }
 
-void AddWorldLabelTemplate(Scene& scene, const char* name, float size, Color color) {
-  scene.AddTemplate(ObjectTemplate(name, [size, color](SceneObject& root) {
+// A label of `width` em.
+void AddWorldLabelTemplate(Scene& scene, const char* name, float size, float width, Color color) {
+  scene.AddTemplate(ObjectTemplate(name, [size, width, color](SceneObject& root) {
     RectTransform* rt = root.AddComponent<RectTransform>();
-    rt->sizeDelta = {size * 6.0f, size * 1.3f};
+    // Wide enough for the text in most languages; a longer one shrinks to fit.
+    rt->sizeDelta = {size * width, size * 1.3f};
     UIText& text = AddText(*rt, "", size);
-    text.autoSize = false;
     text.color = color;
     root.AddComponent<UILogic>();
   }));
@@ -363,8 +377,8 @@ void BuildWorldCanvas(Scene& scene, Screens& s) {
   canvas->unitsPerWorld = 100.0f;
   s.ui->worldCanvas = &world.transform;
   // Labels of the start pattern ("3", "2", "1": about a block high) and the tutorial hint.
-  AddWorldLabelTemplate(scene, PatternBuilder::kCountdownTemplate, 110.0f, kPaper);
-  AddWorldLabelTemplate(scene, PatternBuilder::kHintTemplate, 60.0f, kSand);
+  AddWorldLabelTemplate(scene, BlockPattern_Start::kCountdownTemplate, 110.0f, 1.5f, kPaper);
+  AddWorldLabelTemplate(scene, BlockPattern_Start::kHintTemplate, 60.0f, 9.0f, kSand);
 }
 
 void BuildFader(Scene& scene) {

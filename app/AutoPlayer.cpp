@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "core/InputManager.h"
-#include "platform/Camera.h"
+#include "core/TrackView.h"
 #include "platform/Scene.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/BlockManager.h"
@@ -99,8 +99,7 @@ AutoPlayer::Choice AutoPlayer::Decide(const Scene& scene, float secondsToImpact)
   const GameManager* director = GameManager::Instance();
   const RunnerPhysicsLogic* runner = director->MainRunnerPhysicsLogic();
   const BlockManager* terrain = BlockManager::Instance();
-  const Camera* camera = Camera::Main(scene);
-  if (!runner || !terrain || !camera) return Choice::Normal;
+  if (!runner || !terrain) return Choice::Normal;
   const float x = runner->GetTransform().Position().x;
   terrain->killPoints(killPoints);
   const float guess = random.Range(-kMisjudgement, kMisjudgement);
@@ -113,8 +112,9 @@ AutoPlayer::Choice AutoPlayer::Decide(const Scene& scene, float secondsToImpact)
     float margin = kNoColumn;
     for (const Transform* point : killPoints) {
       const Vec3 p = point->Position();
-      const float onScreen = camera->WorldToViewportPoint(p).x;
-      if (onScreen < -0.1f || onScreen > 1.1f) continue;  // only what the player can see
+      // Only what a player sees (of the track view: the same on every screen).
+      const float onScreen = TrackView::ViewportX(scene, p).value_or(0.5f);
+      if (onScreen < -0.1f || onScreen > 1.1f) continue;
       margin = std::min(margin, std::abs(at - p.x));
     }
     if (margin > bestMargin + 0.05f) {

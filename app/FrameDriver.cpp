@@ -20,7 +20,7 @@ void FrameDriver::BeforeFrame(Scene& scene) {
     }
   }
   if (bot) bot->Drive(scene);
-  if (script) script->Apply(frame, scene.input);
+  if (script) script->Apply(frame, scene.screen, scene.input);
   ++frame;
 }
 

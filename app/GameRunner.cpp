@@ -5,16 +5,21 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AnimReport.h"
 #include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
+#include "app/GameClock.h"
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
+#include "app/TextReport.h"
 #include "app/WindowedGame.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/QuitSignal.h"
 #include "platform/Scene.h"
+#include "platform/audio/WavAudioOutput.h"
+#include "platform/audio/sdl/SdlAudioOutput.h"
 #include "platform/render/png/PngFile.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
@@ -23,12 +28,13 @@
 namespace quobble {
 namespace {
 
-constexpr float kHeadlessFrameTime = 1.0f / 60.0f;  // s
+// Headless and screenshot runs give every display frame one game frame.
+constexpr float kHeadlessFrameTime = GameClock::kGameFrame;  // s
 
 // --dump-ui: the visible UI as the last frame left it.
 void DumpUi(const Scene& scene, const Options& options) {
   if (options.dumpUi.empty()) return;
-  const nlohmann::json dump = UIDump::Build(scene, UIScreen::FromInput(scene.input));
+  const nlohmann::json dump = UIDump::Build(scene, UIScreen::From(scene.screen));
   if (!Files::WriteAtomic(options.dumpUi, dump.dump(2) + "\n"))
     Log::Error("The UI dump " + options.dumpUi + " cannot be written");
 }
@@ -54,7 +60,12 @@ constexpr int kDefaultScreenshotFrames = 60;
 int RunWindowed(Scene& scene, const Options& options) {
   std::unique_ptr<WindowedGame> game =
       WindowedGame::Open(scene, {"Quobble", options.width, options.height, false, true});
-  if (!game) return 1;
+  if (!game) {
+    Log::Error(
+        "The game window could not open. Without a display, --headless plays the game without "
+        "a window and --screenshot FILE.png draws it offscreen into a picture.");
+    return 1;
+  }
   FrameDriver driver(options);
   game->SetDriver(&driver);
   using Clock = std::chrono::steady_clock;
@@ -98,6 +109,21 @@ std::filesystem::path ContentFolder(const Options& options, const char* executab
                                     : std::filesystem::path(options.contentDir);
 }
 
+// Headless runs render to the WAV file of --audio-out, or to nothing; a window
+// plays on the default device (none found: silence, with a warning); a
+// screenshot is silent. False if the WAV file cannot be written.
+bool ChooseAudioOutput(Scene& scene, const Options& options) {
+  if (options.headless) {
+    if (options.audioOut.empty()) return true;
+    if (scene.audio.SetOutput(std::make_unique<WavAudioOutput>(options.audioOut))) return true;
+    Log::Error("cannot write the audio file " + options.audioOut);
+    return false;
+  }
+  if (!options.audioOut.empty()) Log::Warning("--audio-out works with --headless only");
+  if (options.screenshot.empty()) scene.audio.SetOutput(std::make_unique<SdlAudioOutput>());
+  return true;
+}
+
 }  // namespace
 
 void PrepareScene(Scene& scene, const Options& options, const char* executablePath,
@@ -108,6 +134,7 @@ void PrepareScene(Scene& scene, const Options& options, const char* executablePa
 }
 
 int RunGame(const Options& options, const char* executablePath) {
+  if (options.textReport) return RunTextReport(options, executablePath, std::cout);
   if (options.patternReport)
     return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
   QuitSignal::Install();
@@ -119,8 +146,10 @@ int RunGame(const Options& options, const char* executablePath) {
   FontLibrary fonts(scene.resources);
   TextLayout textLayout(fonts);
   scene.textLayout = &textLayout;
+  if (!ChooseAudioOutput(scene, options)) return 1;
   PrepareScene(scene, options, executablePath, summary);
   if (!CheckEssentialContent(scene)) return 1;
+  if (options.animReport) return RunAnimReport(scene, std::cout);
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
   return RunWindowed(scene, options);

@@ -75,9 +75,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& what)
   return script;
 }
 
-void InputScript::Apply(int frame, Input& input) {
-  const Vec2 scale{float(input.screenWidth) / kReferenceWidth,
-                   float(input.screenHeight) / kReferenceHeight};
+void InputScript::Apply(int frame, const Screen& screen, Input& input) {
+  const Vec2 scale{float(screen.width) / kReferenceWidth, float(screen.height) / kReferenceHeight};
   for (; next < events.size() && events[next].frame <= frame; ++next) {
     const Event& e = events[next];
     if (e.key) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/Screen.h"
 
 namespace quobble {
 
@@ -35,7 +36,7 @@ class InputScript {
   static InputScript Parse(const std::string& text, const std::string& what);
 
   // Applies the events of `frame` and writes the held pointers and keys into `input`.
-  void Apply(int frame, Input& input);
+  void Apply(int frame, const Screen& screen, Input& input);
   const std::vector<Event>& Events() const { return events; }
 
  private:

@@ -38,9 +38,15 @@ struct Value {
 };
 
 const Flag kFlags[] = {
-    {"--help", &Options::help},         {"-h", &Options::help},
-    {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
-    {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--headless", &Options::headless},
+    {"--autoplay", &Options::autoplay},
+    {"--start", &Options::start},
+    {"--pattern-report", &Options::patternReport},
+    {"--text-report", &Options::textReport},
+    {"--anim-report", &Options::animReport},
+    {"--reduced-motion", &Options::reducedMotion},
 };
 
 const Value kValues[] = {
@@ -55,6 +61,7 @@ const Value kValues[] = {
     {"--screenshot", [](const std::string& v, Options& o) { return SetText(o.screenshot, v); }},
     {"--dump-ui", [](const std::string& v, Options& o) { return SetText(o.dumpUi, v); }},
     {"--input-script", [](const std::string& v, Options& o) { return SetText(o.inputScript, v); }},
+    {"--audio-out", [](const std::string& v, Options& o) { return SetText(o.audioOut, v); }},
 };
 
 const Flag* FindFlag(const std::string& arg) {
@@ -80,6 +87,8 @@ const char* UsageText() {
          "  --autoplay            a bot plays\n"
          "  --start               start a run without a tap\n"
          "  --screenshot F.png    render offscreen and write the last frame\n"
+         "  --audio-out F.wav     headless: render all sound to a 16-bit stereo 48 kHz WAV\n"
+         "  --reduced-motion      gentle camera shake, flicker and flashes (also a setting)\n"
          "  --size WxH            window or screenshot size in pixels (default 1280x720)\n"
          "  --data-dir D          folder of the save file (default XDG data home)\n"
          "  --content-dir C       folder of the game's content\n"
@@ -90,6 +99,10 @@ const char* UsageText() {
          "                        (2436x1125 reference, origin top left) or\n"
          "                        '<frame> key down|up <name>'; not with --autoplay\n"
          "  --pattern-report      list the pattern library and exit\n"
+         "  --text-report         lay out every shown text of every language in its box;\n"
+         "                        list overflows and missing glyphs (exit 1 if any)\n"
+         "  --anim-report         list the runner's animations, records and skins, and what\n"
+         "                        is missing (exit 1 when anything is), then exit\n"
          "  --help                this text\n";
 }
 

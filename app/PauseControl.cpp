@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "ui/UIHeartDisplay.h"
 
 namespace quobble {
@@ -39,8 +40,7 @@ void PauseControl::SetPaused(bool value) {
       time->ResumeTime();
   }
   if (pausePanel) pausePanel->SetActive(paused);
-  if (pauseIcon) pauseIcon->SetActive(!paused);
-  if (playIcon) playIcon->SetActive(paused);
+  if (icon) icon->sprite = paused ? "icon_play" : "icon_pause";
   UIHeartDisplay* hearts = UIHeartDisplay::Instance();
   const GameManager* director = GameManager::Instance();
   if (!hearts) return;

@@ -8,11 +8,12 @@
 
 namespace quobble {
 
+class UIImage;
+
 class PauseControl : public SingleInstance<PauseControl> {
  public:
   SceneObject* pausePanel = nullptr;  // shown while paused
-  SceneObject* pauseIcon = nullptr;   // the button's icon while running
-  SceneObject* playIcon = nullptr;    // ... while paused
+  UIImage* icon = nullptr;            // the button's icon: pause while running, play while paused
 
   void Toggle();
   bool Paused() const { return paused; }

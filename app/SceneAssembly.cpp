@@ -12,7 +12,9 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
   AssembleUIInput(scene, options, summary);
+  AssembleComfort(scene, options, summary);
   AssembleCamera(scene, options, summary);
+  AssembleEffects(scene, options, summary);
   AssembleTerrain(scene, options, summary);
   AssembleLocalization(scene, options, summary);
   AssembleDirector(scene, options, summary);
@@ -21,9 +23,11 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   // Analytics before the powerups: their first roll reports a milestone.
   AssembleAnalytics(scene, options, summary);
   AssemblePowerups(scene, options, summary);
+  AssembleTrails(scene, options, summary);
   AssembleSkins(scene, options, summary);
   AssembleUI(scene, options, summary);
   AssembleCollectables(scene, options, summary);
+  AssembleSound(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

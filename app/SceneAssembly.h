@@ -15,7 +15,9 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
 
 // The parts, in creation order.
 void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleComfort(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCamera(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleEffects(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleLocalization(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);
@@ -23,9 +25,11 @@ void AssembleRender(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRunner(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleAnalytics(Scene& scene, const Options& options, RunSummary& summary);
 void AssemblePowerups(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleTrails(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCollectables(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleUIInput(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleUI(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleSound(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

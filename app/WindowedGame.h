@@ -1,13 +1,15 @@
 #pragma once
 // The game with a window (or an offscreen surface): the SDL window and event
-// pump, the baked art and the GL renderer around one scene (its
-// labels drawn with the scene's text layout; none without one). One
-// Step is one frame: poll input into scene.input → scene.Frame(dt) → render →
-// scene.Gui() → present. Losing the focus pauses the application
-// (scene.Pause(), no scene frames); regaining it resumes.
+// pump, the baked art and the GL renderer around one scene (its labels drawn
+// with the scene's text layout; none without one). One Step is one display
+// frame: poll input into scene.input → as many game frames of 1/60 s as the
+// display time brings (GameClock) → scene.Gui() (collects OnGui) → render (the
+// GUI last) → present. Losing the focus pauses the application (scene.Pause(),
+// no game frames); regaining it resumes.
 
 #include <memory>
 
+#include "app/GameClock.h"
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -23,7 +25,7 @@ class WindowedGame {
   // Nothing (with a log line) when no window or context can be had.
   static std::unique_ptr<WindowedGame> Open(Scene& scene, const WindowSettings& settings);
 
-  // One frame of dt real seconds; false once the window was closed. With
+  // One display frame of dt real seconds; false once the window was closed. With
   // `capture` the finished picture is read back before it is presented.
   bool Step(float dt, Image* capture = nullptr);
   // What acts on the game before each frame after the devices (the bot, --start).
@@ -41,6 +43,7 @@ class WindowedGame {
   std::unique_ptr<GlRenderer> renderer;
   SdlEventPump pump;
   bool paused = false;  // the window lost the focus: no scene frames until it is back
+  GameClock clock;      // display time to game frames
   int width = 0;        // drawable pixels
   int height = 0;
 };

@@ -1,5 +1,8 @@
 #include "camera_fx/CameraLogic.h"
 
+#include <algorithm>
+
+#include "core/ComfortManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "platform/Camera.h"
@@ -24,12 +27,11 @@ void CameraLogic::OnCreate() {
 
 void CameraLogic::InitCamera() {
   if (!followThis || !followRunner || !camera) return;
-  float lead = 0.0f;
-  if (camera->pixelWidth > camera->pixelHeight) {
-    lead = camera->ViewportToWorldPoint({GlobalSettings::cameraFollowOffsetX, 0.0f, 0.0f}).x;
-  } else {
-    lead = camera->ViewportToWorldPoint({0.0f, GlobalSettings::cameraFollowOffsetX, 0.0f}).y;
-  }
+  // The runner is held 30 % of the view's width from its left edge on every
+  // screen; a portrait view is as wide as the camera's minimum width (it
+  // grows in height), so the track ahead stays in view when the phone turns.
+  const float lead =
+      camera->ViewportToWorldPoint({GlobalSettings::cameraFollowOffsetX, 0.0f, 0.0f}).x;
   followOffset = {-lead, followOffset.y, followOffset.z};
   const Vec3 cameraPosition = GetTransform().Position();
   const Vec3 target = followThis->transform.Position();
@@ -40,13 +42,18 @@ void CameraLogic::InitCamera() {
 void CameraLogic::Follow(const Camera& view) {
   const Vec3 target = followThis->transform.Position();
   const float dt = GetTime().fixedDeltaTime;
-  actualPosition = Lerp(GetTransform().Position(), target + followOffset,
-                        dt * GlobalSettings::cameraFollowSpeed);
+  const Vec3 next = Lerp(GetTransform().Position(), target + followOffset,
+                         dt * GlobalSettings::cameraFollowSpeed);
+  // Never back: a runner entering from the left of the view (the first after
+  // start-up, a new one after a death) would otherwise pull the view over
+  // ground that streaming has already removed.
+  actualPosition = {std::max(actualPosition.x, next.x), next.y, next.z};
   prevPosition = target;
   GameManager* director = GameManager::Instance();
   if (director && director->MainRunnerPhysicsLogic()) {
     const float v = director->MainRunnerPhysicsLogic()->CurrentVelocity();
-    const float width = static_cast<float>(view.pixelWidth > 0 ? view.pixelWidth : 1);
+    const int pixels = view.GetScreen().width;
+    const float width = static_cast<float>(pixels > 0 ? pixels : 1);
     const Vec3 lead{
         -(v - GlobalSettings::normalVelocity) / (kReferenceWidth / width * kLeadDivisor), 0.0f,
         0.0f};
@@ -81,7 +88,7 @@ Routine CameraLogic::FadeBackground(float delay, Color from, Color to, float dur
 
 void CameraLogic::ShakeCamera(float duration, float posIntensity, float /*rotIntensity*/) {
   StopRoutine(shakeRoutine);
-  shakeRoutine = StartRoutine(PositionShake(duration, posIntensity));
+  shakeRoutine = StartRoutine(PositionShake(duration, posIntensity * ComfortManager::ShakeScale()));
 }
 
 Routine CameraLogic::PositionShake(float duration, float posIntensity) {

@@ -4,6 +4,8 @@
 // float properties shift the red, green and blue channels (screen texture
 // space, 0..1 of the picture). At rest all six are 0 and the picture is
 // unchanged; ShakeAberration flickers them for a moment when a smash hits.
+// The shader is content/Shaders/channel_offset.frag; the renderer binds the
+// six properties to its uniforms of the same names.
 
 #include "core/SingleInstance.h"
 #include "platform/render/Material.h"

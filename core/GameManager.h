@@ -2,12 +2,12 @@
 // The director: the game state and run lifecycle, the player record, the one
 // runner at a time, the lives of a run, the figures of the last run, the
 // placement of skin pick-ups, the difficulty and speed stages and the
-// speed-up time modifiers. The smash cycle's members live here too; its
-// routine is in GameManager_Smash.cpp.
+// speed-up time modifiers, and the smash cycle.
 //
 // [SECTION] index of the sources:
-//   GameManager.cpp            creation, per-frame update, pause/resume/quit
+//   GameManager.cpp            creation, per-frame update, saving, pause/resume/quit
 //   GameManager_Run.cpp        run transitions (StartGame ... EnterMenu)
+//   GameManager_Smash.cpp      the smash loop and one smash, phase by phase
 //   GameManager_Runner.cpp     runner registry and spawning
 //   GameManager_Skins.cpp      skin pick-ups along the run
 //   GameManager_Difficulty.cpp difficulty routine and stage raise
@@ -95,7 +95,7 @@ class GameManager : public SingleInstance<GameManager> {
   bool didRevive = false;
   bool didReviveThisRun = false;
 
-  // [SECTION] Smash cycle fields (the routine is the smash cycle's).
+  // [SECTION] Smash cycle fields.
   float lastSmashTime = -99999.0f;  // s, scaled
   bool isPerformingSmashRoutine = false;
   bool isSmashing = false;
@@ -187,8 +187,8 @@ class GameManager : public SingleInstance<GameManager> {
   void OnQuit() override;
 
  private:
-  // Creation step 5: starts the smash loop that runs for the director's
-  // lifetime. Defined by the smash cycle; until then it starts nothing.
+  // Starts the smash loop, which runs for the director's lifetime; called on
+  // creation.
   void StartSmashLoop();
   // True when the state is one of `from`; else logs that `transition` was ignored.
   bool MayLeave(const char* transition, std::initializer_list<GameState> from) const;

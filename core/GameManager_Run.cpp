@@ -87,8 +87,7 @@ void GameManager::EnterGame() {
   currentGameState = GameState::InGame;
   if (UIManager* ui = UIManager::Instance()) ui->EnterGame();
   // The first smash starts 3 x the crush-interval multiplier seconds from now.
-  constexpr float kSmashLength = 3.5f;  // s, shake, close, hold and reopen
-  lastSmashTime = Now() + GlobalSettings::smashInitialDelay - kSmashLength;
+  lastSmashTime = Now() + GlobalSettings::smashInitialDelay - GlobalSettings::kSmashLength;
   // The runner brakes from its sprint and then drifts back to normal speed.
   if (currentRunnerPhysics) currentRunnerPhysics->TargetVelocity(0.5f, GlobalSettings::minVelocity);
   if (PowerupManager* powerups = PowerupManager::Instance())

@@ -1,11 +1,11 @@
-// The one runner at a time: spawning at the left edge of the view or beside
+// The one runner at a time: spawning at the left edge of the track view or beside
 // the death position, and the registry the runner's motion component fills.
 
 #include "camera_fx/CameraLogic.h"
 #include "core/GameManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
-#include "platform/Camera.h"
+#include "core/TrackView.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "runner/RunnerSpaceLogic.h"
 
@@ -22,11 +22,10 @@ void GameManager::SpawnRunnerAt(std::optional<Vec3> position) {
   if (position) {
     at = *position;
   } else {
-    // A fifth of a screen width left of the view, at mid height.
-    const Camera* camera = Camera::Main(GetScene());
-    if (!camera) return;
-    const Vec3 world = camera->ViewportToWorldPoint({-0.2f, 0.5f, 10.0f});
-    at = {world.x, world.y, 0.0f};
+    // A fifth of a view width left of the track view, at mid height.
+    const std::optional<Vec3> world = TrackView::ViewportToWorld(GetScene(), {-0.2f, 0.5f, 10.0f});
+    if (!world) return;
+    at = {world->x, world->y, 0.0f};
   }
   // Enabling the runner registers it through AddRunner.
   if (!pool->Spawn(RunnerTemplate, at, 0.0f, Level::Root())) return;

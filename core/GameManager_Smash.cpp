@@ -8,6 +8,8 @@
 
 #include "camera_fx/CameraLogic.h"
 #include "camera_fx/CameraRenderTexture.h"
+#include "camera_fx/SoundManager.h"
+#include "camera_fx/VFXManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "core/InputManager.h"
@@ -15,6 +17,7 @@
 #include "core/ObjectPool.h"
 #include "core/SmashJudgement.h"
 #include "powerups/PowerupManager.h"
+#include "runner/RunnerAnimationLogic.h"
 #include "runner/RunnerDeathAnimationLogic.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/Block.h"
@@ -24,10 +27,8 @@
 namespace quobble {
 namespace {
 
-constexpr float kSmashLength = 3.5f;          // s: shake, close, hold and reopen
 constexpr float kLoopStartDelay = 0.1f;       // s before the camera is set up
 constexpr float kSquashTime = 0.05f;          // s
-constexpr float kHoldTime = 1.0f;             // s, real: the blocks stay closed
 constexpr float kDeathLinger = 1.0f;          // s the death animation plays on
 constexpr float kReviveEffectLead = 0.2f;     // s
 constexpr float kReviveBrightenDelay = 0.3f;  // s
@@ -42,6 +43,15 @@ float CrushIntervalMultiplier() {
 int CrushDelay() {
   const PowerupManager* powerups = PowerupManager::Instance();
   return powerups ? powerups->CrushDelay : 0;
+}
+
+void PlaySound(SoundManager::Effect effect) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(effect);
+}
+
+// One of the effect manager's templates, from the pool under the level.
+void SpawnEffect(const ObjectTemplate* VFXManager::*effect, Vec3 position) {
+  if (VFXManager* vfx = VFXManager::Instance()) vfx->Spawn(vfx->*effect, position);
 }
 
 // Truncates toward zero to two decimals, written like the general number format.
@@ -59,8 +69,8 @@ struct GameManager::SmashOutcome {
 };
 
 bool GameManager::CanSmash() const {
-  return Now() - lastSmashTime >
-             GlobalSettings::smashInterval * CrushIntervalMultiplier() + kSmashLength &&
+  return Now() - lastSmashTime > GlobalSettings::smashInterval * CrushIntervalMultiplier() +
+                                     GlobalSettings::kSmashLength &&
          currentGameState == GameState::InGame && !PauseSmash && !isPerformingSmashRoutine;
 }
 
@@ -84,6 +94,7 @@ void GameManager::StartSmash(bool tutorial) {
   if (tutorial) {
     shakeTimer = 0.0f;
     if (BlockManager* terrain = BlockManager::Instance()) terrain->StopShake();
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopTremble();
   }
 }
 
@@ -97,7 +108,7 @@ Routine GameManager::SmashRoutine(bool shake) {
   SmashOutcome outcome;
   co_await SmashImpact(outcome);
   canSpawnRunner = false;
-  co_await WaitRealSeconds{kHoldTime};
+  co_await WaitRealSeconds{GlobalSettings::smashHoldTime};
   co_await SmashReopen(outcome);
   co_await SmashResolve(outcome);
   co_await SmashResume(outcome);
@@ -106,6 +117,7 @@ Routine GameManager::SmashRoutine(bool shake) {
 Routine GameManager::SmashWarningShake() {
   if (BlockManager* terrain = BlockManager::Instance())
     terrain->Shake(true, GlobalSettings::shakeDuration);
+  PlaySound(SoundManager::Effect::Tremble);
   shakeTimer = GlobalSettings::shakeDuration;
   while (shakeTimer > 0.0f) {
     shakeTimer -= GetTime().deltaTime;
@@ -121,12 +133,19 @@ Routine GameManager::SmashClose() {
 }
 
 Routine GameManager::SmashImpact(SmashOutcome& outcome) {
-  if (CameraLogic* camera = CameraLogic::Instance()) camera->followRunner = false;
+  // The impact's weight: a short, hard jolt of the whole view.
+  constexpr float kImpactShakeTime = 0.35f;  // s, scaled
+  constexpr float kImpactShake = 0.2f;       // world units, dying away linearly
+  if (CameraLogic* camera = CameraLogic::Instance()) {
+    camera->followRunner = false;
+    camera->ShakeCamera(kImpactShakeTime, kImpactShake, 0.0f);
+  }
   constexpr float kFlickerTime = 1.0f;  // s of channel flicker at the impact
   if (CameraRenderTexture* picture = CameraRenderTexture::Instance())
     picture->ShakeAberration(kFlickerTime);
   if (currentRunnerPhysics) currentRunnerPhysics->LockVelocity();
   if (InputManager* input = InputManager::Instance()) input->VelocityLocked = true;
+  PlaySound(SoundManager::Effect::Slam);
   OnSmash.Raise();
   deathAnimationInstance = nullptr;
   if (!currentRunner || !currentRunnerPhysics) co_return;
@@ -152,6 +171,9 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   endPos = deadObject->transform.Position();
   deathBlock = closestPoint ? closestPoint->Owner().GetComponent<Block>() : nullptr;
   deathPos = deathBlock ? deathBlock->GetCenterPoint() : endPos;
+  RunnerAnimationLogic* dying = currentRunnerAnimation;
+  if (dying) dying->Squash(kSquashTime);
+  PlaySound(SoundManager::Effect::Crush);
   co_await WaitSeconds{kSquashTime};
 
   ObjectPool* pool = ObjectPool::Instance();
@@ -160,6 +182,10 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
             pool->Spawn(DeathTemplate, deathPos + kOutOfSight, 0.0f, Level::Root()))
       deathAnimationInstance = death->GetComponent<RunnerDeathAnimationLogic>();
   }
+  // The flattened figure wears the skin of the runner it stands for.
+  if (deathAnimationInstance && dying && currentRunnerAnimation == dying)
+    deathAnimationInstance->WearSkinOf(*dying);
+  SpawnEffect(&VFXManager::VFX_Death, deadObject->transform.Position() + Vec3{0.0f, 0.4f, 0.0f});
   currentRunner = nullptr;
   currentRunnerPhysics = nullptr;
   currentRunnerAnimation = nullptr;
@@ -171,14 +197,22 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   deathDistList.push_back(TwoDecimals(runDistance));
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
+  PlaySound(SoundManager::Effect::HeartLost);
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   PlayerSave::Increase(currentPlayerSave.stat_death_count);
 }
 
 void GameManager::SmashEscape(bool closeCall) {
-  if (closeCall) PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
+  if (closeCall) {
+    PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
+    PlaySound(SoundManager::Effect::CloseCall);
+  }
   PlayerSave::Increase(currentPlayerSave.stat_crushavoid_count);
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
+  // The runner's animation position is its feet until the skeleton exists.
+  if (!inLandmark && currentRunner)
+    SpawnEffect(&VFXManager::VFX_Pose, currentRunner->transform.Position() +
+                                           Vec3{0.0f, 0.3f, 0.0f} + Vec3{0.0f, 0.0f, -15.0f});
 }
 
 Routine GameManager::SmashReopen(SmashOutcome& outcome) {
@@ -229,15 +263,21 @@ Routine GameManager::SmashResolve(SmashOutcome& /*outcome*/) {
 }
 
 Routine GameManager::SmashRevive() {
+  SpawnEffect(&VFXManager::VFX_Revive, deathPos + Vec3{0.0f, 0.0f, 5.0f});
   co_await WaitSeconds{kReviveEffectLead};
   if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(kReviveBrightenDelay);
   lives = MaxHeartCount();
+  PlaySound(SoundManager::Effect::Revive);
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   ReviveRunner();
   co_await NextFrame{};
   PauseAllRunnerPhysicsLogic(true);
-  // The revive pose plays for the runner animation's reviveDuration; without a
-  // skeleton there is nothing to wait for.
+  // The new runner stands still while its revive plays.
+  if (RunnerAnimationLogic* revived = currentRunnerAnimation) {
+    revived->Revive(deathBlock);
+    co_await WaitSeconds{revived->reviveDuration};
+    if (currentRunnerAnimation == revived) revived->Resume();
+  }
   PauseAllRunnerPhysicsLogic(false);
   if (currentRunnerPhysics) currentRunnerPhysics->UnlockVelocity();
   if (InputManager* input = InputManager::Instance()) input->VelocityLocked = false;

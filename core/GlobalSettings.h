@@ -10,7 +10,8 @@ struct GlobalSettings {
   static constexpr int layer_particle = 8;
   static constexpr int layer_ground = 9;  // floor blocks
   static constexpr int layer_runner = 10;
-  static constexpr int layer_ceiling = 11;  // ceiling blocks
+  static constexpr int layer_ceiling = 11;      // ceiling blocks
+  static constexpr int layer_runnerSpace = 12;  // the free-space sensor's areas
 
   // Lives and speed stages.
   static constexpr int maxHeart_normal = 3;
@@ -45,6 +46,12 @@ struct GlobalSettings {
   static constexpr float maxSmashDuration = 0.25f;  // s
   static constexpr float smashDistance = 2;         // world units: also the crush-column gap
   static constexpr float returnDuration = 0.25f;    // s
+  static constexpr float smashHoldTime = 1;         // s, real: the blocks stay closed
+  // One smash from the start of its warning shake to the reopened ceiling: the
+  // time the rhythm adds to the crush interval.
+  static constexpr float kSmashLength =
+      shakeDuration + maxSmashDuration + smashHoldTime + returnDuration;  // s
+  static_assert(kSmashLength == 3.5f, "the smash rhythm is tuned for a 3.5 s smash");
 
   // Animation.
   static constexpr float animationSpeedMultiplier = 0.5f;

@@ -1,12 +1,11 @@
 #pragma once
 // The per-type accessor of the managers. Instance() looks up the first live
 // component of type T in the active scene on first use and caches it; it never
-// creates one. Destroying the cached instance clears the cache.
+// creates one. Destroying the cached instance clears the cache. The game runs
+// on one thread, so the lookup takes no lock.
 //
 //   class GameManager : public SingleInstance<GameManager> { ... };
 //   if (GameManager* gm = GameManager::Instance()) gm->StartGame();
-
-#include <mutex>
 
 #include "platform/Scene.h"
 
@@ -16,7 +15,6 @@ template <typename T>
 class SingleInstance : public Component {
  public:
   static T* Instance() {
-    std::lock_guard<std::mutex> guard(_lock);
     if (!_instance) {
       if (Scene* scene = Scene::Active()) {
         _instance = scene->FindFirst<T>();
@@ -27,7 +25,6 @@ class SingleInstance : public Component {
   }
 
   ~SingleInstance() override {
-    std::lock_guard<std::mutex> guard(_lock);
     if (_instanceBase == this) {
       _instance = nullptr;
       _instanceBase = nullptr;
@@ -38,7 +35,6 @@ class SingleInstance : public Component {
   static inline T* _instance = nullptr;
   // The same object seen as this base, for the comparison in the destructor.
   static inline const SingleInstance* _instanceBase = nullptr;
-  static inline std::mutex _lock;
 };
 
 }  // namespace quobble

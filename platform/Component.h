@@ -10,6 +10,7 @@
 namespace quobble {
 
 class Collider;
+class GuiContext;
 class Scene;
 class SceneObject;
 class Transform;
@@ -56,7 +57,8 @@ class Component {
   virtual void OnPause() {}
   virtual void OnResume() {}
   virtual void OnQuit() {}
-  virtual void OnGui() {}
+  // Records this frame's immediate-mode drawing (screen pixels), drawn over everything.
+  virtual void OnGui(GuiContext& /*gui*/) {}
 
  private:
   friend class SceneObject;

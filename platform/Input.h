@@ -1,6 +1,7 @@
 #pragma once
 // What the player is holding, as the platform last polled it. Backends (the
 // SDL window, tests, the bot) write it before each frame; the game reads it.
+// The screen's size is in Scene::screen.
 
 #include <array>
 #include <vector>
@@ -32,14 +33,6 @@ class Input {
   float rightTrigger = 0.0f;
   bool padLeft = false;
   bool padRight = false;
-
-  int screenWidth = 2436;  // pixels of the window or render target
-  int screenHeight = 1125;
-  // Part of the screen that nothing covers (a notch, system bars), pixels with
-  // the origin at the bottom left; an empty one is the whole screen.
-  struct SafeArea {
-    int x = 0, y = 0, width = 0, height = 0;
-  } safeArea;
 
  private:
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }

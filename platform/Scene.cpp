@@ -178,6 +178,7 @@ void Scene::Frame(float unscaledDeltaTime) {
   });
   routines.ResumeAll();
   ForEachLive([](Component& c) { c.LateUpdate(); });
+  audio.AdvanceFrame(unscaledDeltaTime);
   inFrame = false;
 
   DestroyPending();
@@ -189,7 +190,8 @@ void Scene::Frame(float unscaledDeltaTime) {
 }
 
 void Scene::Gui() {
-  ForEachLive([](Component& c) { c.OnGui(); });
+  gui.Clear();
+  ForEachLive([this](Component& c) { c.OnGui(gui); });
 }
 void Scene::Pause() {
   ForEachLive([](Component& c) { c.OnPause(); });

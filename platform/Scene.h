@@ -17,10 +17,13 @@
 //   2. Update of all live components (OnFirstFrame first, once per component,
 //      before its first Update or FixedUpdate);
 //   3. routines resumed;
-//   4. LateUpdate of all live components;
+//   4. LateUpdate of all live components, then the audio output advances by
+//      the frame's real time (offline outputs render the frame's sound);
 //   5. destruction requested during the frame, then a requested reload.
-//   Input is polled by the platform before Frame; rendering and OnGui (Gui())
-//   follow it.
+//   Input is polled by the platform before Frame. After it, Gui() runs OnGui
+//   of all live components, which record into `gui`; then the renderer draws
+//   the frame's passes (world, world-space UI, screen-space UI) and what
+//   OnGui recorded last, over everything (the overlay pass).
 // - Components created during a phase first take part in the next phase.
 // - Nothing is destroyed during a phase; Destroy defers to step 5.
 
@@ -39,7 +42,11 @@
 #include "platform/Resources.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/anim/SkeletonLibrary.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/GuiContext.h"
 
 namespace quobble {
 
@@ -70,10 +77,14 @@ class Scene {
   Files files;          // the persistent data folder
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame
+  Screen screen;        // measured by the platform before each frame
+  Audio audio;          // its output advances at the end of each frame
   RoutineScheduler routines{*this};
   // Lays out and measures texts with the game's fonts; set by the application
   // before the scene is built (tests may leave it null: nothing is measured).
   TextLayout* textLayout = nullptr;
+  GuiContext gui;             // what OnGui recorded for the coming render (Gui())
+  SkeletonLibrary skeletons;  // skeleton files read so far; kept across reloads
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Builds the template's tree under `parent` at a world position and rotation.
@@ -89,6 +100,7 @@ class Scene {
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
   void Frame(float unscaledDeltaTime);
+  // Collects this frame's OnGui output into `gui`; call before rendering.
   void Gui();
   void Pause();
   void Resume();

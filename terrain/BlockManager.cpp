@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "camera_fx/ParticleLogic_Block.h"
 #include "core/GlobalSettings.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
-#include "platform/Camera.h"
+#include "core/TrackView.h"
 #include "platform/Log.h"
 #include "terrain/Block.h"
 #include "terrain/BlockPattern.h"
@@ -17,6 +18,7 @@ namespace quobble {
 // [SECTION] Library
 
 void BlockManager::OnCreate() {
+  random.Seed(randomSeed);
   BuildShakeCurves();
   LoadLibrary();
   Init();
@@ -109,13 +111,19 @@ SceneObject* BlockManager::SpawnPattern(const ObjectTemplate* recipe) {
 }
 
 void BlockManager::SpawnShakeParticles(const BlockPattern& pattern) {
-  // The dust effect (and its attachedBlock link) belongs to the visual effects;
-  // without a template there is nothing to attach.
   if (!shakeParticleTemplate || !pattern.topBlocks) return;
   ObjectPool* pool = ObjectPool::Instance();
   const auto& ceiling = pattern.topBlocks->Children();
-  for (std::size_t i = 0; i < ceiling.size(); i += 2)
-    pool->Spawn(shakeParticleTemplate, ceiling[i]->Position(), 0.0f, Level::Root());
+  // The dust falls from the middle of each block's underside.
+  for (std::size_t i = 0; i < ceiling.size(); i += 2) {
+    const Block* block = ceiling[i]->Owner().GetComponent<Block>();
+    const Vec3 at = block ? block->GetCenterPoint() : ceiling[i]->Position();
+    SceneObject* dust = pool->Spawn(shakeParticleTemplate, at, 0.0f, Level::Root());
+    if (auto* logic = dust ? dust->GetComponent<ParticleLogic_Block>() : nullptr) {
+      logic->attachedBlock = &ceiling[i]->Owner();
+      logic->offset = at - ceiling[i]->Position();
+    }
+  }
 }
 
 const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty) {
@@ -125,14 +133,14 @@ const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty)
 const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty,
                                                         bool firstEverRun) {
   const float r =
-      GetRandom().Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
+      random.Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
   calculatedDifficulty =
       std::clamp(currentDifficulty + r, minimumDifficultyAvailable,
                  std::max(minimumDifficultyAvailable, maximumDifficultyAvailable));
   const std::vector<std::string>* chosen = NearestGroup(
       firstEverRun ? patternDifficultyDict_Custom : patternDifficultyDict, calculatedDifficulty);
   if (!chosen || chosen->empty()) return menuPatternName;
-  return (*chosen)[std::size_t(GetRandom().Range(0, int(chosen->size())))];
+  return (*chosen)[std::size_t(random.Range(0, int(chosen->size())))];
 }
 
 const std::vector<std::string>* BlockManager::NearestGroup(const DifficultyMap& map, float target) {
@@ -159,7 +167,7 @@ void BlockManager::SpawnStart(const char* name) {
 
 void BlockManager::SpawnLandmark() {
   if (landmarkList.empty()) return;
-  const int pick = GetRandom().Range(0, int(landmarkList.size()));
+  const int pick = random.Range(0, int(landmarkList.size()));
   // One pattern; the sequence keeps its storage, so a landmark allocates nothing.
   const ObjectTemplate* recipe = FindTemplate(landmarkList[std::size_t(pick)]);
   patternSequence.assign(1, recipe ? recipe : FindTemplate(pattern_menu));
@@ -236,13 +244,14 @@ Block* BlockManager::ClosestOfNeighbours(Block* current, Vec3 pos) {
 
 // [SECTION] Streaming
 
+// Streaming looks at the track view, the same on every screen, so that a seed
+// lays the same track whatever the window's size.
 float BlockManager::ViewportX(Vec3 world) const {
-  const Camera* camera = Camera::Main(GetScene());
-  return camera ? camera->WorldToViewportPoint(world).x : 0.5f;
+  return TrackView::ViewportX(GetScene(), world).value_or(0.5f);
 }
 
 void BlockManager::Update() {
-  if (patternQueue.empty() || !Camera::Main(GetScene())) return;
+  if (patternQueue.empty() || !TrackView::ViewportX(GetScene(), {})) return;
   RemoveBehind();
   AppendAhead();
 }

@@ -9,6 +9,7 @@
 //
 // Distances are in columns; one column is 1.0 wide and one metre of run.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/SingleInstance.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Event.h"
+#include "platform/Random.h"
 #include "terrain/PatternData.h"
 
 namespace quobble {
@@ -53,11 +55,18 @@ class BlockManager : public SingleInstance<BlockManager> {
   Vec3 firstPatternPosition;
   AnimationCurve ac_SmashCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 
+  // Seed of the terrain's own random stream (pattern choice, landmarks,
+  // ceiling attachments): drawn from by nothing else, so the track of a seed
+  // does not depend on how often effects or the camera draw random numbers.
+  std::uint32_t randomSeed = 1;
+
   // Offset of every pattern's ceiling row from rest, world units; 0 at rest,
   // negative while the ceiling is pushed down. Written by the shake, smash and
   // return motion only; it belongs to this scene's terrain and starts at rest
   // with every new scene.
   float globalTopBlockPosition = 0.0f;
+
+  Random& TerrainRandom() { return random; }
   AnimationCurve ac_ReturnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   // Patterns used instead of the content folder's library when not empty.
   std::vector<PatternData> authoredLibrary;
@@ -162,6 +171,7 @@ class BlockManager : public SingleInstance<BlockManager> {
   float maximumDifficultyAvailable = 0.0f;
   float calculatedDifficulty = 0.0f;
   std::vector<BlockPattern*> patternQueue;  // left to right
+  Random random;                            // the terrain's own stream, seeded on creation
   float curBlockDist = 0.0f;                // m, distance at the next pattern's first column
   int patternsSpawned = 0;
 };

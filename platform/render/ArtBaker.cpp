@@ -47,11 +47,20 @@ std::map<std::string, Image> ArtBaker::BakeFolder(const Resources& resources,
   return pictures;
 }
 
+std::map<std::string, std::string> ArtBaker::LoadShaders(const Resources& resources) {
+  std::map<std::string, std::string> shaders;
+  for (const std::string& file : resources.List("Shaders", ".frag"))
+    if (std::optional<std::string> text = resources.ReadText(file))
+      shaders[std::filesystem::path(file).stem().string()] = std::move(*text);
+  return shaders;
+}
+
 ArtSet ArtBaker::Bake(const Resources& resources) {
   ArtSet set;
   set.palette = LoadPalette(resources);
   set.atlas.Build(BakeFolder(resources, "Art/Sprites", set.palette));
   set.materialTextures = BakeFolder(resources, "Art/Materials", set.palette);
+  set.shaders = LoadShaders(resources);
   return set;
 }
 

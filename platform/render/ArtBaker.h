@@ -5,6 +5,9 @@
 //   Art/Sprites/*.json      one sprite each, named after its file; packed into the atlas
 //   Art/Materials/*.json    one repeating texture each, named after its file ("floor");
 //                           opaque: the renderer draws them without blending
+//   Shaders/*.frag          full-screen pass shaders (GLSL ES 3.00 fragment), named
+//                           after their file; a Material whose shader has that name
+//                           runs through it (see GlRenderer)
 //
 // A picture that does not parse is left out with a Warning naming it; the
 // renderer then draws its name as plain white. The palette holds at most
@@ -26,6 +29,7 @@ struct ArtSet {
   Palette palette;
   SpriteAtlas atlas;
   std::map<std::string, Image> materialTextures;  // by material name
+  std::map<std::string, std::string> shaders;     // full-screen pass sources, by shader name
 };
 
 class ArtBaker {
@@ -39,6 +43,7 @@ class ArtBaker {
   // The baked pictures of every picture file of `folder`, by file name without ".json".
   static std::map<std::string, Image> BakeFolder(const Resources& resources,
                                                  const std::string& folder, const Palette& palette);
+  static std::map<std::string, std::string> LoadShaders(const Resources& resources);
 };
 
 }  // namespace quobble

@@ -15,6 +15,8 @@ class LineRenderer : public RendererComponent {
   bool loop = false;    // joins the last point back to the first
   float width = 0.05f;  // world units
   Color color{};
+
+  void Emit(DrawContext& context) const override;  // few and thin: never left out
 };
 
 }  // namespace quobble

@@ -1,7 +1,8 @@
 #pragma once
 // A named shader with named float, colour and integer properties. The
-// renderer knows the shaders by name; a property never set reads as 0 (or
-// opaque white for colours).
+// renderer finds the shader by its name among the art set's shaders and
+// binds each property to the shader's uniform of the same name; a property
+// never set reads as 0 (or opaque white for colours).
 
 #include <map>
 #include <string>

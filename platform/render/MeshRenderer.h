@@ -13,6 +13,10 @@ class MeshRenderer : public RendererComponent {
   Mesh mesh;
   std::string material;  // name of a material of the renderer ("floor", "ceiling", ...)
   Color color{};
+
+  std::optional<DrawBox> Bounds(const DrawTransform& local) const override;
+  TextureId SortTexture(const DrawContext& context) const override;
+  void Emit(DrawContext& context) const override;
 };
 
 }  // namespace quobble

@@ -10,7 +10,7 @@ void NullRenderer::Render(const Scene& scene, int /*width*/, int /*height*/) {
   const Camera* camera = Camera::Main(scene);
   if (!camera) return;
   builder.Build(scene, *camera, frame);
-  drawCalls = int(frame.batches.size()) + 1;  // + the full-screen pass
+  drawCalls = int(frame.BatchCount()) + 1;  // + the full-screen pass
 }
 
 }  // namespace quobble

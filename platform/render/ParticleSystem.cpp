@@ -96,3 +96,25 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 }
 
 }  // namespace quobble
+
+namespace quobble {
+
+void ParticleSystem::Emit(DrawContext& context) const {
+  if (particles.empty()) return;
+  context.Use(kAtlasTexture);
+  const SpriteRegion& region = context.Sprite(sprite);
+  for (const Particle& p : particles) {
+    const float h = SizeOf(p) * 0.5f;
+    const Vec2 ex = Rotate({h, 0.0f}, p.rotation);
+    const Vec2 ey = Rotate({0.0f, h}, p.rotation);
+    const Vec2 o = p.position.XY();
+    const Rgba8 c = Image::ToRgba8(ColorOf(p));
+    const DrawVertex quad[4] = {{o - ex - ey, {region.uvMin.x, region.uvMax.y}, c},
+                                {o + ex - ey, region.uvMax, c},
+                                {o + ex + ey, {region.uvMax.x, region.uvMin.y}, c},
+                                {o - ex + ey, region.uvMin, c}};
+    context.Quad(quad);
+  }
+}
+
+}  // namespace quobble

@@ -67,6 +67,7 @@ class ParticleSystem : public RendererComponent {
   void OnEnable() override;
   void OnDisable() override { Clear(); }
   void Update() override;
+  void Emit(DrawContext& context) const override;  // in world space; never left out
 
   // One step of dt scaled seconds (Update calls it with the frame time).
   void Simulate(float dt);

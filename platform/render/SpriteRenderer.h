@@ -15,6 +15,9 @@ class SpriteRenderer : public RendererComponent {
   Color color{};
   bool flipX = false;
   bool flipY = false;  // upside down (the crush marker on a ceiling block)
+
+  std::optional<DrawBox> Bounds(const DrawTransform& local) const override;
+  void Emit(DrawContext& context) const override;
 };
 
 }  // namespace quobble

@@ -18,6 +18,9 @@ class TextRenderer : public RendererComponent {
   Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
   float outlineWidth = 0.0f;  // em, 0..0.2; 0 draws no outline
   TextAlignment alignment = TextAlignment::Center;
+
+  TextureId SortTexture(const DrawContext&) const override { return kGlyphTexture; }
+  void Emit(DrawContext& context) const override;  // few: never left out
 };
 
 }  // namespace quobble

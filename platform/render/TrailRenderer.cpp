@@ -19,4 +19,26 @@ void TrailRenderer::LateUpdate() {
     points.back().born = now;  // the head stays fresh while the object rests
 }
 
+float TrailRenderer::WidthAt(float t) const {
+  const float w =
+      widthCurve.Empty() ? startWidth + (endWidth - startWidth) * t : widthCurve.Evaluate(t);
+  return w * widthMultiplier;
+}
+
+}  // namespace quobble
+
+namespace quobble {
+
+void TrailRenderer::Emit(DrawContext& context) const {
+  if (points.size() < 2) return;
+  context.Use(kAtlasTexture);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const float ta = AgeFraction(points[i]);
+    const float tb = AgeFraction(points[i + 1]);
+    context.Segment(points[i].position.XY(), points[i + 1].position.XY(), WidthAt(ta), WidthAt(tb),
+                    Image::ToRgba8(colorGradient.Evaluate(ta)),
+                    Image::ToRgba8(colorGradient.Evaluate(tb)));
+  }
+}
+
 }  // namespace quobble

@@ -96,8 +96,6 @@ void SdlEventPump::WritePointers(Input& input, SdlWindow& window) const {
   int pw = 0, ph = 0, ww = 0, wh = 0;
   window.DrawableSize(pw, ph);
   window.WindowSize(ww, wh);
-  input.screenWidth = pw;
-  input.screenHeight = ph;
   std::vector<Pointer> down;
   if (mouseHeld && ww > 0 && wh > 0) {
     const float sx = float(pw) / float(ww);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/Log.h"
 
 namespace quobble {
@@ -17,6 +19,14 @@ void RequestEsContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+// SDL falls back to a driver that shows nothing when it finds no display; a
+// window asked to be seen needs a real one.
+bool HasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  return name != "offscreen" && name != "dummy" && SDL_GetNumVideoDisplays() > 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings) {
@@ -26,7 +36,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings) {
   // Touches should not also arrive as mouse clicks: the event pump reads both.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(kSubsystems) != 0) {
-    Log::Error(std::string("SDL could not start its video: ") + SDL_GetError());
+    Log::Error(std::string("No display was found: SDL could not start its video (") +
+               SDL_GetError() + ")");
+    return nullptr;
+  }
+  if (!settings.offscreen && !HasDisplay()) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    Log::Error(std::string("No display was found (SDL's video driver is ") +
+               (driver ? driver : "none") + ")");
+    SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
   RequestEsContext();
@@ -65,6 +83,13 @@ void SdlWindow::DrawableSize(int& width, int& height) const {
 
 void SdlWindow::WindowSize(int& width, int& height) const {
   SDL_GetWindowSize(window, &width, &height);
+}
+
+Screen SdlWindow::Measure() const {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  DrawableSize(pw, ph);
+  WindowSize(ww, wh);
+  return Screen::Whole(pw, ph, ww > 0 ? float(pw) / float(ww) : 1.0f);
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -1,14 +1,15 @@
 #pragma once
-// Turns the UI of a scene into a DrawList in screen pixels (origin bottom
-// left): the world-space canvases first, then the screen-space ones by their
-// sortOrder, each element after its parent and in sibling order, and the
-// immediate-mode labels last. Lays the canvases out first.
+// Adds the UI of a scene to a frame's DrawList in screen pixels (origin bottom
+// left): into the screen-space UI pass the world-space canvases first (laid
+// out through the camera), then the screen-space ones by their sortOrder, each
+// element after its parent and in sibling order; the immediate-mode labels
+// into the overlay pass. Lays the canvases out first.
 
 #include <vector>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/GlyphSource.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/UIScreen.h"
 
 namespace quobble {
@@ -18,8 +19,8 @@ class Canvas;
 
 class UIDrawBuilder {
  public:
-  UIDrawBuilder(const SpriteAtlas& spriteAtlas, GlyphSource* glyphSource)
-      : atlas(spriteAtlas), glyphs(glyphSource) {}
+  UIDrawBuilder(const SpriteAtlas& spriteAtlas, TextLayout* textLayout)
+      : atlas(spriteAtlas), text(textLayout) {}
 
   void Build(const Scene& scene, const UIScreen& screen, DrawList& out);
 
@@ -28,10 +29,10 @@ class UIDrawBuilder {
   void DrawImmediate(const Scene& scene, DrawList& out);
 
   const SpriteAtlas& atlas;
-  GlyphSource* glyphs;
-  std::vector<Canvas*> canvases;          // reused every frame
-  std::vector<UIRect> masks;              // reused every frame
-  std::vector<GlyphQuad> immediateQuads;  // reused every frame
+  TextLayout* text;
+  std::vector<Canvas*> canvases;  // reused every frame
+  std::vector<UIRect> masks;      // reused every frame
+  LaidOutText immediateText;      // reused every frame
 };
 
 }  // namespace quobble

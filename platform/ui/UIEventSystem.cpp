@@ -7,7 +7,7 @@
 
 namespace quobble {
 
-UIScreen UIEventSystem::Screen() const { return UIScreen::FromInput(GetScene().input); }
+UIScreen UIEventSystem::Screen() const { return UIScreen::From(GetScene().screen); }
 
 void UIEventSystem::Layout() { Canvas::LayoutAll(GetScene(), Screen(), canvases); }
 

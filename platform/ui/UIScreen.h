@@ -3,7 +3,7 @@
 // notch, rounded corner or system bar covers), in pixels with the origin at
 // the bottom left.
 
-#include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/ui/UIRect.h"
 
 namespace quobble {
@@ -15,17 +15,17 @@ struct UIScreen {
 
   UIRect Full() const { return {{0.0f, 0.0f}, {float(width), float(height)}}; }
 
-  // From what the platform last polled; an empty or out-of-screen safe area
+  // From the platform's screen record; an empty or out-of-screen safe area
   // counts as the whole screen.
-  static UIScreen FromInput(const Input& input) {
+  static UIScreen From(const Screen& screen) {
     UIScreen s;
-    s.width = input.screenWidth > 0 ? input.screenWidth : 1;
-    s.height = input.screenHeight > 0 ? input.screenHeight : 1;
+    s.width = screen.width > 0 ? screen.width : 1;
+    s.height = screen.height > 0 ? screen.height : 1;
     s.safeArea = s.Full();
-    const Input::SafeArea& a = input.safeArea;
-    if (a.width > 0 && a.height > 0 && a.x >= 0 && a.y >= 0 && a.x + a.width <= s.width &&
-        a.y + a.height <= s.height)
-      s.safeArea = {{float(a.x), float(a.y)}, {float(a.x + a.width), float(a.y + a.height)}};
+    const ScreenRect& a = screen.safeArea;
+    if (a.width > 0.0f && a.height > 0.0f && a.x >= 0.0f && a.y >= 0.0f &&
+        a.x + a.width <= float(s.width) && a.y + a.height <= float(s.height))
+      s.safeArea = {{a.x, a.y}, {a.x + a.width, a.y + a.height}};
     return s;
   }
 };

@@ -16,16 +16,39 @@ TEST(Options, ParsesHeadlessRun) {
   EXPECT_EQ(r.options->height, 360);
 }
 
+TEST(Options, SoundAndComfortOptions) {
+  const auto r = ParseOptions({"--headless", "--audio-out", "run.wav", "--reduced-motion"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->audioOut, "run.wav");
+  EXPECT_TRUE(r.options->reducedMotion);
+  EXPECT_NE(std::string(UsageText()).find("--audio-out"), std::string::npos);
+  EXPECT_NE(std::string(UsageText()).find("--reduced-motion"), std::string::npos);
+}
+
 TEST(Options, RejectsMalformedArguments) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},      {"--frames"},      {"--frames", "ten"}, {"--frames", "-3"},
-      {"--seed", "1x"}, {"--size", "100"}, {"--size", "0x0"},   {"--data-dir", ""},
+      {"--bogus"},         {"--frames"},
+      {"--frames", "ten"}, {"--frames", "-3"},
+      {"--seed", "1x"},    {"--size", "100"},
+      {"--size", "0x0"},   {"--data-dir", ""},
+      {"--dump-ui", ""},   {"--autoplay", "--input-script", "moves.txt"},
+      {"--audio-out"},     {"--audio-out", ""},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);
     EXPECT_FALSE(r.options) << args[0];
     EXPECT_FALSE(r.error.empty());
   }
+}
+
+TEST(Options, TheTestHooksAreOptionsAndListedInTheHelp) {
+  const auto r = ParseOptions({"--dump-ui", "ui.json", "--input-script", "moves.txt"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->dumpUi, "ui.json");
+  EXPECT_EQ(r.options->inputScript, "moves.txt");
+  const std::string help = UsageText();
+  EXPECT_NE(help.find("--dump-ui"), std::string::npos);
+  EXPECT_NE(help.find("--input-script"), std::string::npos);
 }
 
 }  // namespace

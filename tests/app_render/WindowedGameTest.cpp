@@ -3,8 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
+#include "app/GameRunner.h"
+#include "app/Options.h"
 #include "app/WindowedGame.h"
 #include "platform/Camera.h"
+#include "platform/Log.h"
+#include "tests/TestFolder.h"
 
 namespace quobble {
 namespace {
@@ -32,9 +39,8 @@ TEST(WindowedGameTest, FocusPausesCloseEndsAndTheCameraFollowsTheWindow) {
   std::unique_ptr<WindowedGame> game =
       WindowedGame::Open(scene, {"loop test", 320, 200, true, false});
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(camera->pixelWidth, 320);
-  EXPECT_EQ(camera->pixelHeight, 200);
-  EXPECT_EQ(scene.input.screenWidth, 320);
+  EXPECT_EQ(scene.screen, Screen::Whole(320, 200));
+  EXPECT_FLOAT_EQ(camera->Aspect(), 1.6f);
 
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -48,6 +54,40 @@ TEST(WindowedGameTest, FocusPausesCloseEndsAndTheCameraFollowsTheWindow) {
   PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   EXPECT_FALSE(game->Step(1.0f / 60.0f));
   EXPECT_EQ(counter->frames, 2) << "no scene frame while the window was away";
+}
+
+TEST(WindowedGameTest, EveryDisplayRateGivesTheGameFramesOfASixtiethOfASecond) {
+  struct FrameTimes : Component {
+    std::vector<float> seen;  // s, the scaled frame time of each game frame
+    void Update() override { seen.push_back(GetTime().deltaTime); }
+  };
+  for (int rate : {30, 60, 120, 144}) {
+    Scene scene;
+    scene.CreateObject("Main Camera").AddComponent<Camera>();
+    FrameTimes* times = scene.CreateObject("Times").AddComponent<FrameTimes>();
+    std::unique_ptr<WindowedGame> game =
+        WindowedGame::Open(scene, {"rate test", 64, 36, true, false});
+    ASSERT_NE(game, nullptr);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < rate; ++i) game->Step(1.0f / float(rate));  // one second
+    EXPECT_EQ(times->seen.size(), 60u) << rate << " Hz";
+    for (float dt : times->seen) EXPECT_FLOAT_EQ(dt, 1.0f / 60.0f) << rate << " Hz";
+  }
+}
+
+TEST(WindowedGameTest, WithoutADisplayTheWindowedGameSaysSoAndExitsWithOne) {
+  // SDL's offscreen driver is what it falls back to when it finds no display.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  Options options;
+  options.frames = 30;  // bounds the run of a game that would go on invisibly
+  const std::filesystem::path folder = FreshTestFolder("no-display");
+  options.dataDir = folder.string();
+  LogCapture log;
+  EXPECT_EQ(RunGame(options, "quobble"), 1);
+  EXPECT_TRUE(log.Contains("No display was found"));
+  EXPECT_TRUE(log.Contains("--headless"));
+  EXPECT_TRUE(log.Contains("--screenshot"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

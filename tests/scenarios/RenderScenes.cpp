@@ -39,8 +39,7 @@ Camera& RenderScenes::Corridor(Scene& scene, int columns, int width, int height)
   cameraObject.transform.SetPosition({0.0f, 0.0f, -10.0f});
   Camera* camera = cameraObject.AddComponent<Camera>();
   camera->orthographicSize = 5.0f;
-  camera->pixelWidth = width;
-  camera->pixelHeight = height;
+  scene.screen = Screen::Whole(width, height);
   camera->backgroundColor = {220.0f / 255.0f, 220.0f / 255.0f, 220.0f / 255.0f, 1.0f};
   const float first = -float(columns) / 4.0f;
   for (int i = 0; i < columns; ++i) {

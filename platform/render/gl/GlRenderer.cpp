@@ -2,13 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Material.h"
+#include "platform/text/TextLayout.h"
 
 namespace quobble {
 namespace {
@@ -19,13 +22,14 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec4 uView;      // xy: world to clip scale, zw: minus the view centre
 uniform vec2 uRotation;  // cos and sin of minus the camera's rotation
+uniform vec2 uUvScale;   // the glyph texture holds only the top rows of its picture
 out highp vec2 vUv;
 out lowp vec4 vColor;
 void main() {
   vec2 p = aPosition + uView.zw;
   p = vec2(p.x * uRotation.x - p.y * uRotation.y, p.x * uRotation.y + p.y * uRotation.x);
   gl_Position = vec4(p * uView.xy, 0.0, 1.0);
-  vUv = aUv;
+  vUv = aUv * uUvScale;
   vColor = aColor;
 })";
 
@@ -46,19 +50,13 @@ void main() {
   gl_Position = vec4(p, 0.0, 1.0);
 })";
 
-// Each channel read at its own offset, in screen texture space (0..1).
-const char* kPassFragment = R"(#version 300 es
+// The pass with nothing to change: the frame copied as it is.
+const char* kCopyFragment = R"(#version 300 es
 precision highp float;
 in highp vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uRed;
-uniform vec2 uGreen;
-uniform vec2 uBlue;
 out vec4 outColor;
-void main() {
-  outColor = vec4(texture(uScene, vUv + uRed).r, texture(uScene, vUv + uGreen).g,
-                  texture(uScene, vUv + uBlue).b, 1.0);
-})";
+void main() { outColor = texture(uScene, vUv); })";
 
 GLuint Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -92,25 +90,43 @@ GLuint Link(const char* vertex, const char* fragment) {
 // Rows go up top first, so v = 0 is the picture's top (the atlas convention);
 // with flip the bottom row goes first and v grows upwards (materials, whose
 // uv are world coordinates with y up).
-GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  std::vector<Rgba8> rows = image.Pixels();
-  if (flip)
-    for (int y = 0; y < image.Height(); ++y)
-      for (int x = 0; x < image.Width(); ++x)
-        rows[std::size_t(y) * std::size_t(image.Width()) + std::size_t(x)] =
-            image.At(x, image.Height() - 1 - y);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, rows.data());
+// Linear filtering; repeating or clamped at the edges. On the bound texture.
+void SetSampling(bool repeat) {
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  // Only a flipped picture needs a copy; the atlases are uploaded as they are.
+  std::vector<Rgba8> rows;
+  if (flip) {
+    rows.resize(image.Pixels().size());
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x)
+        rows[std::size_t(y) * std::size_t(image.Width()) + std::size_t(x)] =
+            image.At(x, image.Height() - 1 - y);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, flip ? rows.data() : image.Pixels().data());
+  SetSampling(repeat);
   return texture;
 }
+
+// Rows from the top down to the last one with any coverage.
+int UsedRows(const Image& picture) {
+  for (int y = picture.Height() - 1; y >= 0; --y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (picture.At(x, y).a != 0) return y + 1;
+  return 1;
+}
+
+constexpr int kMinGlyphRows = 128;  // rows of the first glyph texture
 
 }  // namespace
 
@@ -118,9 +134,13 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
     : art(artSet),
       glyphs(glyphSource),
       builder(artSet, glyphSource),
-      uiBuilder(artSet.atlas, glyphSource) {
+      uiBuilder(artSet.atlas, dynamic_cast<TextLayout*>(glyphSource)) {
   spriteProgram = Link(kSpriteVertex, kSpriteFragment);
-  passProgram = Link(kPassVertex, kPassFragment);
+  viewUniform = glGetUniformLocation(spriteProgram, "uView");
+  rotationUniform = glGetUniformLocation(spriteProgram, "uRotation");
+  uvScaleUniform = glGetUniformLocation(spriteProgram, "uUvScale");
+  textureUniform = glGetUniformLocation(spriteProgram, "uTexture");
+  CompilePassShaders();
   glGenVertexArrays(1, &vao);
   glGenVertexArrays(1, &passVao);
   glGenBuffers(1, &vbo);
@@ -146,7 +166,8 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
 
 GlRenderer::~GlRenderer() {
   glDeleteProgram(spriteProgram);
-  glDeleteProgram(passProgram);
+  glDeleteProgram(copyShader.program);
+  for (const auto& [name, shader] : passShaders) glDeleteProgram(shader.program);
   glDeleteVertexArrays(1, &vao);
   glDeleteVertexArrays(1, &passVao);
   glDeleteBuffers(1, &vbo);
@@ -182,8 +203,27 @@ void GlRenderer::UploadGlyphs() {
   if (!glyphs || (glyphsUploaded && glyphs->Version() == glyphVersion)) return;
   const Image& picture = glyphs->Picture();
   if (picture.Empty()) return;
-  if (glyphTexture) glDeleteTextures(1, &glyphTexture);
-  glyphTexture = MakeTexture(picture, false, false);
+  // The picture fills from the top and is mostly empty: the texture holds its
+  // rows down to the last glyph (a power of two of them), refilled in place
+  // while they fit and made taller when they do not.
+  const int rows = UsedRows(picture);
+  if (glyphTexture && glyphWidth == picture.Width() && rows <= glyphHeight) {
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.Pixels().data());
+  } else {
+    if (glyphTexture) glDeleteTextures(1, &glyphTexture);
+    int height = kMinGlyphRows;
+    while (height < rows) height *= 2;
+    height = std::min(height, picture.Height());
+    glGenTextures(1, &glyphTexture);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Pixels().data());
+    SetSampling(false);
+    glyphWidth = picture.Width();
+    glyphHeight = height;
+  }
   glyphVersion = glyphs->Version();
   glyphsUploaded = true;
 }
@@ -195,78 +235,84 @@ unsigned GlRenderer::TextureOf(TextureId id) const {
   return atlasTexture;
 }
 
-void GlRenderer::DrawScene(const Scene& scene) {
+void GlRenderer::ClearToBackground(const Scene& scene) {
   const Camera* camera = Camera::Main(scene);
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (!camera) return;
-  builder.Build(scene, *camera, frame);
-  UploadGlyphs();  // after the layout: it may have added glyphs
-  if (frame.batches.empty()) return;
-  const Vec3 centre = camera->GetTransform().Position();
-  glUseProgram(spriteProgram);
-  glUniform4f(glGetUniformLocation(spriteProgram, "uView"), 1.0f / camera->HalfWidth(),
-              1.0f / camera->orthographicSize, -centre.x, -centre.y);
-  const float turn = -camera->GetTransform().Rotation() * kDegToRad;
-  glUniform2f(glGetUniformLocation(spriteProgram, "uRotation"), std::cos(turn), std::sin(turn));
-  glUniform1i(glGetUniformLocation(spriteProgram, "uTexture"), 0);
-  DrawBatches(frame);
 }
 
-void GlRenderer::DrawBatches(const DrawList& list) {
-  glBindVertexArray(vao);
+bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
+  const Camera* camera = Camera::Main(scene);
+  if (!camera) return false;
+  builder.Build(scene, *camera, frame);
+  UIScreen screen = UIScreen::From(scene.screen);
+  screen.width = width;
+  screen.height = height;
+  if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
+    screen.safeArea = screen.Full();
+  uiBuilder.Build(scene, screen, frame);
+  UploadGlyphs();  // after the layout: it may have added glyphs
+  if (frame.BatchCount() == 0) return false;
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(DrawVertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(DrawVertex)),
+               frame.vertices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(vao);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
+               frame.indices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(0);
+  return true;
+}
+
+void GlRenderer::DrawPasses(DrawPassId first, DrawPassId last) {
+  glUseProgram(spriteProgram);
+  glUniform1i(textureUniform, 0);
+  glBindVertexArray(vao);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  for (const DrawBatch& batch : list.batches) {
+  for (std::size_t i = std::size_t(first); i <= std::size_t(last); ++i)
+    DrawBatches(frame.passes[i]);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawBatches(const DrawPass& pass) {
+  if (pass.batches.empty()) return;
+  const DrawView& view = pass.view;
+  glUniform4f(viewUniform, 1.0f / view.halfExtent.x, 1.0f / view.halfExtent.y, -view.centre.x,
+              -view.centre.y);
+  const float turn = -view.rotation * kDegToRad;
+  glUniform2f(rotationUniform, std::cos(turn), std::sin(turn));
+  for (const DrawBatch& batch : pass.batches) {
     if (batch.indexCount == 0) continue;
     if (batch.blended)
       glEnable(GL_BLEND);
     else
       glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
+    const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
+    glUniform2f(uvScaleUniform, 1.0f,
+                glyph ? float(glyphs->Picture().Height()) / float(glyphHeight) : 1.0f);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls;
   }
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
 }
 
-// Screen pixels, origin bottom left, straight to the clip square.
-void GlRenderer::DrawUI(const Scene& scene, int width, int height) {
-  UIScreen screen = UIScreen::FromInput(scene.input);
-  screen.width = width;
-  screen.height = height;
-  if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
-    screen.safeArea = screen.Full();
-  uiBuilder.Build(scene, screen, uiFrame);
-  UploadGlyphs();
-  if (uiFrame.batches.empty()) return;
-  glUseProgram(spriteProgram);
-  glUniform4f(glGetUniformLocation(spriteProgram, "uView"), 2.0f / float(width),
-              2.0f / float(height), -float(width) * 0.5f, -float(height) * 0.5f);
-  glUniform2f(glGetUniformLocation(spriteProgram, "uRotation"), 1.0f, 0.0f);
-  glUniform1i(glGetUniformLocation(spriteProgram, "uTexture"), 0);
-  DrawBatches(uiFrame);
-}
-
-void GlRenderer::DrawPass(const Material* material) {
-  glUseProgram(passProgram);
-  auto offset = [&](const char* uniform, const char* x, const char* y) {
-    const bool on = material && material->Shader() == "channel_offset";
-    glUniform2f(glGetUniformLocation(passProgram, uniform), on ? material->GetFloat(x) : 0.0f,
-                on ? material->GetFloat(y) : 0.0f);
-  };
-  offset("uRed", "_RedX", "_RedY");
-  offset("uGreen", "_GreenX", "_GreenY");
-  offset("uBlue", "_BlueX", "_BlueY");
-  glUniform1i(glGetUniformLocation(passProgram, "uScene"), 0);
+// Every active uniform of the shader takes the material property of its name;
+// samplers take texture unit 0, the frame.
+void GlRenderer::DrawFullScreen(const PassShader& shader, const Material& material) {
+  glUseProgram(shader.program);
+  for (const Uniform& u : shader.uniforms) {
+    if (u.type == GL_FLOAT) {
+      glUniform1f(u.location, material.GetFloat(u.name));
+    } else if (u.type == GL_FLOAT_VEC4) {
+      const Color c = material.GetColor(u.name);
+      glUniform4f(u.location, c.r, c.g, c.b, c.a);
+    } else if (u.type == GL_INT || u.type == GL_SAMPLER_2D) {
+      glUniform1i(u.location, u.type == GL_INT ? material.GetInt(u.name) : 0);
+    }
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, targetTexture);
   glBindVertexArray(passVao);
@@ -275,45 +321,86 @@ void GlRenderer::DrawPass(const Material* material) {
   ++drawCalls;
 }
 
-bool GlRenderer::PassChangesPicture(const Material* material) {
-  if (!material || material->Shader() != "channel_offset") return false;
-  for (const char* name : {"_RedX", "_RedY", "_GreenX", "_GreenY", "_BlueX", "_BlueY"})
-    if (material->GetFloat(name) != 0.0f) return true;
+void GlRenderer::CompilePassShaders() {
+  auto make = [](const std::string& fragment) {
+    PassShader shader;
+    shader.program = Link(kPassVertex, fragment.c_str());
+    shader.unchangedAtZero = fragment.find("#pragma unchanged_at_zero") != std::string::npos;
+    GLint count = 0;
+    glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      char name[128] = {};
+      GLint size = 0;
+      GLenum type = 0;
+      glGetActiveUniform(shader.program, GLuint(i), sizeof name, nullptr, &size, &type, name);
+      shader.uniforms.push_back({glGetUniformLocation(shader.program, name), type, name});
+    }
+    return shader;
+  };
+  copyShader = make(kCopyFragment);
+  for (const auto& [name, source] : art.shaders) passShaders[name] = make(source);
+}
+
+const GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* material) {
+  if (!material) return nullptr;
+  const auto it = passShaders.find(material->Shader());
+  if (it != passShaders.end()) return &it->second;
+  if (unknownShaders.insert(material->Shader()).second)
+    Log::Warning("No full-screen shader named " + material->Shader() +
+                 "; the picture goes to the screen unchanged");
+  return nullptr;
+}
+
+bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& material) {
+  if (!shader.unchangedAtZero) return true;
+  for (const Uniform& u : shader.uniforms)
+    if (u.type == GL_FLOAT && material.GetFloat(u.name) != 0.0f) return true;
   return false;
 }
 
 void GlRenderer::Render(const Scene& scene, int width, int height) {
   drawCalls = 0;
   if (width <= 0 || height <= 0) return;
-  ResizeTarget(width, height);
+  frameWidth = width;
+  frameHeight = height;
   const Camera* camera = Camera::Main(scene);
-  const Material* pass = camera ? camera->fullScreenMaterial : nullptr;
-  const bool runPass = alwaysRunPass || PassChangesPicture(pass);
+  const Material* material = camera ? camera->fullScreenMaterial : nullptr;
+  const PassShader* shader = FindPassShader(material);
+  const bool changes = shader && PassChangesPicture(*shader, *material);
+  const bool runPass = alwaysRunPass || changes;
+  // The offscreen target exists only once a pass has needed it.
+  if (runPass) ResizeTarget(width, height);
+  const bool any = BuildFrame(scene, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, runPass ? targetFbo : 0);
   glViewport(0, 0, width, height);
-  DrawScene(scene);
+  ClearToBackground(scene);
+  if (any) DrawPasses(DrawPassId::World, DrawPassId::WorldUi);
   if (runPass) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    DrawPass(pass);
+    const Material none;
+    if (shader)
+      DrawFullScreen(*shader, *material);
+    else
+      DrawFullScreen(copyShader, none);
   }
-  DrawUI(scene, width, height);
+  if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);
 }
 
 Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }
 
-Image GlRenderer::ReadScenePixels() { return ReadFramebuffer(targetFbo); }
+Image GlRenderer::ReadScenePixels() { return targetFbo ? ReadFramebuffer(targetFbo) : Image(); }
 
+// Read bottom row first, then turned upside down in place.
 Image GlRenderer::ReadFramebuffer(unsigned fbo) {
-  if (targetWidth <= 0 || targetHeight <= 0) return {};
-  Image bottomUp(targetWidth, targetHeight);
+  if (frameWidth <= 0 || frameHeight <= 0) return {};
+  Image image(frameWidth, frameHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, targetWidth, targetHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-               bottomUp.Pixels().data());
-  Image image(targetWidth, targetHeight);
-  for (int y = 0; y < targetHeight; ++y)
-    for (int x = 0; x < targetWidth; ++x) image.At(x, y) = bottomUp.At(x, targetHeight - 1 - y);
+  glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+  for (int y = 0; y < frameHeight / 2; ++y)
+    for (int x = 0; x < frameWidth; ++x)
+      std::swap(image.At(x, y), image.At(x, frameHeight - 1 - y));
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return image;
 }

@@ -1,19 +1,32 @@
 #pragma once
 // OpenGL ES 3.0 backend of Renderer. Implements:
-// - the scene pass: the frame's DrawList drawn into an offscreen colour
-//   target, one glDrawElements per batch, with the camera's background colour;
+// - the frame's passes (world, world-space UI, screen-space UI, overlay): one
+//   upload of the DrawList's vertices, then per pass its view and one
+//   glDrawElements per batch, over the camera's background colour;
 // - textures: the sprite atlas, the material textures (repeating), the glyph
-//   picture (uploaded again when it grows);
-// - the full-screen pass: the scene target copied to the current framebuffer
-//   through the "channel_offset" shader. While all six offsets are 0 the pass
-//   would copy the picture unchanged, so the scene is then drawn straight to
-//   the framebuffer instead (a software renderer spends most of a frame
-//   filling pixels);
-// - the UI pass: every canvas, in screen pixels, over the finished scene;
+//   picture's used top rows (refilled when it gains glyphs, taller when they
+//   pass the texture's rows);
+// - the full-screen pass: the world and the world-space UI drawn into an
+//   offscreen colour target, then copied to the current framebuffer through
+//   the shader that the
+//   camera's fullScreenMaterial names (the art set's Shaders/<name>.frag).
+//   Each active uniform of that shader takes the material property of the
+//   same name (float, vec4 from a colour, int); its sampler takes the frame.
+//   A shader marked `#pragma unchanged_at_zero` copies the picture unchanged
+//   while all its float properties are 0, so the frame is then drawn straight
+//   to the framebuffer instead (a software renderer spends most of a frame
+//   filling pixels); so it is without a material or with an unknown shader.
+//   The screen-space UI and the overlay are drawn after it, untouched by it;
 // - read-back of the finished frame.
 // Needs a current ES 3.0 context (SdlWindow makes one) for its whole life.
+//
+// A pass shader is a GLSL ES 3.00 fragment shader reading `in highp vec2 vUv`
+// (0..1 over the picture) and one sampler2D, writing one vec4.
 
 #include <cstdint>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/render/ArtBaker.h"
@@ -44,30 +57,49 @@ class GlRenderer : public Renderer {
   bool alwaysRunPass = false;
 
  private:
+  struct Uniform {
+    int location = -1;
+    unsigned type = 0;  // GL type enum
+    std::string name;   // the material property it takes
+  };
+  struct PassShader {
+    unsigned program = 0;
+    std::vector<Uniform> uniforms;
+    bool unchangedAtZero = false;
+  };
+
   void ResizeTarget(int width, int height);
   void UploadGlyphs();
-  void DrawScene(const Scene& scene);
-  void DrawUI(const Scene& scene, int width, int height);
-  // Draws a list's batches with the sprite program, whose view is already set.
-  void DrawBatches(const DrawList& list);
-  void DrawPass(const Material* material);
-  static bool PassChangesPicture(const Material* material);
+  // Builds the frame and uploads its geometry; false when there is nothing to draw.
+  bool BuildFrame(const Scene& scene, int width, int height);
+  void ClearToBackground(const Scene& scene);
+  // Draws passes [first, last] of the built frame with the sprite program.
+  void DrawPasses(DrawPassId first, DrawPassId last);
+  void DrawBatches(const DrawPass& pass);
+  void DrawFullScreen(const PassShader& shader, const Material& material);
+  void CompilePassShaders();
+  const PassShader* FindPassShader(const Material* material);
+  static bool PassChangesPicture(const PassShader& shader, const Material& material);
   unsigned TextureOf(TextureId id) const;
   Image ReadFramebuffer(unsigned fbo);
 
   const ArtSet& art;
   GlyphSource* glyphs;
   FrameBuilder builder;
+  UIDrawBuilder uiBuilder;  // the canvases, into the screen-space UI and overlay passes
   DrawList frame;
-  UIDrawBuilder uiBuilder;
-  DrawList uiFrame;
   unsigned spriteProgram = 0;
-  unsigned passProgram = 0;
+  int viewUniform = -1, rotationUniform = -1, textureUniform = -1, uvScaleUniform = -1;
+  std::map<std::string, PassShader> passShaders;  // by shader name
+  PassShader copyShader;                          // the pass without a (known) material
+  std::set<std::string> unknownShaders;           // named by a material, reported once
   unsigned vao = 0, vbo = 0, ibo = 0, passVao = 0;
   unsigned atlasTexture = 0, glyphTexture = 0;
   std::vector<unsigned> materialTextures;  // in the builder's material order
   unsigned targetFbo = 0, targetTexture = 0;
-  int targetWidth = 0, targetHeight = 0;
+  int targetWidth = 0, targetHeight = 0;  // created for the first full-screen pass
+  int frameWidth = 0, frameHeight = 0;    // pixels of the last Render
+  int glyphWidth = 0, glyphHeight = 0;    // of the glyph texture: its picture's top rows
   std::uint32_t glyphVersion = 0;
   bool glyphsUploaded = false;
   int drawCalls = 0;

@@ -9,6 +9,31 @@
 namespace quobble {
 namespace {
 
+// A drawing component the builder knows nothing of: a 2 × 2 square around its
+// object, in whichever pass it is given.
+class SquareRenderer : public RendererComponent {
+ public:
+  std::optional<DrawBox> Bounds(const DrawTransform& m) const override {
+    return DrawBox{m.origin - Vec2{1.0f, 1.0f}, m.origin + Vec2{1.0f, 1.0f}};
+  }
+  void Emit(DrawContext& context) const override {
+    const Vec2 o = context.Local().origin;
+    const Vec2 uv = context.WhiteUv();
+    const DrawVertex quad[4] = {{o + Vec2{-1.0f, -1.0f}, uv, {}},
+                                {o + Vec2{1.0f, -1.0f}, uv, {}},
+                                {o + Vec2{1.0f, 1.0f}, uv, {}},
+                                {o + Vec2{-1.0f, 1.0f}, uv, {}}};
+    context.Use(kAtlasTexture);
+    context.Quad(quad);
+  }
+};
+
+// Records one rectangle each time the scene collects the GUI.
+class GuiBox : public Component {
+ public:
+  void OnGui(GuiContext& gui) override { gui.Rect({10.0f, 20.0f}, {30.0f, 40.0f}, {}); }
+};
+
 class FrameBuilderTest : public ::testing::Test {
  protected:
   FrameBuilderTest() {
@@ -19,8 +44,7 @@ class FrameBuilderTest : public ::testing::Test {
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform.SetPosition({0.0f, 0.0f, -10.0f});
     camera = cameraObject.AddComponent<Camera>();
-    camera->pixelWidth = 1600;  // a view 16 × 10 units: x −8..8
-    camera->pixelHeight = 1000;
+    scene.screen = Screen::Whole(1600, 1000);  // a view 16 × 10 units: x −8..8
   }
   MeshRenderer& Block(float x, float y, const char* material) {
     SceneObject& o = scene.CreateObject("Block");
@@ -41,10 +65,57 @@ class FrameBuilderTest : public ::testing::Test {
     return *s;
   }
 
+  SquareRenderer& Square(Vec3 at, DrawPassId pass) {
+    SceneObject& o = scene.CreateObject("Square");
+    o.transform.SetPosition(at);
+    SquareRenderer* r = o.AddComponent<SquareRenderer>();
+    r->pass = pass;
+    return *r;
+  }
+  // Centre of the quad that starts at vertex `first`.
+  static Vec2 CentreOf(const DrawList& list, std::uint32_t first) {
+    return (list.vertices[first].position + list.vertices[first + 2].position) * 0.5f;
+  }
+
   Scene scene;
   ArtSet art;
   Camera* camera = nullptr;
 };
+
+// World items first whatever their depth, then world-space UI in the camera's
+// view, then screen-space UI and the GUI in pixels; each pass culls against its own view.
+TEST_F(FrameBuilderTest, PassesDrawInOrderEachInItsOwnView) {
+  scene.CreateObject("Gui").AddComponent<GuiBox>();
+  Square({2.0f, 1.0f, 5.0f}, DrawPassId::WorldUi);        // far, but over the world
+  Square({800.0f, 500.0f, 0.0f}, DrawPassId::ScreenUi);   // screen centre, pixels
+  Square({3000.0f, 500.0f, 0.0f}, DrawPassId::ScreenUi);  // right of the screen
+  Square({800.0f, 500.0f, 0.0f}, DrawPassId::World);      // far right of the world view
+  Sprite({-1.0f, 0.0f, -3.0f});
+  camera->GetTransform().SetPosition({1.0f, 0.0f, -10.0f});
+  scene.Gui();
+  scene.Gui();  // a new frame's GUI replaces the last one's
+  FrameBuilder builder(art, nullptr);
+  DrawList list;
+  builder.Build(scene, *camera, list);
+
+  ASSERT_EQ(list.vertices.size(), 16u);
+  const DrawPassId order[] = {DrawPassId::World, DrawPassId::WorldUi, DrawPassId::ScreenUi,
+                              DrawPassId::Overlay};
+  const Vec2 centres[] = {{-1.0f, 0.0f}, {2.0f, 1.0f}, {800.0f, 500.0f}, {20.0f, 30.0f}};
+  std::uint32_t first = 0;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const DrawPass& pass = list.Pass(order[i]);
+    ASSERT_EQ(pass.batches.size(), 1u);
+    EXPECT_EQ(pass.batches[0].firstIndex, first);
+    EXPECT_EQ(CentreOf(list, list.indices[first]), centres[i]);
+    first += pass.batches[0].indexCount;
+  }
+  EXPECT_EQ(list.Pass(DrawPassId::World).view.centre, (Vec2{1.0f, 0.0f}));
+  EXPECT_EQ(list.Pass(DrawPassId::WorldUi).view.halfExtent, (Vec2{8.0f, 5.0f}));
+  EXPECT_EQ(list.Pass(DrawPassId::ScreenUi).view.centre, (Vec2{800.0f, 500.0f}));
+  EXPECT_EQ(list.Pass(DrawPassId::Overlay).view.halfExtent, (Vec2{800.0f, 500.0f}));
+}
 
 TEST_F(FrameBuilderTest, BatchesStayFewWhateverTheNumberOfBlocks) {
   Sprite({0.0f, 0.0f, -1.0f});
@@ -107,9 +178,9 @@ TEST_F(FrameBuilderTest, MeshesKeepTheirLocalUvAndMoveWithTheirObject) {
   FrameBuilder builder(art, nullptr);
   DrawList list;
   builder.Build(scene, *camera, list);
-  ASSERT_EQ(list.batches.size(), 2u);
+  ASSERT_EQ(list.Pass(DrawPassId::World).batches.size(), 2u);
   const DrawBatch* textured = nullptr;
-  for (const DrawBatch& b : list.batches)
+  for (const DrawBatch& b : list.Pass(DrawPassId::World).batches)
     if (b.texture == builder.MaterialTexture("floor")) textured = &b;
   ASSERT_NE(textured, nullptr);
   const DrawVertex& v = list.vertices[list.indices[textured->firstIndex + 2]];

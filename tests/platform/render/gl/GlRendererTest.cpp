@@ -1,0 +1,236 @@
+// Draws small scenes offscreen with Mesa's software GL and checks the picture.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Scene.h"
+#include "platform/render/ArtBaker.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
+#include "tests/scenarios/RenderScenes.h"
+
+namespace quobble {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+int Difference(Rgba8 a, Rgba8 b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = SdlWindow::Open({"render test", kWidth, kHeight, true, false});
+    ASSERT_NE(window, nullptr) << "no offscreen ES 3.0 context";
+    art = ArtBaker::Bake(scene.resources);
+    fonts = std::make_unique<FontLibrary>(scene.resources);
+    text = std::make_unique<TextLayout>(*fonts);
+    renderer = std::make_unique<GlRenderer>(art, text.get());
+  }
+  void TearDown() override {
+    renderer.reset();
+    window.reset();
+  }
+
+  Image Draw() {
+    renderer->Render(scene, kWidth, kHeight);
+    return renderer->ReadPixels();
+  }
+  // Pixel row (from the top) of a world height, as the camera maps it.
+  static int RowOf(const Camera& camera, float worldY) {
+    const float v = camera.WorldToViewportPoint({0.0f, worldY, 0.0f}).y;
+    return int(std::lround((1.0f - v) * float(kHeight)));
+  }
+
+  Scene scene;
+  std::unique_ptr<SdlWindow> window;
+  ArtSet art;
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<TextLayout> text;
+  std::unique_ptr<GlRenderer> renderer;
+};
+
+TEST_F(GlRendererTest, MenuFrameIsNotBlank) {
+  const Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  const Image picture = Draw();
+  ASSERT_EQ(picture.Width(), kWidth);
+  const Rgba8 sky = Image::ToRgba8(camera.backgroundColor);
+  int away = 0;
+  for (const Rgba8& p : picture.Pixels()) away += Difference(p, sky) > 30 ? 1 : 0;
+  EXPECT_GT(away, kWidth * kHeight / 3) << "floor and ceiling rows should fill much of the view";
+  EXPECT_LT(away, kWidth * kHeight) << "the sky should show between the rows";
+}
+
+// The countdown label: white glyphs, with an ink outline when it has one,
+// where the camera puts it.
+TEST_F(GlRendererTest, LabelsShowTheirGlyphsAndOutlines) {
+  const Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  TextRenderer* label = nullptr;
+  for (const auto& object : scene.Objects())
+    if (TextRenderer* t = object->GetComponent<TextRenderer>()) label = t;
+  ASSERT_NE(label, nullptr);
+  const Vec3 at = camera.WorldToViewportPoint(label->GetTransform().Position());
+  const int cx = int(at.x * kWidth);
+  const int cy = int((1.0f - at.y) * kHeight);
+  const int half = int(label->fontSize / (4.0f * camera.orthographicSize) * kHeight);
+  for (const float outline : {0.08f, 0.0f}) {
+    SCOPED_TRACE(outline);
+    label->outlineWidth = outline;
+    const Image picture = Draw();
+    int white = 0, ink = 0;
+    for (int y = cy - half; y <= cy + half; ++y)
+      for (int x = cx - half; x <= cx + half; ++x) {
+        const Rgba8 p = picture.At(x, y);
+        white += p.r > 240 && p.g > 240 && p.b > 240 ? 1 : 0;
+        ink += p.r < 70 && p.g < 70 && p.b < 90 ? 1 : 0;
+      }
+    EXPECT_GT(white, 20);
+    EXPECT_EQ(ink > 20, outline > 0.0f);
+  }
+}
+
+TEST_F(GlRendererTest, FloorAndCeilingRowsAreWhereTheCameraSays) {
+  const Camera& camera = RenderScenes::Corridor(scene, 40, kWidth, kHeight);
+  const Image picture = Draw();
+  const Rgba8 sky = Image::ToRgba8(camera.backgroundColor);
+  const int floorRow = RowOf(camera, RenderSceneLayout::kFloorY);
+  const int ceilingRow = RowOf(camera, RenderSceneLayout::kCeilingY);
+  const int blockBottom =
+      RowOf(camera, RenderSceneLayout::kFloorY - RenderSceneLayout::kBlockDepth);
+  ASSERT_LT(ceilingRow, floorRow);
+  for (const int x : {10, kWidth / 2, kWidth - 10}) {
+    SCOPED_TRACE(x);
+    EXPECT_LT(Difference(picture.At(x, floorRow - 3), sky), 6) << "sky just above the floor";
+    EXPECT_GT(Difference(picture.At(x, floorRow + 3), sky), 100) << "floor just below its surface";
+    EXPECT_GT(Difference(picture.At(x, ceilingRow - 3), sky), 100)
+        << "ceiling just above its underside";
+    EXPECT_LT(Difference(picture.At(x, ceilingRow + 3), sky), 6) << "sky just below the ceiling";
+    EXPECT_LT(Difference(picture.At(x, blockBottom + 3), sky), 6) << "sky below the floor blocks";
+  }
+}
+
+TEST_F(GlRendererTest, ATurnedCameraTurnsThePicture) {
+  Camera& camera = RenderScenes::Corridor(scene, 40, kWidth, kHeight);
+  camera.GetTransform().SetPosition({0.0f, 1.0f, -10.0f});  // off the corridor's centre line
+  const Image upright = Draw();
+  camera.GetTransform().SetRotation(180.0f);
+  const Image turned = Draw();
+  const Rgba8 sky = Image::ToRgba8(camera.backgroundColor);
+  int mirrored = 0, unmoved = 0, samples = 0;
+  for (int y = 2; y < kHeight - 2; y += 7)
+    for (int x = 2; x < kWidth - 2; x += 11, ++samples) {
+      const bool skyUpright = Difference(upright.At(x, y), sky) < 6;
+      mirrored += skyUpright == (Difference(turned.At(kWidth - 1 - x, kHeight - 1 - y), sky) < 6);
+      unmoved += skyUpright == (Difference(turned.At(x, y), sky) < 6);
+    }
+  EXPECT_GE(mirrored, samples * 98 / 100) << "the picture turned about the view's centre";
+  EXPECT_LT(unmoved, samples * 9 / 10);
+}
+
+TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
+  Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  Material pass("channel_offset");
+  for (const char* name : {"_RedX", "_RedY", "_GreenX", "_GreenY", "_BlueX", "_BlueY"})
+    pass.SetFloat(name, 0.0f);
+  camera.fullScreenMaterial = &pass;
+  renderer->alwaysRunPass = true;  // the shader itself, at rest
+  const Image shown = Draw();
+  const Image drawn = renderer->ReadScenePixels();
+  ASSERT_EQ(shown.Pixels().size(), drawn.Pixels().size());
+  int changed = 0;
+  for (std::size_t i = 0; i < shown.Pixels().size(); ++i) {
+    const Rgba8 a = shown.Pixels()[i];
+    const Rgba8 b = drawn.Pixels()[i];
+    changed += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+  }
+  EXPECT_EQ(changed, 0);
+  renderer->alwaysRunPass = false;
+  const Image direct = Draw();  // at rest the pass is left out: the same picture
+  // The window's framebuffer and the offscreen target may round a blend
+  // differently by one level; nothing more may differ.
+  int most = 0;
+  for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
+    most = std::max(most, Difference(direct.Pixels()[i], shown.Pixels()[i]));
+  EXPECT_LE(most, 3);
+
+  pass.SetFloat("_RedX", 0.02f);  // six pixels at this width
+  const Image shifted = Draw();
+  int redMoved = 0;
+  for (std::size_t i = 0; i < shifted.Pixels().size(); ++i)
+    redMoved += shifted.Pixels()[i].r != drawn.Pixels()[i].r ? 1 : 0;
+  EXPECT_GT(redMoved, 100) << "a red offset moves the red channel";
+}
+
+// Shaders the renderer knows nothing of take each material property through
+// the uniform of the same name: floats and colours scale the picture's channels.
+TEST_F(GlRendererTest, MaterialPropertiesReachTheUniformsOfTheirNames) {
+  ArtSet custom = art;
+  const std::string head =
+      "#version 300 es\nprecision highp float;\nin highp vec2 vUv;\n"
+      "uniform sampler2D uScene;\nout vec4 outColor;\n";
+  custom.shaders["levels"] = head +
+                             "uniform float _Red;\nuniform float _Blue;\nvoid main() {\n"
+                             "  outColor = texture(uScene, vUv) * vec4(_Red, 1.0, _Blue, 1.0);\n}";
+  custom.shaders["tint"] =
+      head + "uniform vec4 _Tint;\nvoid main() { outColor = texture(uScene, vUv) * _Tint; }";
+  GlRenderer shading(custom, nullptr);
+  Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  Material levels("levels");
+  levels.SetFloat("_Red", 0.5f);
+  levels.SetFloat("_Blue", 0.25f);
+  Material tint("tint");
+  tint.SetColor("_Tint", {0.0f, 1.0f, 0.5f, 1.0f});
+  const std::pair<Material*, Color> cases[] = {{&levels, {0.5f, 1.0f, 0.25f, 1.0f}},
+                                               {&tint, {0.0f, 1.0f, 0.5f, 1.0f}}};
+  for (const auto& [material, scale] : cases) {
+    SCOPED_TRACE(material->Shader());
+    camera.fullScreenMaterial = material;
+    shading.Render(scene, kWidth, kHeight);
+    const Rgba8 shown = shading.ReadPixels().At(2, 2);
+    const Rgba8 drawn = shading.ReadScenePixels().At(2, 2);
+    const Rgba8 expected{std::uint8_t(std::lround(drawn.r * scale.r)),
+                         std::uint8_t(std::lround(drawn.g * scale.g)),
+                         std::uint8_t(std::lround(drawn.b * scale.b)), 255};
+    EXPECT_LE(Difference(shown, expected), 3);
+  }
+}
+
+// Rectangles that OnGui recorded land where their pixels say, over the world.
+TEST_F(GlRendererTest, TheGuiIsDrawnLastInPixels) {
+  class Box : public Component {
+    void OnGui(GuiContext& gui) override {
+      gui.Rect({10.0f, 20.0f}, {30.0f, 40.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    }
+  };
+  RenderScenes::Corridor(scene, 40, kWidth, kHeight);
+  scene.CreateObject("Gui").AddComponent<Box>();
+  scene.Gui();
+  const Image picture = Draw();
+  EXPECT_LE(Difference(picture.At(20, kHeight - 30), {255, 0, 0, 255}), 3);
+  EXPECT_GT(Difference(picture.At(40, kHeight - 30), {255, 0, 0, 255}), 30);
+}
+
+TEST_F(GlRendererTest, DrawCallsStayFlatAsVisibleBlocksGrow) {
+  RenderScenes::Menu(scene, kWidth, kHeight, 12);
+  renderer->Render(scene, kWidth, kHeight);
+  const int few = renderer->DrawCalls();
+  Scene wide;
+  RenderScenes::Menu(wide, kWidth, kHeight, 400);
+  for (const auto& object : wide.Objects())
+    if (object->Name() == "Main Camera") object->GetComponent<Camera>()->orthographicSize = 100.0f;
+  renderer->Render(wide, kWidth, kHeight);
+  EXPECT_EQ(renderer->DrawCalls(), few);
+  EXPECT_LE(few, 12);
+}
+
+}  // namespace
+}  // namespace quobble

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "app/PauseControl.h"
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +18,7 @@
 #include "terrain/PatternBuilder.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/ButtonLogic.h"
+#include "ui/Menu_PauseButtonLogic.h"
 #include "ui/SmoothCounterLogic.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIAdapter.h"
@@ -298,21 +298,32 @@ ButtonLogic& BuildHoldButton(Scene& scene, Transform& parent, bool left) {
   return *logic;
 }
 
+// While paused a dimmed full-screen control resumes at a tap anywhere.
 void BuildPause(Scene& scene, Transform& hud, Screens& s) {
-  RectTransform& panel = Element(scene, "PausePanel", *s.safe, false);
-  panel.Anchor({0.5f, 0.5f}, {520.0f, 420.0f});
-  AddImage(panel, "ui_panel", 24.0f);
+  RectTransform& tap = Element(scene, "TapAnywhere", *s.safe, false);
+  tap.Stretch();
+  UIImage& dim = AddImage(tap, "ui_fill");
+  dim.color = {kInk.r, kInk.g, kInk.b, 0.45f};
+  tap.Object().AddComponent<UIButton>()->targetGraphic = &dim;
+  RectTransform& panel = Element(scene, "PausePanel", tap.GetTransform());
+  panel.Anchor({0.5f, 0.5f}, {520.0f, 420.0f}, {0.0f, 80.0f});
+  AddImage(panel, "ui_panel", 24.0f).raycastTarget = false;
   RectTransform& icon = Element(scene, "Play", panel.GetTransform());
   icon.Stretch({0.25f, 0.2f}, {0.75f, 0.8f});
-  AddImage(icon, "icon_play").preserveAspect = true;
+  UIImage& play = AddImage(icon, "icon_play");
+  play.preserveAspect = true;
+  play.raycastTarget = false;
+  RectTransform& text = Element(scene, "Text", tap.GetTransform());
+  text.Anchor({0.5f, 0.5f}, {1600.0f, 110.0f}, {0.0f, -230.0f});
+  AddText(text, "TAP ANYWHERE TO RESUME", 90.0f).color = kSand;
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                 150.0f, "icon_pause");
   button.keys = {Key::Escape};
-  PauseControl* pause = button.Object().AddComponent<PauseControl>();
-  pause->pausePanel = &panel.Object();
+  auto* pause = button.Object().AddComponent<Menu_PauseButtonLogic>();
+  pause->tapAnywhereButton = &tap.Object();
+  pause->image = button.Object().transform.Children().front()->Owner().GetComponent<UIImage>();
   s.ui->pauseButton = &button.Object();
-  pause->pauseIcon = &s.ui->pauseButton->transform.Children().front()->Owner();
 }
 
 void BuildPowerupIcons(Scene& scene, Transform& hud, Screens& s) {

@@ -41,6 +41,7 @@ const Flag kFlags[] = {
     {"--help", &Options::help},         {"-h", &Options::help},
     {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
     {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
+    {"--debug", &Options::debug},
 };
 
 const Value kValues[] = {
@@ -90,6 +91,7 @@ const char* UsageText() {
          "                        (2436x1125 reference, origin top left) or\n"
          "                        '<frame> key down|up <name>'; not with --autoplay\n"
          "  --pattern-report      list the pattern library and exit\n"
+         "  --debug               show the debug overlay (not in a release build)\n"
          "  --help                this text\n";
 }
 

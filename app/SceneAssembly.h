@@ -27,5 +27,7 @@ void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCollectables(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleUIInput(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleUI(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleMenus(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleDebug(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

@@ -158,7 +158,7 @@ void BlockPattern_Postgame::ExitPostgame() {
     director->Save();
   }
   currentCollected = 0;
-  // Pending the screen flow: UIManager.RefreshSkinPanel().
+  if (UIManager* ui = UIManager::Instance()) ui->RefreshSkinPanel();
 }
 
 void BlockPattern_Postgame::SpawnPostgameStat(Transform* attachObject,

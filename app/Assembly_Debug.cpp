@@ -32,7 +32,7 @@ constexpr bool kOverlayByDefault = false;
 constexpr Color kInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1.0f};
 constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec2 kButtonSize{420.0f, 64.0f};  // canvas units
-constexpr float kRowStep = 72.0f;          // canvas units between rows
+constexpr float kRowStep = 72.0f;           // canvas units between rows
 
 RectTransform& Element(Scene& scene, const std::string& name, Transform& parent) {
   return *scene.CreateObject(name, &parent).AddComponent<RectTransform>();
@@ -76,16 +76,26 @@ void BuildPanel(Scene& scene, Transform& safe, DebugLogic& debug) {
   column.Anchor({0.0f, 1.0f}, {0.0f, 0.0f}, {12.0f, -12.0f});
   Transform& c = column.GetTransform();
   DebugLogic* d = &debug;
-  Button(scene, c, 0, "Show Log", [d] { d->ToggleLog(); }, d);
-  d->button_invincible = &Button(scene, c, 1, "", [d] { d->ToggleInvinciblity(); }, d);
-  d->button_smash = &Button(scene, c, 2, "", [d] { d->ToggleSmash(); }, d);
-  d->button_poweruproll = &Button(scene, c, 3, "", [d] { d->ToggleRoll(); }, d);
-  d->button_instantkill = &Button(scene, c, 4, "", [d] { d->ToggleInstantKill(); }, d);
-  d->button_fps = &Button(scene, c, 5, "", [d] { d->ToggleFPS(); }, d);
-  Button(scene, c, 6, "+10000 Medals", [d] { d->GetCoins(); }, d);
-  Button(scene, c, 7, "+10000 m", [d] { d->GetDistance(); }, d);
-  Button(scene, c, 8, "Hard Reset", [d] { d->HardResetData(); }, d);
-  Button(scene, c, 9, "Soft Reset", [d] { d->SoftResetData(); }, d);
+  Button(
+      scene, c, 0, "Show Log", [d] { d->ToggleLog(); }, d);
+  d->button_invincible = &Button(
+      scene, c, 1, "", [d] { d->ToggleInvinciblity(); }, d);
+  d->button_smash = &Button(
+      scene, c, 2, "", [d] { d->ToggleSmash(); }, d);
+  d->button_poweruproll = &Button(
+      scene, c, 3, "", [d] { d->ToggleRoll(); }, d);
+  d->button_instantkill = &Button(
+      scene, c, 4, "", [d] { d->ToggleInstantKill(); }, d);
+  d->button_fps = &Button(
+      scene, c, 5, "", [d] { d->ToggleFPS(); }, d);
+  Button(
+      scene, c, 6, "+10000 Medals", [d] { d->GetCoins(); }, d);
+  Button(
+      scene, c, 7, "+10000 m", [d] { d->GetDistance(); }, d);
+  Button(
+      scene, c, 8, "Hard Reset", [d] { d->HardResetData(); }, d);
+  Button(
+      scene, c, 9, "Soft Reset", [d] { d->SoftResetData(); }, d);
   debug.panel = &panel.Object();
 }
 

@@ -27,7 +27,7 @@ namespace {
 constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1.0f};
 constexpr Color kSand{0xf2 / 255.0f, 0xcc / 255.0f, 0x8f / 255.0f, 1.0f};
-constexpr float kOutline = 0.12f;     // em
+constexpr float kOutline = 0.12f;        // em
 constexpr float kWorldTextScale = 2.5f;  // world texts: a 20-unit font is half a block high
 
 SceneObject* FindNamed(Scene& scene, const std::string& name) {
@@ -110,7 +110,8 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
   desc.pivot = {0.0f, 0.5f};
   logic->powerupDescText = &AddText(desc, "", 40.0f, UIHorizontal::Left);
   ui.powerupButtonRoller = logic;
-  if (UIButton* b = button->GetComponent<UIButton>()) b->targetGraphic = button->GetComponent<UIImage>();
+  if (UIButton* b = button->GetComponent<UIButton>())
+    b->targetGraphic = button->GetComponent<UIImage>();
 }
 
 // The skin button's icon becomes the cycling preview; the owned count sits under it.
@@ -187,6 +188,10 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
   strip.Stretch();
   auto* carousel = container.AddComponent<Menu_SkinCarousel>();
   carousel->content = &strip;
+  ui.skinCarousel = carousel;
+  // The screens may have finished their delayed set-up already (the texts and
+  // the record load during assembly); building twice adds nothing.
+  carousel->Build(ui.skinObjectTemplate);
   if (ui.skinSelectCheckmark)
     if (RectTransform* check = ui.skinSelectCheckmark->GetComponent<RectTransform>())
       check->sizeDelta = {56.0f, 56.0f};
@@ -213,7 +218,8 @@ UIText& AddWorldText(SceneObject& root, float size, Color color) {
 }
 
 ObjectTemplate TextOutlineTemplate() {
-  return ObjectTemplate("TextOutline", [](SceneObject& root) { AddWorldText(root, 20.0f, kPaper); });
+  return ObjectTemplate("TextOutline",
+                        [](SceneObject& root) { AddWorldText(root, 20.0f, kPaper); });
 }
 
 ObjectTemplate TextFollowerTemplate() {
@@ -235,8 +241,8 @@ ObjectTemplate NextSkinTemplate() {
     auto* badge = root.AddComponent<UI_SkinUnlockIngame>();
     badge->offset = {0.0f, 1.7f, 0.0f};
     badge->duration = 2.0f;
-    badge->animCurve = AnimationCurve{{0.0f, 0.0f}, {0.12f, 1.2f}, {0.22f, 1.0f},
-                                      {0.85f, 1.0f}, {1.0f, 0.0f}};
+    badge->animCurve =
+        AnimationCurve{{0.0f, 0.0f}, {0.12f, 1.2f}, {0.22f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}};
     RectTransform& plate = Element(scene, "Plate", root.transform);
     plate.Stretch();
     UIImage& plateImage = AddImage(plate, "ui_panel");
@@ -260,9 +266,9 @@ void BuildFloatingTexts(Scene& scene, UIManager& ui) {
   ui.TextOutline = &scene.AddTemplate(TextOutlineTemplate());
   ui.TextFollower = &scene.AddTemplate(TextFollowerTemplate());
   ui.NextSkinUnlockObject = &scene.AddTemplate(NextSkinTemplate());
-  ui.statList = {stat::dist_farthest, stat::runs,          stat::dist_totalIngame,
-                 stat::coin_total,    stat::time_longest,  stat::crushavoid_count,
-                 stat::closecall_count, stat::death_count, stat::average_dist};
+  ui.statList = {stat::dist_farthest,   stat::runs,         stat::dist_totalIngame,
+                 stat::coin_total,      stat::time_longest, stat::crushavoid_count,
+                 stat::closecall_count, stat::death_count,  stat::average_dist};
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ int CrushDelay() {
   return powerups ? powerups->CrushDelay : 0;
 }
 
-constexpr float kActionFadeIn = 0.05f;   // s, real
-constexpr float kActionHold = 0.35f;     // s, scaled
-constexpr float kActionFadeOut = 0.1f;   // s, real
+constexpr float kActionFadeIn = 0.05f;  // s, real
+constexpr float kActionHold = 0.35f;    // s, scaled
+constexpr float kActionFadeOut = 0.1f;  // s, real
 
 // An exclamation under the runner: a uniform pick of the current language's list.
 void SpawnActionText(const std::vector<std::string>& choices, Random& random) {

@@ -1,11 +1,11 @@
 #include "diagnostics/DebugLogic.h"
 
 #include "core/GameManager.h"
+#include "persistence/PlayerSave.h"
 #include "platform/Scene.h"
 #include "platform/render/GuiContext.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIText.h"
-#include "persistence/PlayerSave.h"
 
 namespace quobble {
 namespace {

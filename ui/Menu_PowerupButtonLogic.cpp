@@ -17,7 +17,8 @@ void Menu_PowerupButtonLogic::OnEnable() {
   TextDatabase::OnLanguageChanged.Subscribe(this, &Menu_PowerupButtonLogic::InitText);
   // A powerup rolled before the button was switched on (the first roll) still shows.
   const PowerupManager* powerups = PowerupManager::Instance();
-  if (const Powerup* p = powerups ? powerups->CurrentPowerup() : nullptr; p && !powerups->IsRolling())
+  if (const Powerup* p = powerups ? powerups->CurrentPowerup() : nullptr;
+      p && !powerups->IsRolling())
     ShowResult(*p);
   else
     SetEmpty();

@@ -13,12 +13,14 @@ void Menu_SkinButtonLogic::OnEnable() {
   initialized = false;
   SkinManager::OnSkinLockChange.Subscribe(this, &Menu_SkinButtonLogic::SkinLockChanged);
   // The skin just chosen in the carousel shows until the next change.
-  Menu_SkinSelectButton::OnSkinChanged.Subscribe([this](const std::string& id) {
-    const SkinManager* skins = SkinManager::Instance();
-    const SkinData* data = skins ? skins->GetSkinData(id) : nullptr;
-    if (data) ApplySkin(data->SpriteID());
-    timer = 0.0f;
-  }, this);
+  Menu_SkinSelectButton::OnSkinChanged.Subscribe(
+      [this](const std::string& id) {
+        const SkinManager* skins = SkinManager::Instance();
+        const SkinData* data = skins ? skins->GetSkinData(id) : nullptr;
+        if (data) ApplySkin(data->SpriteID());
+        timer = 0.0f;
+      },
+      this);
   StartRoutine(DelayedInit());
 }
 

@@ -12,13 +12,19 @@
 
 namespace quobble {
 
+Menu_SkinCarousel* Menu_SkinCarousel::Current() {
+  const UIManager* ui = UIManager::Instance();
+  return ui ? ui->skinCarousel : nullptr;
+}
+
 void Menu_SkinCarousel::Build(const ObjectTemplate* buttonTemplate) {
   const SkinManager* skins = SkinManager::Instance();
   ObjectPool* pool = ObjectPool::Instance();
   if (!buttons.empty() || !skins || !pool || !content) return;
   for (const SkinData& record : skins->skinDataList) {
     SceneObject* object = pool->Spawn(buttonTemplate, Vec3{}, &content->GetTransform());
-    Menu_SkinSelectButton* button = object ? object->GetComponent<Menu_SkinSelectButton>() : nullptr;
+    Menu_SkinSelectButton* button =
+        object ? object->GetComponent<Menu_SkinSelectButton>() : nullptr;
     if (!button) continue;
     button->SetButton(record);
     buttons.push_back(button);
@@ -74,7 +80,7 @@ void Menu_SkinCarousel::Place() {
     const float column = float(int(i) % columns);
     const float row = float(int(i) / columns);
     rt->Anchor({0.5f, 1.0f}, {cellW - spacing, cellH - spacing},
-                {left + (column + 0.5f) * cellW, -(row + 0.5f) * cellH});
+               {left + (column + 0.5f) * cellW, -(row + 0.5f) * cellH});
     rt->pivot = {0.5f, 0.5f};
   }
 }

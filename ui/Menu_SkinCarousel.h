@@ -6,20 +6,26 @@
 // mouse wheel and by the left and right arrow keys. It also holds the one
 // button highlighted for buying.
 
-#include "core/SingleInstance.h"
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ObjectTemplate.h"
 
 namespace quobble {
 
 class Menu_SkinSelectButton;
 class RectTransform;
 
-class Menu_SkinCarousel : public SingleInstance<Menu_SkinCarousel> {
+class Menu_SkinCarousel : public Component {
  public:
+  // The UI manager's carousel, or none (it lives in a panel that may be switched off).
+  static Menu_SkinCarousel* Current();
+
   int rows = 3;
-  float spacing = 12.0f;            // canvas units between buttons
-  float dragThreshold = 12.0f;      // px a press moves before it is a drag
-  float decelerationRate = 0.135f;  // of the fling's speed left after one second
-  float wheelStep = 120.0f;         // canvas units per wheel notch
+  float spacing = 12.0f;             // canvas units between buttons
+  float dragThreshold = 12.0f;       // px a press moves before it is a drag
+  float decelerationRate = 0.135f;   // of the fling's speed left after one second
+  float wheelStep = 120.0f;          // canvas units per wheel notch
   RectTransform* content = nullptr;  // the strip, a child of this container
 
   Menu_SkinSelectButton* highlightedButton = nullptr;
@@ -31,8 +37,8 @@ class Menu_SkinCarousel : public SingleInstance<Menu_SkinCarousel> {
   std::size_t Count() const { return buttons.size(); }
   // The press under way moved the strip: its release selects nothing.
   bool Dragged() const { return dragging; }
-  float Scroll() const { return scroll; }      // canvas units the strip has moved left
-  float MaxScroll() const;                     // 0 when the strip fits
+  float Scroll() const { return scroll; }  // canvas units the strip has moved left
+  float MaxScroll() const;                 // 0 when the strip fits
   void SetScroll(float value);
 
   void Update() override;

@@ -115,7 +115,7 @@ void Menu_SkinSelectButton::InitText() {
 
 void Menu_SkinSelectButton::OnPressed() {
   // A press that was a drag of the carousel picks nothing.
-  if (const Menu_SkinCarousel* carousel = Menu_SkinCarousel::Instance();
+  if (const Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current();
       carousel && carousel->Dragged())
     return;
   SkinManager* skins = SkinManager::Instance();
@@ -146,7 +146,7 @@ void Menu_SkinSelectButton::SkinChanged(const std::string& ID) {
 void Menu_SkinSelectButton::SetHighlighted(bool on) {
   isHighlighted = on;
   if (bgImage) bgImage->sprite = on ? spr_highlighted : (isSelected ? spr_selected : spr_select);
-  Menu_SkinCarousel* carousel = Menu_SkinCarousel::Instance();
+  Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current();
   if (!carousel) return;
   if (on)
     carousel->highlightedButton = this;
@@ -170,7 +170,7 @@ void Menu_SkinSelectButton::SkinLockChanged(const std::string& ID) {
 }
 
 void Menu_SkinSelectButton::clearHighlight() {
-  if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Instance())
+  if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current())
     carousel->highlightedButton = nullptr;
   OnHighlighted.Raise(std::string());
 }

@@ -124,7 +124,7 @@ void UIManager::Update() {
     }
   }
   // The checkmark sits on the button highlighted for buying, if any.
-  const Menu_SkinCarousel* carousel = Menu_SkinCarousel::Instance();
+  const Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current();
   const Menu_SkinSelectButton* highlighted = carousel ? carousel->highlightedButton : nullptr;
   if (skinSelectCheckmark) {
     if (skinSelectCheckmark->ActiveSelf() != (highlighted != nullptr))
@@ -270,7 +270,7 @@ void UIManager::PressSkinReturnButton() {
 }
 
 void UIManager::PressSkinConfirmButton() {
-  if (const Menu_SkinCarousel* carousel = Menu_SkinCarousel::Instance();
+  if (const Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current();
       carousel && carousel->highlightedButton)
     carousel->highlightedButton->OnPressed();
 }
@@ -278,14 +278,14 @@ void UIManager::PressSkinConfirmButton() {
 void UIManager::InitSkinPanel() {
   if (initializedSkinPanel) return;
   initializedSkinPanel = true;
-  if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Instance())
+  if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current())
     carousel->Build(skinObjectTemplate);
   if (const SkinManager* skins = SkinManager::Instance(); skins && skinAmount)
     skinAmount->SetText(skins->OwnedTotal());
 }
 
 void UIManager::RefreshSkinPanel() {
-  if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Instance()) carousel->RefreshButtons();
+  if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current()) carousel->RefreshButtons();
 }
 
 void UIManager::SkinLockChanged(const std::string& /*ID*/) {

@@ -9,9 +9,9 @@
 
 #include "core/SingleInstance.h"
 #include "localization/TextData.h"
+#include "persistence/PlayerSave.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Culture.h"
-#include "persistence/PlayerSave.h"
 #include "platform/Math.h"
 
 namespace quobble {
@@ -30,6 +30,7 @@ class UI_AnimatedBlock;
 class UIButton;
 class Menu_PowerupButtonLogic;
 class Menu_SkinButtonLogic;
+class Menu_SkinCarousel;
 
 class UIManager : public SingleInstance<UIManager> {
  public:
@@ -80,6 +81,7 @@ class UIManager : public SingleInstance<UIManager> {
   // [Menu buttons and carousel]
   Menu_PowerupButtonLogic* powerupButtonRoller = nullptr;
   Menu_SkinButtonLogic* skinButtonLogic = nullptr;
+  Menu_SkinCarousel* skinCarousel = nullptr;           // on skinPanel
   const ObjectTemplate* skinObjectTemplate = nullptr;  // one Menu_SkinSelectButton
   AnimationCurve sideBlockAnimationCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 
@@ -92,8 +94,8 @@ class UIManager : public SingleInstance<UIManager> {
                          float time_fadeIn, float time_hold, float time_fadeOut);
   SceneObject* SpawnTextOutline(const std::string& text, float textSize, Color textColor,
                                 Color outlineColor, Vec3 pos);
-  SceneObject* SpawnTextFollower(SceneObject* followObject, const std::string& text,
-                                 float textSize, Color textColor, Vec3 offset);
+  SceneObject* SpawnTextFollower(SceneObject* followObject, const std::string& text, float textSize,
+                                 Color textColor, Vec3 offset);
   static void setAlpha(UIText* textInstance, UIText* outlineInstance, float alpha);
   // A statistic row under a menu pattern just laid (its scene object).
   void BlockManagerSpawnedMenuBlock(SceneObject* bpMenu);

@@ -63,10 +63,9 @@ SceneObject* UIManager::SpawnTextFollower(SceneObject* followObject, const std::
                                           float textSize, Color textColor, Vec3 offset) {
   if (!followObject) return nullptr;
   ObjectPool* pool = ObjectPool::Instance();
-  SceneObject* obj =
-      pool ? pool->Spawn(TextFollower, followObject->transform.Position() + offset, 0.0f,
-                         WorldCanvas())
-           : nullptr;
+  SceneObject* obj = pool ? pool->Spawn(TextFollower, followObject->transform.Position() + offset,
+                                        0.0f, WorldCanvas())
+                          : nullptr;
   if (!obj) return nullptr;
   SetTextLook(*obj, text, textSize, textColor);
   if (UILogic* logic = obj->GetComponent<UILogic>()) {

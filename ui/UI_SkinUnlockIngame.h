@@ -20,8 +20,9 @@ class UI_SkinUnlockIngame : public UILogic {
   UIText* text_text = nullptr;  // the distance requirement
   UIText* text_next = nullptr;  // "NEXT", may be none
   float duration = 2.0f;        // s, the pop-in and the badge's life
-  AnimationCurve animCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);  // scale by time 0..1
-  float lifetime = 2.0f;        // s left
+  AnimationCurve animCurve =
+      AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);  // scale by time 0..1
+  float lifetime = 2.0f;                                  // s left
   Vec3 normalScale{1.0f, 1.0f, 1.0f};
 
   // The skin's picture and its requirement as plain digits and the suffix ("20000m").

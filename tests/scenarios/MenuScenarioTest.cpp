@@ -8,13 +8,17 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDump.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "powerups/PowerupManager.h"
 #include "skins/SkinManager.h"
+#include "terrain/BlockManager.h"
 #include "tests/scenarios/GameFixture.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
 #include "ui/Menu_SkinSelectButton.h"
+#include "ui/UIDistanceDisplay.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -65,17 +69,168 @@ TEST_F(MenuScenarioTest, TheOpenSkinPanelShowsOneCardPerSkin) {
         e["path"].get<std::string>().find("SkinSelectButton") != std::string::npos)
       ++cards;
   EXPECT_EQ(cards, 27);
-  {
-    auto* c = Menu_SkinCarousel::Current()->Button(0);
-    auto* rt = c->GetComponent<RectTransform>();
-    auto b = rt->ScreenBounds();
-    auto* v = Menu_SkinCarousel::Current()->GetComponent<RectTransform>();
-    auto vb = v->ScreenBounds();
-    printf("DBG active %d laid %d b %f %f %f %f  vp %f %f %f %f  vlaid %d size %f %f\n",
-           c->Object().ActiveInHierarchy(), rt->laidOut, b.min.x, b.min.y, b.max.x, b.max.y,
-           vb.min.x, vb.min.y, vb.max.x, vb.max.y, v->laidOut, v->rect.Size().x, v->rect.Size().y);
-  }
   EXPECT_EQ(SkinManager::Instance()->TotalSkinCount(), 27);
+}
+
+// The first press highlights an affordable medal skin, the second buys and
+// selects it; a skin the medals do not reach is neither highlighted nor bought.
+TEST_F(MenuScenarioTest, AMedalSkinIsBoughtByTwoPressesOnlyWithEnoughMedals) {
+  struct Case {
+    int extraMedals;  // over the price (negative: short of it)
+    bool bought;
+  };
+  for (const Case c : {Case{50, true}, Case{0, true}, Case{-1, false}}) {
+    SCOPED_TRACE(c.extraMedals);
+    BuildReady();
+    const SkinData& skin = CheapestMedalSkin();
+    PlayerSave& record = Director().currentPlayerSave;
+    record.coins = skin.requirement + c.extraMedals;
+    UIManager::Instance()->RefreshSkinPanel();
+    Menu_SkinSelectButton& card = CardOf(skin.SkinID());
+    EXPECT_FALSE(card.isUnlocked);
+    Click(card);
+    EXPECT_EQ(card.isHighlighted, c.bought);
+    EXPECT_FALSE(SkinManager::Instance()->IsUnlocked(skin.SkinID()));
+    Click(card);
+    EXPECT_EQ(SkinManager::Instance()->IsUnlocked(skin.SkinID()), c.bought);
+    EXPECT_EQ(record.coins, c.bought ? c.extraMedals : skin.requirement + c.extraMedals);
+    EXPECT_EQ(record.selectedSkin == skin.SkinID(), c.bought);
+    EXPECT_EQ(card.isSelected, c.bought);
+    EXPECT_FALSE(card.isHighlighted);
+    EXPECT_EQ(Menu_SkinCarousel::Current()->highlightedButton, nullptr);
+    // Exactly one card shows as selected.
+    int selected = 0;
+    for (std::size_t i = 0; i < Menu_SkinCarousel::Current()->Count(); ++i)
+      selected += Menu_SkinCarousel::Current()->Button(i)->isSelected ? 1 : 0;
+    EXPECT_EQ(selected, 1);
+  }
+}
+
+// The price turns red for every medal card the medals left no longer reach.
+TEST_F(MenuScenarioTest, BuyingRedrawsTheOtherPricesForTheMedalsLeft) {
+  BuildReady();
+  const SkinData& cheapest = CheapestMedalSkin();
+  Director().currentPlayerSave.coins = cheapest.requirement * 2 - 1;
+  UIManager::Instance()->RefreshSkinPanel();
+  Menu_SkinSelectButton* sibling = nullptr;  // another card of the same price
+  for (const SkinData& s : SkinManager::Instance()->skinDataList)
+    if (s.SkinID() != cheapest.SkinID() && s.requirement == cheapest.requirement &&
+        s.unlockCondition == SkinData::UnlockCondition::currency)
+      sibling = &CardOf(s.SkinID());
+  ASSERT_NE(sibling, nullptr);
+  const Color white = sibling->text_currency->color;
+  EXPECT_EQ(white.g, 1.0f);
+  Menu_SkinSelectButton& card = CardOf(cheapest.SkinID());
+  Click(card);
+  Click(card);
+  ASSERT_EQ(Director().currentPlayerSave.coins, cheapest.requirement - 1);
+  EXPECT_LT(sibling->text_currency->color.g, 0.5f);  // red
+  EXPECT_GT(sibling->text_currency->color.r, 0.5f);
+}
+
+TEST_F(MenuScenarioTest, PauseStopsTheSmashClockAndResumeRestartsIt) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  auto* pause = UIManager::Instance()->pauseButton->GetComponent<Menu_PauseButtonLogic>();
+  ASSERT_NE(pause, nullptr);
+  pause->OnPressed();
+  ASSERT_TRUE(pause->isPaused);
+  const float gameTime = scene->time.time;
+  const float lastSmash = Director().lastSmashTime;
+  Frames(60 * 20);  // far longer than the smash rhythm
+  EXPECT_FLOAT_EQ(scene->time.time, gameTime);
+  EXPECT_FALSE(Director().CanSmash());
+  EXPECT_FALSE(Director().IsSmashing());
+  EXPECT_EQ(Director().lastSmashTime, lastSmash);
+  EXPECT_FALSE(UIManager::Instance()->distanceDisplay->Object().ActiveSelf());
+  EXPECT_TRUE(pause->tapAnywhereButton->ActiveSelf());
+  // The tap-anywhere control resumes; the clock runs and the next smash comes.
+  pause->tapAnywhereButton->GetComponent<UIButton>()->onClick.Raise();
+  EXPECT_FALSE(pause->isPaused);
+  EXPECT_TRUE(UIManager::Instance()->distanceDisplay->Object().ActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return Director().lastSmashTime != lastSmash; }, 60 * 20));
+  EXPECT_GT(scene->time.time, gameTime);
+}
+
+TEST_F(MenuScenarioTest, ThePowerupButtonRollsOnEveryPress) {
+  BuildReady();
+  PowerupManager& powerups = *PowerupManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return powerups.CurrentPowerup() && !powerups.IsRolling(); }, 600));
+  Menu_PowerupButtonLogic& button = *UIManager::Instance()->powerupButtonRoller;
+  UIButton& press = *button.Object().GetComponent<UIButton>();
+  int changes = 0;
+  for (int i = 0; i < 6; ++i) {
+    const Powerup* before = powerups.CurrentPowerup();
+    press.onClick.Raise();
+    EXPECT_TRUE(powerups.IsRolling());
+    if (powerups.CurrentPowerup() != before) ++changes;
+    ASSERT_TRUE(RunUntil([&] { return !powerups.IsRolling(); }, 600));
+    // The result shows: its name and its icon (a pair's first member's).
+    EXPECT_EQ(button.powerupNameText->Text(), powerups.CurrentPowerup()->Name());
+    EXPECT_NE(button.powerupImage->sprite, button.EmptyPowerupIcon);
+  }
+  EXPECT_GE(changes, 3);  // six rolls over nine singles and their pairs
+}
+
+TEST_F(MenuScenarioTest, TheOverlaySwitchesFlipTheDirectorsFlags) {
+  options.debug = true;
+  BuildReady();
+  DebugLogic& debug = *DebugLogic::Instance();
+  GameManager& director = Director();
+  debug.ToggleInvinciblity();
+  debug.ToggleSmash();
+  debug.ToggleRoll();
+  debug.ToggleInstantKill();
+  EXPECT_TRUE(director.Invincible && director.PauseSmash && director.FixedRoll &&
+              director.InstantKill);
+  EXPECT_EQ(debug.button_smash->Text(), "Smashing Paused");
+  debug.ToggleSmash();
+  EXPECT_FALSE(director.PauseSmash);
+  EXPECT_EQ(debug.button_smash->Text(), "Can Smash");
+  const int coins = director.currentPlayerSave.coins;
+  debug.GetCoins();
+  EXPECT_EQ(director.currentPlayerSave.coins, coins + 10000);
+  // The log keeps its last 20 entries.
+  for (int i = 0; i < 25; ++i) Log::Info("entry " + std::to_string(i));
+  EXPECT_EQ(debug.myLogQueue.size(), 20u);
+  EXPECT_NE(debug.myLog.find("[Log] : entry 24"), std::string::npos);
+  EXPECT_EQ(debug.myLog.find("entry 4\n"), std::string::npos);
+}
+
+// A reset saves a fresh record and rebuilds the scene: the soft one has the
+// tutorial played, so the next run starts without it.
+TEST_F(MenuScenarioTest, ASoftResetSkipsTheTutorialAndAHardResetDoesNot) {
+  for (const bool soft : {true, false}) {
+    SCOPED_TRACE(soft);
+    options.debug = true;
+    BuildReady();
+    Director().currentPlayerSave.coins = 1234;
+    if (soft)
+      DebugLogic::Instance()->SoftResetData();
+    else
+      DebugLogic::Instance()->HardResetData();
+    Frames(2);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_EQ(Director().currentPlayerSave.coins, 0);
+    EXPECT_EQ(Director().currentPlayerSave.playedTutorial, soft);
+    ASSERT_TRUE(RunUntil([&] { return Director().MainRunner() != nullptr; }, 600));
+    Director().StartGame();
+    Frames(2);
+    bool tutorialLaid = false;
+    for (const auto& object : scene->Objects())
+      tutorialLaid |= object->ActiveInHierarchy() &&
+                      object->Name().find(BlockManager::pattern_tutorial) != std::string::npos;
+    EXPECT_EQ(tutorialLaid, !soft);
+  }
+}
+
+TEST_F(MenuScenarioTest, WithoutTheOverlayWantedNothingOfItShows) {
+  BuildReady();
+  EXPECT_FALSE(DebugLogic::Instance()->overrideDevBuild);
+  EXPECT_FALSE(DebugLogic::Instance()->fpsObject->ActiveSelf());
+  const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+  for (const auto& e : dump["elements"])
+    EXPECT_EQ(e["path"].get<std::string>().find("DebugCanvas"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
+#include "localization/MultilanguageAdapter.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -73,10 +74,15 @@ UIText& AddLabel(SceneObject& root, float size, Color color, UIHorizontal align)
   rt->sizeDelta = {size * 8.0f, size * 1.3f};
   UIText* text = root.AddComponent<UIText>();
   text->fontSize = size;
+  // A label longer than its box (a long language) shrinks to fit it.
+  text->autoSize = true;
+  text->maxSize = size;
+  text->minSize = size * 0.5f;
   text->color = color;
   text->horizontal = align;
   text->outlineColor = {0.169f, 0.176f, 0.259f, 1.0f};  // ink
   text->outlineWidth = 0.12f;
+  root.AddComponent<MultilanguageAdapter>();  // the language's font and size
   return *text;
 }
 
@@ -116,7 +122,10 @@ ObjectTemplate CollectedTemplate() {
 // under the menu's terrain).
 ObjectTemplate StatTemplate() {
   return ObjectTemplate("StatText", [](SceneObject& root) {
-    AddLabel(root, 42.0f, {1.0f, 1.0f, 1.0f, 1.0f}, UIHorizontal::Center);
+    constexpr float kSize = 42.0f;  // canvas units per em
+    AddLabel(root, kSize, {1.0f, 1.0f, 1.0f, 1.0f}, UIHorizontal::Center);
+    // Room for a long statistic's label and value ("MOST MEDALS COLLECTED: 1,234").
+    root.GetComponent<RectTransform>()->sizeDelta.x = kSize * 14.0f;
     root.AddComponent<UILogic_Stat>();
   });
 }

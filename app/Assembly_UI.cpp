@@ -8,6 +8,7 @@
 
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
+#include "localization/MultilanguageAdapter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
@@ -57,8 +58,10 @@ UIImage& AddImage(RectTransform& rt, const std::string& sprite, float border = 0
   return *image;
 }
 
+// A text in the language's font and size (`localized`), or one that stays as
+// authored in every language (the game's logo).
 UIText& AddText(RectTransform& rt, const std::string& text, float size,
-                UIHorizontal align = UIHorizontal::Center) {
+                UIHorizontal align = UIHorizontal::Center, bool localized = true) {
   UIText* t = rt.Object().AddComponent<UIText>();
   t->SetText(text);
   t->fontSize = size;
@@ -69,6 +72,7 @@ UIText& AddText(RectTransform& rt, const std::string& text, float size,
   t->color = kPaper;
   t->outlineColor = kInk;
   t->outlineWidth = kOutline;
+  if (localized) rt.Object().AddComponent<MultilanguageAdapter>();
   return *t;
 }
 
@@ -108,11 +112,12 @@ void BuildTitle(Scene& scene, Screens& s) {
   RectTransform& shadowRt = Element(scene, "Shadow", title.GetTransform());
   shadowRt.Stretch({0.05f, 0.08f}, {0.95f, 0.92f});
   shadowRt.SetAnchoredPosition({10.0f, -12.0f});
-  UIText& shadow = AddText(shadowRt, "QUOBBLE", 230.0f);
+  // The logo keeps the display font in every language.
+  UIText& shadow = AddText(shadowRt, "QUOBBLE", 230.0f, UIHorizontal::Center, false);
   shadow.color = kInk;
   RectTransform& mainRt = Element(scene, "Main", title.GetTransform());
   mainRt.Stretch({0.05f, 0.08f}, {0.95f, 0.92f});
-  UIText& main = AddText(mainRt, "QUOBBLE", 230.0f);
+  UIText& main = AddText(mainRt, "QUOBBLE", 230.0f, UIHorizontal::Center, false);
   s.ui->TitleObject = &title.Object();
   s.ui->titleText_main = &main;
   s.ui->titleText_x = &shadow;
@@ -359,9 +364,9 @@ void BuildHud(Scene& scene, Screens& s) {
 void AddWorldLabelTemplate(Scene& scene, const char* name, float size, Color color) {
   scene.AddTemplate(ObjectTemplate(name, [size, color](SceneObject& root) {
     RectTransform* rt = root.AddComponent<RectTransform>();
-    rt->sizeDelta = {size * 6.0f, size * 1.3f};
+    // Wide enough for the hint in most languages; a longer one shrinks to fit.
+    rt->sizeDelta = {size * 9.0f, size * 1.3f};
     UIText& text = AddText(*rt, "", size);
-    text.autoSize = false;
     text.color = color;
     root.AddComponent<UILogic>();
   }));

@@ -11,6 +11,7 @@
 #include "app/PatternReport.h"
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
+#include "app/TextReport.h"
 #include "app/WindowedGame.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -115,6 +116,7 @@ void PrepareScene(Scene& scene, const Options& options, const char* executablePa
 }
 
 int RunGame(const Options& options, const char* executablePath) {
+  if (options.textReport) return RunTextReport(options, executablePath, std::cout);
   if (options.patternReport)
     return RunPatternReport(Resources(ContentFolder(options, executablePath)), std::cout);
   QuitSignal::Install();

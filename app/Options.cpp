@@ -38,9 +38,13 @@ struct Value {
 };
 
 const Flag kFlags[] = {
-    {"--help", &Options::help},         {"-h", &Options::help},
-    {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
-    {"--start", &Options::start},       {"--pattern-report", &Options::patternReport},
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--headless", &Options::headless},
+    {"--autoplay", &Options::autoplay},
+    {"--start", &Options::start},
+    {"--pattern-report", &Options::patternReport},
+    {"--text-report", &Options::textReport},
     {"--debug", &Options::debug},
 };
 
@@ -91,6 +95,8 @@ const char* UsageText() {
          "                        (2436x1125 reference, origin top left) or\n"
          "                        '<frame> key down|up <name>'; not with --autoplay\n"
          "  --pattern-report      list the pattern library and exit\n"
+         "  --text-report         lay out every shown text of every language in its box;\n"
+         "                        list overflows and missing glyphs (exit 1 if any)\n"
          "  --debug               show the debug overlay (not in a release build)\n"
          "  --help                this text\n";
 }

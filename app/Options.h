@@ -14,6 +14,7 @@ struct Options {
   bool autoplay = false;
   bool start = false;  // start a run without a tap
   bool patternReport = false;
+  bool textReport = false;
   bool debug = false;  // the debug overlay (not in a release build)
   int frames = -1;     // frames to run; -1 = until the window closes
   std::uint32_t seed = 1;

@@ -1,5 +1,7 @@
 #include "camera_fx/CameraLogic.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "platform/Camera.h"
@@ -24,12 +26,11 @@ void CameraLogic::OnCreate() {
 
 void CameraLogic::InitCamera() {
   if (!followThis || !followRunner || !camera) return;
-  float lead = 0.0f;
-  if (camera->GetScreen().width > camera->GetScreen().height) {
-    lead = camera->ViewportToWorldPoint({GlobalSettings::cameraFollowOffsetX, 0.0f, 0.0f}).x;
-  } else {
-    lead = camera->ViewportToWorldPoint({0.0f, GlobalSettings::cameraFollowOffsetX, 0.0f}).y;
-  }
+  // The runner is held 30 % of the view's width from its left edge on every
+  // screen; a portrait view is as wide as the camera's minimum width (it
+  // grows in height), so the track ahead stays in view when the phone turns.
+  const float lead =
+      camera->ViewportToWorldPoint({GlobalSettings::cameraFollowOffsetX, 0.0f, 0.0f}).x;
   followOffset = {-lead, followOffset.y, followOffset.z};
   const Vec3 cameraPosition = GetTransform().Position();
   const Vec3 target = followThis->transform.Position();
@@ -40,8 +41,12 @@ void CameraLogic::InitCamera() {
 void CameraLogic::Follow(const Camera& view) {
   const Vec3 target = followThis->transform.Position();
   const float dt = GetTime().fixedDeltaTime;
-  actualPosition = Lerp(GetTransform().Position(), target + followOffset,
-                        dt * GlobalSettings::cameraFollowSpeed);
+  const Vec3 next = Lerp(GetTransform().Position(), target + followOffset,
+                         dt * GlobalSettings::cameraFollowSpeed);
+  // Never back: a runner entering from the left of the view (the first after
+  // start-up, a new one after a death) would otherwise pull the view over
+  // ground that streaming has already removed.
+  actualPosition = {std::max(actualPosition.x, next.x), next.y, next.z};
   prevPosition = target;
   GameManager* director = GameManager::Instance();
   if (director && director->MainRunnerPhysicsLogic()) {

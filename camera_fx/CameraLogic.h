@@ -3,7 +3,9 @@
 // it runs right, leads a little by its speed, follows its height smoothly,
 // freezes while a smash is resolved, shakes, and fades the background colour.
 // The camera only ever advances: it follows while the runner's x is greater
-// than the x it last followed.
+// than the x it last followed, and its followed x never decreases. The runner
+// is held 30 % of the view's width from the left edge on every screen shape
+// (the platform camera keeps the view at least its minimum width wide).
 
 #include "core/SingleInstance.h"
 #include "platform/Math.h"

@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "localization/SystemLanguage.h"
+#include "platform/FontStyle.h"
 
 namespace quobble {
-
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 struct LanguageTextOverride {
   std::vector<SystemLanguage> associatedLanguages;
   bool changeFont = false;
-  std::string overrideFont;  // a font pattern such as "Noto Sans CJK JP:bold"
+  std::string overrideFont;  // a font of content/Fonts by file name, such as "NotoSansCJKjp-Bold"
   bool changeFontStyle = false;
   FontStyle fontStyle = FontStyle::Normal;
   bool changeSize = false;

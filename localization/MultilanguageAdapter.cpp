@@ -1,23 +1,36 @@
 #include "localization/MultilanguageAdapter.h"
 
+#include <cmath>
+
 #include "localization/MultilanguageManager.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/ui/UIText.h"
 
 namespace quobble {
 
+float MultilanguageAdapter::ScaledSize(float size, float factor) {
+  constexpr float kRounding = 1e-5f;  // relative: far below a point at any text size
+  return std::trunc(size * factor * (1.0f + kRounding));
+}
+
 void MultilanguageAdapter::OnCreate() {
-  if (!myText) myText = GetComponent<TextRenderer>();
-  if (myText) normalSize = myText->fontSize;
+  if (!myText) myText = GetComponent<UIText>();
+  if (!myText) return;
+  normalSize = myText->fontSize;
+  minSize = myText->minSize;
+  maxSize = myText->maxSize;
 }
 
 void MultilanguageAdapter::OnFirstFrame() {
   const MultilanguageManager* languages = MultilanguageManager::Instance();
   if (!languages || !myText) return;
   const LanguageTextOverride& lang = languages->CurrentLanguage();
-  if (!lang.changeSize) return;
-  myText->fontSize = normalSize * lang.sizeMult;
-  minSize *= lang.sizeMult;
-  maxSize *= lang.sizeMult;
+  if (lang.changeSize) {
+    myText->fontSize = ScaledSize(normalSize, lang.sizeMult);
+    myText->minSize = ScaledSize(minSize, lang.sizeMult);
+    myText->maxSize = ScaledSize(maxSize, lang.sizeMult);
+  }
+  if (lang.changeFont) myText->font = lang.overrideFont;
+  if (lang.changeFontStyle) myText->fontStyle = lang.fontStyle;
 }
 
 }  // namespace quobble

@@ -1,21 +1,28 @@
 #pragma once
-// Applies the device language's size factor to one label on its first frame,
-// so that languages with longer texts still fit where English fits. The
-// label's authored size is remembered on creation; the size bounds are the
-// adapter's own (the label sizes itself by fontSize only).
+// Applies the device language's display adjustments to one text display on
+// its first frame: the size factor (so that languages with longer texts still
+// fit where English fits), the font (scripts the default font lacks, and the
+// right Han forms for each CJK language) and the font style. The display's
+// authored size is remembered on creation.
+// The bounds of the display's automatic size are scaled the same way.
 
 #include "platform/Component.h"
 
 namespace quobble {
 
-class TextRenderer;
+class UIText;
 
 class MultilanguageAdapter : public Component {
  public:
-  TextRenderer* myText = nullptr;  // the label; the object's own when unset
-  float normalSize = 0.0f;         // world units per em, as authored
-  float minSize = 0.0f;            // bounds of an automatic size, as authored
+  UIText* myText = nullptr;  // the display; the object's own when unset
+  float normalSize = 0.0f;   // the display's font size as authored, canvas units per em
+  float minSize = 0.0f;      // the display's automatic-size bounds as authored
   float maxSize = 0.0f;
+
+  // `size` × `factor` truncated toward zero to whole points (21 × 1.5 = 31).
+  // A product that float rounding puts a hair below a whole number counts as
+  // that number (10 × 0.7 = 7).
+  static float ScaledSize(float size, float factor);
 
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -12,7 +12,10 @@ Culture MultilanguageManager::CurrentCulture() {
 void MultilanguageManager::OnCreate() {
   const std::string locale = Culture::DeviceLocaleName(languageOverride);
   currentCultureInfo = Culture(locale);
-  currentSystemLanguage = SystemLanguageOfLocale(locale);
+  // A language named on the command line is that language (Chinese too,
+  // whose locale "zh" a device means as ChineseSimplified).
+  const SystemLanguage named = SystemLanguageOfName(languageOverride);
+  currentSystemLanguage = named != SystemLanguage::Unknown ? named : SystemLanguageOfLocale(locale);
   curLang.reset();
   for (const LanguageTextOverride& entry : overrideList) {
     const auto& languages = entry.associatedLanguages;

@@ -42,13 +42,14 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-// zh_Hans, zh_CN, zh_SG: simplified; zh_Hant, zh_TW, zh_HK, zh_MO: traditional.
+// zh_Hant, zh_TW, zh_HK, zh_MO: traditional; zh_Hans, zh_CN, zh_SG and a
+// bare zh: simplified, the script of most Chinese readers.
 SystemLanguage ChineseOf(const std::string& rest) {
   for (const char* simplified : {"hans", "cn", "sg"})
     if (rest.find(simplified) != std::string::npos) return SystemLanguage::ChineseSimplified;
   for (const char* traditional : {"hant", "tw", "hk", "mo"})
     if (rest.find(traditional) != std::string::npos) return SystemLanguage::ChineseTraditional;
-  return SystemLanguage::Chinese;
+  return SystemLanguage::ChineseSimplified;
 }
 
 }  // namespace
@@ -61,6 +62,15 @@ std::string_view SystemLanguageName(SystemLanguage language) {
 std::string languageToCode(SystemLanguage language) {
   const std::size_t index = IndexOf(language);
   return std::string(index < kCodes.size() ? kCodes[index] : std::string_view("en"));
+}
+
+SystemLanguage SystemLanguageOfName(std::string_view name) {
+  const std::string lower = Lower(name);
+  for (std::size_t i = 0; i + 1 < kCodes.size(); ++i) {
+    const auto language = static_cast<SystemLanguage>(i);
+    if (Lower(SystemLanguageName(language)) == lower) return language;
+  }
+  return SystemLanguage::Unknown;
 }
 
 SystemLanguage SystemLanguageOfLocale(std::string_view locale) {

@@ -60,8 +60,12 @@ std::string_view SystemLanguageName(SystemLanguage language);
 // The two-letter code of the application-name generator: "de", "zh" for the
 // three Chinese values, "en" for Faroese, Unknown and any value outside the list.
 std::string languageToCode(SystemLanguage language);
-// The language of an ICU or POSIX locale ("de_DE", "zh_Hant", "pt-BR");
-// Unknown when the game does not know it.
+// The language of an ICU or POSIX locale ("de_DE", "zh_Hant", "pt-BR",
+// "ja_JP.UTF-8"); a bare "zh" is ChineseSimplified; Unknown when the game
+// does not know it.
 SystemLanguage SystemLanguageOfLocale(std::string_view locale);
+// The language of a name as SystemLanguageName writes it, any case
+// ("german", "Chinese"); Unknown for any other text.
+SystemLanguage SystemLanguageOfName(std::string_view name);
 
 }  // namespace quobble

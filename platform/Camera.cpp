@@ -7,15 +7,15 @@ namespace quobble {
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
   const Vec3 centre = GetTransform().Position();
   return {centre.x + (viewport.x - 0.5f) * 2.0f * HalfWidth(),
-          centre.y + (viewport.y - 0.5f) * 2.0f * orthographicSize, centre.z + viewport.z};
+          centre.y + (viewport.y - 0.5f) * 2.0f * HalfHeight(), centre.z + viewport.z};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   const Vec3 centre = GetTransform().Position();
   const float hw = HalfWidth();
+  const float hh = HalfHeight();
   return {hw > 0.0f ? (world.x - centre.x) / (2.0f * hw) + 0.5f : 0.5f,
-          orthographicSize > 0.0f ? (world.y - centre.y) / (2.0f * orthographicSize) + 0.5f : 0.5f,
-          world.z - centre.z};
+          hh > 0.0f ? (world.y - centre.y) / (2.0f * hh) + 0.5f : 0.5f, world.z - centre.z};
 }
 
 const Screen& Camera::GetScreen() const { return GetScene().screen; }

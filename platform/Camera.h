@@ -1,9 +1,13 @@
 #pragma once
 // The orthographic camera that looks at the scene along +z. Its object's
 // position is the centre of the view; orthographicSize is half the view's
-// height in world units; the aspect ratio comes from the scene's screen.
+// height in world units, grown on narrow screens so that the view is still
+// at least minimumHalfWidth either side of the centre; the aspect ratio
+// comes from the scene's screen.
 //
 // Viewport coordinates: (0, 0) bottom left, (1, 1) top right of the view.
+
+#include <algorithm>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -14,7 +18,10 @@ namespace quobble {
 
 class Camera : public Component {
  public:
-  float orthographicSize = 5.0f;  // world units, half the view height
+  float orthographicSize = 5.0f;  // world units, half the view height on wide screens
+  // World units: the view is never narrower than twice this. Where the screen's
+  // aspect would make it so, the view grows in height instead. 0: no minimum.
+  float minimumHalfWidth = 0.0f;
   Color backgroundColor{0.1f, 0.1f, 0.15f, 1.0f};
   // The one full-screen pass: the finished picture goes to the screen through
   // this material (not owned); none copies it unchanged.
@@ -23,7 +30,9 @@ class Camera : public Component {
   // The screen it draws to (the scene's).
   const Screen& GetScreen() const;
   float Aspect() const { return GetScreen().Aspect(); }
-  float HalfWidth() const { return orthographicSize * Aspect(); }
+  // Half the view's height and width, world units.
+  float HalfHeight() const { return std::max(orthographicSize, minimumHalfWidth / Aspect()); }
+  float HalfWidth() const { return HalfHeight() * Aspect(); }
 
   // z of the result is the camera's z + depth (depth is the distance in front).
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;

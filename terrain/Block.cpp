@@ -120,7 +120,35 @@ void Block::GenerateMesh() {
     mesh.triangles.push_back(std::uint32_t(triangles[i]));
   }
   mesh.uvs = uv;
+  AddFarSideArt(mesh);
   ++mesh.version;
+}
+
+// The art goes on past the body's far side (below a floor block, above a
+// ceiling block) for kFarSideArt units, a rectangle as wide as the block in
+// the same repeating texture: a tall view (a phone held upright), a ceiling
+// raised before a smash or a tall block dropped never shows what lies behind
+// the world. Only the picture: the collider keeps the authored outline.
+void Block::AddFarSideArt(Mesh& mesh) const {
+  if (points.size() < 3) return;
+  float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY, farY = 0.0f;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    minX = std::min(minX, points[i].x);
+    maxX = std::max(maxX, points[i].x);
+    minY = std::min(minY, points[i].y);
+    maxY = std::max(maxY, points[i].y);
+    if (i >= 2) farY += points[i].y / float(points.size() - 2);
+  }
+  // Points 0 and 1 are the surface; the rest close the body away from the corridor.
+  const bool below = farY < (points[0].y + points[1].y) * 0.5f;
+  const float edge = below ? minY : maxY;
+  const float end = below ? minY - kFarSideArt : maxY + kFarSideArt;
+  const std::uint32_t base = std::uint32_t(mesh.vertices.size());
+  for (const Vec2 p : {Vec2{minX, edge}, Vec2{maxX, edge}, Vec2{maxX, end}, Vec2{minX, end}}) {
+    mesh.vertices.emplace_back(p);
+    mesh.uvs.push_back(p);
+  }
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.triangles.push_back(base + i);
 }
 
 void Block::initLineRenderer() {

@@ -21,6 +21,7 @@ namespace quobble {
 class BlockPattern;
 class Collider;
 class MeshRenderer;
+struct Mesh;
 class SceneObject;
 
 class Block : public Component {
@@ -64,6 +65,8 @@ class Block : public Component {
   void ReInit();
   void Init();
   void GenerateMesh();
+  // World units the drawn block reaches past its outline's far side.
+  static constexpr float kFarSideArt = 40.0f;
   void initLineRenderer();
   void InitGroundPoints();
   void ConnectGroundPoints();
@@ -76,6 +79,7 @@ class Block : public Component {
 
  private:
   void FindComponents();
+  void AddFarSideArt(Mesh& mesh) const;
   Vec3 WorldOf(Vec3 local) const { return GetTransform().Position() + local; }
 
   Collider* pc2 = nullptr;

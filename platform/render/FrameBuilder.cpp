@@ -23,7 +23,7 @@ TextureId FrameBuilder::MaterialTexture(const std::string& material) const {
 
 void FrameBuilder::SetViews(const Camera& camera, const Screen& pixels, DrawList& out) {
   const DrawView world{camera.GetTransform().Position().XY(),
-                       {camera.HalfWidth(), camera.orthographicSize},
+                       {camera.HalfWidth(), camera.HalfHeight()},
                        camera.GetTransform().Rotation()};
   const DrawView screen = DrawView::Pixels(float(pixels.width), float(pixels.height));
   for (std::size_t i = 0; i < kDrawPassCount; ++i) {
@@ -31,8 +31,7 @@ void FrameBuilder::SetViews(const Camera& camera, const Screen& pixels, DrawList
     out.passes[i].view = inWorld ? world : screen;
     // The margin is a world unit in the world and as many pixels on the screen.
     const float margin =
-        inWorld ? kCullMargin
-                : kCullMargin * float(pixels.height) / (2.0f * camera.orthographicSize);
+        inWorld ? kCullMargin : kCullMargin * float(pixels.height) / (2.0f * camera.HalfHeight());
     out.passes[i].view.Bounds(margin, views[i].min, views[i].max);
   }
 }

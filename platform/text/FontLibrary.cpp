@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 
@@ -28,6 +29,24 @@ FontLibrary::FontLibrary(const Resources& content) {
   for (const auto& font : fonts) order.push_back(font.get());
   if (fonts.empty())
     Log::Error("No font in " + content.PathOf(kFolder).string() + "; texts show no glyphs");
+  else
+    SetFallbackOrder(ReadFallbackOrder(content));
+}
+
+// The "fallback" list of Fonts/fonts.json; without it the fonts follow by name.
+std::vector<std::string> FontLibrary::ReadFallbackOrder(const Resources& content) {
+  const std::string path = std::string(kFolder) + "/" + std::string(kConfigFile);
+  if (!content.Exists(path)) return {};
+  const std::optional<std::string> text = content.ReadText(path);
+  const nlohmann::json root = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  const auto fallback = root.is_object() ? root.find("fallback") : root.end();
+  std::vector<std::string> names;
+  if (root.is_object() && fallback != root.end() && fallback->is_array())
+    for (const nlohmann::json& name : *fallback)
+      if (name.is_string()) names.push_back(name.get<std::string>());
+  if (names.empty())
+    Log::Error(path + " has no list of fonts under \"fallback\"; fonts go by name");
+  return names;
 }
 
 FontLibrary::~FontLibrary() {

@@ -1,8 +1,9 @@
 #pragma once
 // The game's fonts: every .ttf/.otf file of the content's Fonts/ folder,
 // loaded with FreeType (no system font lookup), one glyph picture for all of
-// them, and the fallback order that picks a font for a character the asked
-// font lacks.
+// them, and the fallback order of Fonts/fonts.json that picks a font for a
+// character the asked font lacks. tools/font_subset.py cuts the fonts by the
+// same rule, so each has the characters it will draw.
 
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ namespace quobble {
 class FontLibrary {
  public:
   static constexpr std::string_view kFolder = "Fonts";
+  // The font folder's settings: {"fallback": [font names, the default first], ...}.
+  static constexpr std::string_view kConfigFile = "fonts.json";
 
   // The fonts of content/Fonts/. Without any font the library is empty and
   // every text lays out as missing glyphs (with an Error in the log).
@@ -44,6 +47,8 @@ class FontLibrary {
   const GlyphAtlas& Atlas() const { return *atlas; }
 
  private:
+  static std::vector<std::string> ReadFallbackOrder(const Resources& content);
+
   FT_LibraryRec_* freetype = nullptr;
   std::vector<std::unique_ptr<FontFace>> fonts;  // by file name
   std::vector<const FontFace*> order;            // fallback order

@@ -23,6 +23,8 @@
 #include "platform/render/GlyphSource.h"
 
 struct hb_buffer_t;
+struct UBiDi;
+struct UBreakIterator;
 
 namespace quobble {
 
@@ -40,13 +42,16 @@ struct TextStyle {
 };
 
 struct LaidOutGlyph {
-  Vec2 min, max;      // pixels, box's top left, y up
-  Vec2 uvMin, uvMax;  // in the glyph picture, uvMin at the glyph's top left
+  Vec2 min, max;                // pixels, box's top left, y up
+  Vec2 uvMin, uvMax;            // in the glyph picture, uvMin at the glyph's top left
+  std::uint32_t character = 0;  // index of its (first) character, in code points
 };
 
 struct LaidOutLine {
   std::size_t firstGlyph = 0;  // into LaidOutText::glyphs
   std::size_t glyphCount = 0;
+  std::size_t firstCharacter = 0;  // code points of the text on this line
+  std::size_t endCharacter = 0;
   float left = 0.0f;      // pixels from the box's left edge to the line's start
   float width = 0.0f;     // pixels, without trailing spaces
   float baseline = 0.0f;  // pixels, y up from the box's top (negative)
@@ -74,6 +79,7 @@ class TextLayout : public GlyphSource {
   // GlyphSource: one line in em at the baseline, for world-space labels.
   float Layout(const std::string& utf8, const std::string& font, float outline,
                std::vector<GlyphQuad>& out) override;
+  int MissingGlyphs() const override { return scratch.missingGlyphs; }
   const Image& Picture() const override;
   std::uint32_t Version() const override;
 
@@ -83,33 +89,54 @@ class TextLayout : public GlyphSource {
   struct Shaped {
     unsigned glyph = 0;
     const FontFace* font = nullptr;
-    std::uint32_t cluster = 0;  // index of the first character in the paragraph
+    std::uint32_t cluster = 0;  // index of its first character in the text
     float advance = 0.0f;       // em
     Vec2 offset;                // em
   };
-  struct Run {
-    std::size_t begin = 0, end = 0;  // characters of the paragraph
+  // Characters of one bidi level, script and font: shaped as one HarfBuzz run.
+  struct Item {
+    std::size_t begin = 0, end = 0;  // characters of the text
     const FontFace* font = nullptr;
+    std::uint32_t script = 0;  // hb_script_t
     bool rightToLeft = false;
+    std::size_t firstGlyph = 0, glyphCount = 0;  // in `shaped`, in visual order
   };
 
   void Decode(std::string_view utf8);
   void LayoutParagraph(std::size_t begin, std::size_t end, const TextStyle& style,
-                       const FontFace* primary, LaidOutText& out);
-  void Itemize(std::size_t begin, std::size_t end, const FontFace* primary);
-  void Shape(const Run& run, const TextStyle& style);
+                       LaidOutText& out);
+  bool ResolveLevels(std::size_t begin, std::size_t end);
+  void Itemize(std::size_t begin, std::size_t end);
+  int Shape(Item& item, const TextStyle& style);
+  void BreakLines(std::size_t begin, std::size_t end, const TextStyle& style);
   float Advance(std::size_t begin, std::size_t end) const;
-  void EmitLine(std::size_t begin, std::size_t end, const TextStyle& style, LaidOutText& out);
+  void EmitLine(std::size_t paragraph, std::size_t begin, std::size_t end, bool bidi,
+                const TextStyle& style, LaidOutText& out);
+  void EmitRun(std::size_t begin, std::size_t end, bool rightToLeft, float& pen,
+               const TextStyle& style, LaidOutText& out);
+  void EmitGlyphs(const Item& item, std::size_t begin, std::size_t end, float& pen,
+                  const TextStyle& style, LaidOutText& out);
   void Align(const TextStyle& style, LaidOutText& out) const;
 
   FontLibrary& fonts;
+  const FontFace* primary = nullptr;  // the font of the text in work
+  float lineHeight = 1.2f;            // em, of the text in work
+  float ascender = 0.8f;
+  float descender = 0.2f;
   hb_buffer_t* buffer = nullptr;
-  std::u32string text;           // the whole text, decoded
-  std::vector<Run> runs;         // of the paragraph in work
-  std::vector<Shaped> shaped;    // of the paragraph in work, in logical order
-  std::vector<float> advances;   // em per character of the paragraph in work
-  std::vector<GlyphQuad> quads;  // the GlyphSource path's scratch
-  LaidOutText scratch;
+  UBiDi* paragraphBidi = nullptr;
+  UBiDi* lineBidi = nullptr;
+  UBreakIterator* breaks = nullptr;  // line breaks of breakLanguage
+  std::string breakLanguage;
+  std::u32string text;                // the whole text, decoded
+  std::u16string utf16;               // the same for ICU
+  std::vector<std::uint32_t> at16;    // UTF-16 index of each character (and of the end)
+  std::vector<std::uint8_t> levels;   // bidi level of each character of the paragraph in work
+  std::vector<Item> items;            // of the paragraph in work, in logical order
+  std::vector<Shaped> shaped;         // of the paragraph in work
+  std::vector<float> advances;        // em per character of the text
+  std::vector<std::size_t> lineEnds;  // character after each line of the paragraph in work
+  LaidOutText scratch;                // the GlyphSource path's
 };
 
 }  // namespace quobble

@@ -44,6 +44,8 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
           nlohmann::json e = Entry(PathOf(rt, *canvas), g->Kind(), bounds, screen, g->Alpha());
           if (const auto* t = dynamic_cast<const UIText*>(g)) {
             if (t->Text().empty()) continue;
+            // Headless runs draw nothing: the dump lays the text out itself.
+            if (scene.textLayout) t->EnsureLayout(*scene.textLayout, rt.rect.Size().x);
             e["text"] = t->Text();
             e["font"] = t->font;
             e["missing_glyphs"] = t->MissingGlyphs();

@@ -44,13 +44,12 @@ void UIText::EnsureLayout(GlyphSource& glyphs, float rectWidth) const {
   glyphQuads.clear();
   outlineQuads.clear();
   advance = glyphs.Layout(text, font, 0.0f, glyphQuads);
+  missingGlyphs = glyphs.MissingGlyphs();
   const float outline = std::clamp(outlineWidth, 0.0f, 0.2f);
   if (outline > 0.0f) glyphs.Layout(text, font, outline, outlineQuads);
   drawnSize = fontSize;
   if (autoSize && advance > 0.0f)
     drawnSize = std::clamp(rectWidth / (advance + 2.0f * outline), minSize, maxSize);
-  // Pending the text layout engine: its count of characters without a glyph.
-  missingGlyphs = 0;
 }
 
 void UIText::Emit(UIDrawContext& context) const {

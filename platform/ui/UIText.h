@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FontStyle.h"
 #include "platform/render/GlyphSource.h"
 #include "platform/ui/UIGraphic.h"
 
@@ -18,8 +19,9 @@ enum class UIVertical { Bottom, Middle, Top };
 
 class UIText : public UIGraphic {
  public:
-  std::string font = "display";  // the name the dump reports
-  float fontSize = 60.0f;        // canvas units per em
+  std::string font = "display";  // a font of content/Fonts by file name; others draw the default
+  FontStyle fontStyle = FontStyle::Bold;
+  float fontSize = 60.0f;  // canvas units per em
   bool autoSize = false;
   float minSize = 20.0f;   // canvas units per em, the smallest autoSize shrinks to
   float maxSize = 120.0f;  // the largest it grows to

@@ -73,5 +73,25 @@ TEST(ShippedTexts, EveryLanguageFileIsCompleteAndKeepsThePlaceholders) {
   }
 }
 
+// Every language value but Unknown has its file, translated (the prompt of
+// the menu is not the English one), and Chinese is ChineseSimplified.
+TEST(ShippedTexts, EveryLanguageHasItsTranslatedFile) {
+  const Resources content;
+  const TextData english;
+  for (int i = 0; i < kSystemLanguageCount; ++i) {
+    const auto language = static_cast<SystemLanguage>(i);
+    if (language == SystemLanguage::Unknown) continue;
+    const std::string path = "Textdata/text_" + std::string(SystemLanguageName(language)) + ".json";
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(content.Exists(path));
+    if (language == SystemLanguage::English) continue;
+    const TextData read = TextDataFile::Read(content.ReadText(path).value_or(""), path);
+    EXPECT_NE(read.tapToStart, english.tapToStart);
+    EXPECT_NE(read.stat_runs, english.stat_runs);
+  }
+  EXPECT_EQ(content.ReadText("Textdata/text_Chinese.json"),
+            content.ReadText("Textdata/text_ChineseSimplified.json"));
+}
+
 }  // namespace
 }  // namespace quobble

@@ -62,6 +62,7 @@ TEST_F(TextDatabaseTest, LoadsTheDeviceLanguageAndFillsTheDictionaryBeforeAnnoun
 }
 
 TEST_F(TextDatabaseTest, ALanguageWithoutAFileShowsEnglish) {
+  WriteGerman(R"({"tapToStart": "TIPPEN ZUM STARTEN"})");  // every shipped language has one
   LogCapture log;
   TextDatabase& texts = Start("Japanese");
   EXPECT_EQ(texts.textData.tapToStart, "TAP TO START");

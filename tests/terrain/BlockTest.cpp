@@ -74,9 +74,11 @@ TEST_F(BlockTest, PooledBlockKeepsItsMeshAndRefreshesItsSurface) {
   BlockPattern& p = Instance(data);
   Block& b = Floor(p, 0);
   const MeshRenderer* mesh = b.GetComponent<MeshRenderer>();
-  ASSERT_EQ(mesh->mesh.triangles.size(), 6u);
+  // The outline's two triangles, and the art that goes on below the body.
+  ASSERT_EQ(mesh->mesh.triangles.size(), 12u);
   EXPECT_EQ(mesh->material, "floor");
   EXPECT_EQ(mesh->mesh.uvs[2], (Vec2{0.5f, -6}));
+  EXPECT_EQ(mesh->mesh.vertices.back(), Vec3(-0.5f, -6 - Block::kFarSideArt, 0));
   const std::uint32_t version = mesh->mesh.version;
   pool->AddObjectToPool(&p.Object());
   b.setPoints({{-0.5f, 0}, {0.5f, 1}, {0.5f, -6}, {-0.5f, -6}});

@@ -1,6 +1,7 @@
 // The menu's buttons, the skin carousel, the floating texts and the debug
 // overlay on the real scene.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/TimeManager.h"
@@ -150,6 +151,31 @@ TEST_F(MenuScenarioTest, PauseStopsTheSmashClockAndResumeRestartsIt) {
   EXPECT_TRUE(UIManager::Instance()->distanceDisplay->Object().ActiveSelf());
   EXPECT_TRUE(RunUntil([&] { return Director().lastSmashTime != lastSmash; }, 60 * 20));
   EXPECT_GT(scene->time.time, gameTime);
+}
+
+// The exclamation after a smash: one of the language's lists, under the
+// runner, faded in and out and then back in the pool.
+TEST_F(MenuScenarioTest, EverySmashLeavesAnExclamationThatFadesAway) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  const TextData& texts = UIManager::CurrentTexts();
+  const auto listed = [&](const std::string& t) {
+    for (const auto* list : {&texts.alive_normal, &texts.alive_close, &texts.dead})
+      if (std::find(list->begin(), list->end(), t) != list->end()) return true;
+    return false;
+  };
+  const auto shown = [&]() -> const UIText* {
+    for (const auto& object : scene->Objects())
+      if (object->ActiveInHierarchy() && object->Name().find("TextOutline") == 0)
+        return object->GetComponent<UIText>();
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }, 60 * 20));
+  const UIText& text = *shown();
+  EXPECT_TRUE(listed(text.Text())) << text.Text();
+  EXPECT_LT(text.GetTransform().Position().y, Director().MainRunner()->transform.Position().y);
+  // 0.05 s in, 0.35 s held, 0.1 s out: gone well within a second.
+  EXPECT_TRUE(RunUntil([&] { return shown() == nullptr; }, 60));
 }
 
 TEST_F(MenuScenarioTest, ThePowerupButtonRollsOnEveryPress) {

@@ -101,14 +101,15 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
   logic->powText = &AddText(pow, "POW", 48.0f);
   logic->powText->color = kSand;
   RectTransform& name = Element(scene, "PowerupName", t);
-  name.Anchor({1.0f, 0.5f}, {760.0f, 80.0f}, {0.0f, 40.0f});
+  // Between the title and the start prompt, clear of both.
+  name.Anchor({1.0f, 0.5f}, {640.0f, 64.0f}, {24.0f, 150.0f});
   name.pivot = {0.0f, 0.5f};
-  logic->powerupNameText = &AddText(name, "", 60.0f, UIHorizontal::Left);
+  logic->powerupNameText = &AddText(name, "", 50.0f, UIHorizontal::Left);
   logic->powerupNameText->color = kSand;
   RectTransform& desc = Element(scene, "PowerupDesc", t);
-  desc.Anchor({1.0f, 0.5f}, {760.0f, 64.0f}, {0.0f, -30.0f});
+  desc.Anchor({1.0f, 0.5f}, {640.0f, 48.0f}, {24.0f, 98.0f});
   desc.pivot = {0.0f, 0.5f};
-  logic->powerupDescText = &AddText(desc, "", 40.0f, UIHorizontal::Left);
+  logic->powerupDescText = &AddText(desc, "", 34.0f, UIHorizontal::Left);
   ui.powerupButtonRoller = logic;
   if (UIButton* b = button->GetComponent<UIButton>())
     b->targetGraphic = button->GetComponent<UIImage>();

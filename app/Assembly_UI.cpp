@@ -16,7 +16,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImmediate.h"
 #include "platform/ui/UIText.h"
-#include "terrain/PatternBuilder.h"
+#include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/ButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
@@ -154,20 +154,20 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
              "icon_powerup");
 
   RectTransform& sub = Element(scene, "LeftBlockSubPanel_Skin", *s.safe);
-  sub.Anchor({0.0f, 0.5f}, {560.0f, 420.0f}, {kMargin, 0.0f});
+  sub.Anchor({0.0f, 0.5f}, {560.0f, 520.0f}, {kMargin, 0.0f});
   AddImage(sub, "ui_panel", 24.0f);
   s.ui->LeftBlockSubPanel_Skin = &sub.Object();
   s.ui->leftBlock_SubSkin = &MakeBlock(sub, UI_AnimatedBlock::hiddenDir::left, true);
   UIButton& back = MakeButton(scene, "SkinBackButton", sub.GetTransform(), {0.5f, 0.0f},
-                              {0.0f, 120.0f}, 160.0f, "icon_play");
+                              {0.0f, 30.0f}, 150.0f, "icon_play");
   back.onClick.Subscribe([ui = s.ui] { ui->PressSkinReturnButton(); }, s.ui);
   s.ui->skinBackButton = &back.Object();
   RectTransform& currency = Element(scene, "Currency", sub.GetTransform());
-  currency.Anchor({0.5f, 1.0f}, {500.0f, 90.0f}, {0.0f, -80.0f});
+  currency.Anchor({0.5f, 1.0f}, {500.0f, 90.0f}, {0.0f, -40.0f});
   s.ui->skinCurrency = &AddText(currency, "YOU HAVE 0", 64.0f);
   s.ui->skinCurrencySCL = currency.Object().AddComponent<SmoothCounterLogic>();
   RectTransform& ran = Element(scene, "RunDistance", sub.GetTransform());
-  ran.Anchor({0.5f, 1.0f}, {500.0f, 80.0f}, {0.0f, -180.0f});
+  ran.Anchor({0.5f, 1.0f}, {500.0f, 80.0f}, {0.0f, -150.0f});
   s.ui->skinRunDistance = &AddText(ran, "", 52.0f);
 
   RectTransform& right = Element(scene, "RightBlock", *s.safe);
@@ -235,8 +235,13 @@ void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
   bar->mark_best = &BarMarker(scene, "MarkBest", t, "bar_marker_best");
   bar->mark_unlock = &BarMarker(scene, "MarkSkin", t, "bar_marker_skin");
   bar->mark_current = &BarMarker(scene, "MarkCurrent", t, "bar_marker_current");
-  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.0f}, {60.0f, -45.0f}, 48.0f);
-  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.0f}, {-60.0f, -45.0f}, 48.0f);
+  // The end numbers beside the bar's ends, aligned away from it.
+  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.5f}, {-20.0f, 0.0f}, 48.0f);
+  bar->dist_start->Rect()->pivot = {1.0f, 0.5f};
+  bar->dist_start->horizontal = UIHorizontal::Right;
+  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.5f}, {20.0f, 0.0f}, 48.0f);
+  bar->dist_end->Rect()->pivot = {0.0f, 0.5f};
+  bar->dist_end->horizontal = UIHorizontal::Left;
   bar->text_current = &BarText(scene, "Current", *bar->mark_current, {0.5f, 1.0f}, {0.0f, 40.0f});
   bar->dist_current = &BarText(scene, "DistCurrent", t, {0.5f, 0.0f}, {0.0f, -45.0f});
   bar->text_best =
@@ -321,6 +326,7 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
   RectTransform& text = Element(scene, "Text", tap.GetTransform());
   text.Anchor({0.5f, 0.5f}, {1600.0f, 110.0f}, {0.0f, -230.0f});
   AddText(text, "TAP ANYWHERE TO RESUME", 90.0f).color = kSand;
+  play.color = kSand;
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                 150.0f, "icon_pause");
@@ -361,11 +367,12 @@ void BuildHud(Scene& scene, Screens& s) {
   BuildPause(scene, hud.GetTransform(), s);
 }
 
-void AddWorldLabelTemplate(Scene& scene, const char* name, float size, Color color) {
-  scene.AddTemplate(ObjectTemplate(name, [size, color](SceneObject& root) {
+// A label of `width` em.
+void AddWorldLabelTemplate(Scene& scene, const char* name, float size, float width, Color color) {
+  scene.AddTemplate(ObjectTemplate(name, [size, width, color](SceneObject& root) {
     RectTransform* rt = root.AddComponent<RectTransform>();
-    // Wide enough for the hint in most languages; a longer one shrinks to fit.
-    rt->sizeDelta = {size * 9.0f, size * 1.3f};
+    // Wide enough for the text in most languages; a longer one shrinks to fit.
+    rt->sizeDelta = {size * width, size * 1.3f};
     UIText& text = AddText(*rt, "", size);
     text.color = color;
     root.AddComponent<UILogic>();
@@ -379,8 +386,8 @@ void BuildWorldCanvas(Scene& scene, Screens& s) {
   canvas->unitsPerWorld = 100.0f;
   s.ui->worldCanvas = &world.transform;
   // Labels of the start pattern ("3", "2", "1": about a block high) and the tutorial hint.
-  AddWorldLabelTemplate(scene, PatternBuilder::kCountdownTemplate, 110.0f, kPaper);
-  AddWorldLabelTemplate(scene, PatternBuilder::kHintTemplate, 60.0f, kSand);
+  AddWorldLabelTemplate(scene, BlockPattern_Start::kCountdownTemplate, 110.0f, 1.5f, kPaper);
+  AddWorldLabelTemplate(scene, BlockPattern_Start::kHintTemplate, 60.0f, 9.0f, kSand);
 }
 
 void BuildFader(Scene& scene) {

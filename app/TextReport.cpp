@@ -19,7 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIText.h"
-#include "terrain/PatternBuilder.h"
+#include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonLogic.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIDistanceDisplay.h"
@@ -86,8 +86,10 @@ std::vector<Shown> ShownTexts() {
   const auto currency = [](Scene&) {
     return UIManager::Instance() ? UIManager::Instance()->skinCurrency : nullptr;
   };
-  const auto countdown = [](Scene& s) { return Spawned(s, PatternBuilder::kCountdownTemplate); };
-  const auto hint = [](Scene& s) { return Spawned(s, PatternBuilder::kHintTemplate); };
+  const auto countdown = [](Scene& s) {
+    return Spawned(s, BlockPattern_Start::kCountdownTemplate);
+  };
+  const auto hint = [](Scene& s) { return Spawned(s, BlockPattern_Start::kHintTemplate); };
   const auto stat = [](Scene& s) { return Spawned(s, "StatText"); };
   // A long run's distance, as the post-game stretch and the stat rows show it.
   const auto postgame = [](const std::string& t) { return t + ":" + "1,234.5km"; };

@@ -1,18 +1,26 @@
 #include "app/WindowedGame.h"
 
+#include "app/ArtCache.h"
 #include "app/FrameDriver.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/text/TextLayout.h"
 
 namespace quobble {
+namespace {
+
+constexpr const char* kArtCacheFolder = "cache";  // in the data folder
+
+}  // namespace
 
 std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSettings& settings) {
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings);
   if (!window) return nullptr;
   std::unique_ptr<WindowedGame> game(new WindowedGame(scene, std::move(window)));
-  game->art = ArtBaker::Bake(scene.resources);
+  game->art = ArtCache::Load(scene.resources, scene.files.PathOf(kArtCacheFolder));
   game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
+  // The renderer holds the atlas as a texture; the regions are all that is read later.
+  game->art.atlas.ReleasePicture();
   game->FollowDrawableSize();
   return game;
 }

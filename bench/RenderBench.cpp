@@ -4,7 +4,8 @@
 // render scenes shared with the render tests (corridor, runner, sign, flag,
 // markers, label; the run adds a moving camera, a trail and particles);
 // "flicker" is the run with the full-screen pass at work (a smash's channel
-// offsets held); "game-menu" is the game's own menu and "game-start" the game after a tap.
+// offsets held); "game-menu" is the game's own menu, "game-start" the game after a tap and
+// "game-hud" a run with the HUD in place (distance bar, hearts, hold buttons, pause).
 //
 //   render_bench [--frames N] [--png PREFIX]   (writes PREFIX-<scene>.png)
 
@@ -62,6 +63,19 @@ void BuildGame(Scene& scene, bool tap) {
   if (GameManager* director = GameManager::Instance(); director && tap) director->StartGame();
 }
 
+// A run past its start line, once the HUD has slid in (the tutorial skipped).
+void BuildRun(Scene& scene) {
+  BuildGame(scene, false);
+  GameManager* director = GameManager::Instance();
+  if (!director) return;
+  director->currentPlayerSave.playedTutorial = true;
+  director->StartGame();
+  constexpr int kLimit = 60 * 30;  // frames
+  for (int i = 0; i < kLimit && director->CurrentGameState() != GameState::InGame; ++i)
+    scene.Frame(kFrameTime);
+  for (int i = 0; i < 70; ++i) scene.Frame(kFrameTime);
+}
+
 // The channel offsets at the height of a smash's flicker, held for every frame.
 Material FlickerMaterial() {
   Material m("channel_offset");
@@ -85,6 +99,7 @@ std::vector<BenchScene> Scenes(Material& flicker) {
        [](Scene& s) { RenderScenes::Advance(s, kFrameTime); }},
       {"game-menu", [](Scene& s) { BuildGame(s, false); }, {}},
       {"game-start", [](Scene& s) { BuildGame(s, true); }, {}},
+      {"game-hud", [](Scene& s) { BuildRun(s); }, {}},
   };
 }
 

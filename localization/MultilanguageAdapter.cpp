@@ -30,7 +30,8 @@ void MultilanguageAdapter::OnFirstFrame() {
     myText->maxSize = ScaledSize(maxSize, lang.sizeMult);
   }
   if (lang.changeFont) myText->font = lang.overrideFont;
-  if (lang.changeFontStyle) myText->fontStyle = lang.fontStyle;
+  // Pending: a font style on the UI text. The game ships bold faces only and
+  // no language's override changes the style, so lang.fontStyle is not drawn.
 }
 
 }  // namespace quobble

@@ -28,7 +28,7 @@ namespace quobble {
 class TextDataFile {
  public:
   static constexpr std::size_t kMaxFileBytes = 256u << 10;
-  static constexpr int kMaxDepth = 2;  // the object and its lists
+  static constexpr int kMaxDepth = 8;  // the record needs 2: the object and its lists
   static constexpr std::size_t kMaxTextBytes = 2048;
   static constexpr std::size_t kMaxListEntries = 256;
 

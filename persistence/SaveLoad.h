@@ -24,7 +24,9 @@ class SaveLoad {
  public:
   static constexpr const char* kFileName = "save.json";
   static constexpr std::size_t kMaxFileBytes = 1u << 20;  // a real record is a few kB
-  static constexpr int kMaxDepth = 2;                     // the object and its lists
+  // The record needs 2 (the object and its lists); the rest is room for the
+  // members a later version may add, which this one ignores.
+  static constexpr int kMaxDepth = 16;
 
   explicit SaveLoad(const Files& files) : filePath(files.PathOf(kFileName)) {}
   explicit SaveLoad(std::filesystem::path path) : filePath(std::move(path)) {}

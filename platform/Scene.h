@@ -47,7 +47,7 @@
 
 namespace quobble {
 
-class GlyphSource;
+class TextLayout;
 
 // What the scene needs of a physics world: a step that also hands the contacts
 // it found to the components.
@@ -76,10 +76,9 @@ class Scene {
   Input input;          // polled by the platform before each frame
   Screen screen;        // measured by the platform before each frame
   RoutineScheduler routines{*this};
-  // Lays out and measures texts with the game's fonts (TextLayout of
-  // platform/text); set by the application before the scene is built, in
-  // every mode (tests may leave it null: nothing is measured).
-  GlyphSource* textLayout = nullptr;
+  // Lays out and measures texts with the game's fonts; set by the application
+  // before the scene is built (tests may leave it null: nothing is measured).
+  TextLayout* textLayout = nullptr;
   GuiContext gui;  // what OnGui recorded for the coming render (Gui())
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);

@@ -158,6 +158,7 @@ void BlockPattern_Postgame::ExitPostgame() {
     director->Save();
   }
   currentCollected = 0;
+  // The skin panel shows the medals just added.
   if (UIManager* ui = UIManager::Instance()) ui->RefreshSkinPanel();
 }
 

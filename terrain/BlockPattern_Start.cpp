@@ -2,6 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "localization/TextDatabase.h"
+#include "platform/Scene.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
 
@@ -10,9 +11,8 @@ namespace quobble {
 SceneObject* BlockPattern_Start::SpawnLabel(const ObjectTemplate* recipe, Transform* anchor,
                                             Vec3 offset) {
   ObjectPool* pool = ObjectPool::Instance();
-  UIManager* ui = UIManager::Instance();
-  if (!pool || !ui || !ui->worldCanvas || !recipe || !anchor) return nullptr;
-  SceneObject* label = pool->Spawn(recipe, {0.0f, 0.0f, 0.0f}, 0.0f, ui->worldCanvas);
+  if (!pool || !recipe || !anchor) return nullptr;
+  SceneObject* label = pool->Spawn(recipe, {0.0f, 0.0f, 0.0f}, 0.0f, UIManager::WorldCanvas());
   if (!label) return nullptr;
   if (UILogic* follow = label->GetComponent<UILogic>()) {
     follow->AttachedObject = &anchor->Owner();
@@ -24,6 +24,7 @@ SceneObject* BlockPattern_Start::SpawnLabel(const ObjectTemplate* recipe, Transf
 
 void BlockPattern_Start::OnEnable() {
   BlockPattern::OnEnable();
+  if (!textObject) textObject = GetScene().FindTemplate(kCountdownTemplate);
   const TextData& texts = UIManager::CurrentTexts();
   const std::pair<Transform*, const std::string*> counts[] = {
       {position1, &texts.start3}, {position2, &texts.start2}, {position3, &texts.start1}};

@@ -20,8 +20,12 @@ class BlockPattern_Start : public BlockPattern {
   Transform* position2 = nullptr;
   Transform* position3 = nullptr;
   Transform* flag = nullptr;
-  Vec3 textOffset{0.0f, 0.0f, -1.0f};           // of each label from its anchor
-  Vec3 imageOffset{0.0f, 0.0f, -1.0f};          // of the flag image from its anchor
+  Vec3 textOffset{0.0f, 0.0f, -1.0f};   // of each label from its anchor
+  Vec3 imageOffset{0.0f, 0.0f, -1.0f};  // of the flag image from its anchor
+  // Templates of the world-space labels, found by these names when the
+  // pattern is first enabled (the UI adds them after the patterns load).
+  static constexpr const char* kCountdownTemplate = "WorldText";
+  static constexpr const char* kHintTemplate = "WorldHint";
   const ObjectTemplate* textObject = nullptr;   // world-space label
   const ObjectTemplate* imageObject = nullptr;  // world-space image
   std::string flagSprite = "flag_start";

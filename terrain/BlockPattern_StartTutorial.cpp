@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/ObjectPool.h"
+#include "platform/Scene.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
 
@@ -9,6 +10,7 @@ namespace quobble {
 
 void BlockPattern_StartTutorial::OnEnable() {
   BlockPattern_Start::OnEnable();
+  if (!HideObject) HideObject = GetScene().FindTemplate(kHintTemplate);
   instance = SpawnLabel(HideObject, hidePosition, hideOffset);
   if (UILogic* logic = instance ? instance->GetComponent<UILogic>() : nullptr)
     logic->setText(UIManager::CurrentTexts().tutorialHide);

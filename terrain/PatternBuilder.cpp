@@ -86,14 +86,10 @@ void PatternBuilder::AddAnchors(const PatternData& data, SceneObject& root, Bloc
     start->position2 = anchor("position2");
     start->position3 = anchor("position3");
     start->flag = anchor("flag");
-    // The labels' templates belong to the UI; without them the pattern shows none.
-    start->textObject = root.GetScene().FindTemplate(kCountdownTemplate);
     if (start->flag) AddSprite(start->flag->Owner(), start->flagSprite, {1.0f, 1.5f});
   }
-  if (auto* tutorial = dynamic_cast<BlockPattern_StartTutorial*>(&pattern)) {
+  if (auto* tutorial = dynamic_cast<BlockPattern_StartTutorial*>(&pattern))
     tutorial->hidePosition = anchor("hidePosition");
-    tutorial->HideObject = root.GetScene().FindTemplate(kHintTemplate);
-  }
   if (auto* postgame = dynamic_cast<BlockPattern_Postgame*>(&pattern)) {
     postgame->stat1Pos = anchor("stat1Pos");
     postgame->stat2Pos = anchor("stat2Pos");

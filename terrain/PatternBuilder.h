@@ -23,10 +23,6 @@ class Transform;
 
 class PatternBuilder {
  public:
-  // Templates of the world-space labels the start patterns show.
-  static constexpr const char* kCountdownTemplate = "WorldText";
-  static constexpr const char* kHintTemplate = "WorldHint";
-
   static void Build(const PatternData& data, SceneObject& root);
 
  private:

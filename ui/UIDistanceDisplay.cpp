@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "localization/MultilanguageManager.h"
 #include "localization/TextDatabase.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIText.h"
@@ -12,6 +13,11 @@
 namespace quobble {
 
 void UIDistanceDisplay::OnCreate() { mySCL = GetComponent<SmoothCounterLogic>(); }
+
+DistanceTextWriter& UIDistanceDisplay::Writer() {
+  if (!writer) writer.emplace(UIManager::CurrentTexts(), MultilanguageManager::CurrentCulture());
+  return *writer;
+}
 
 void UIDistanceDisplay::OnEnable() {
   TextDatabase::OnLanguageChanged.Subscribe(this, &UIDistanceDisplay::InitText);
@@ -31,6 +37,7 @@ void UIDistanceDisplay::InitText() {
     text_current->SetText(flag_showCurrentText ? texts.distanceDisplay_current : "");
   if (text_best) text_best->SetText(flag_showBestText ? texts.distanceDisplay_best : "");
   if (text_skin) text_skin->SetText(flag_showSkinText ? texts.distanceDisplay_skin : "");
+  writer.emplace(texts, MultilanguageManager::CurrentCulture());
   shownCurrent = -1.0f;
 }
 
@@ -95,7 +102,7 @@ void UIDistanceDisplay::setEnd(float value, bool forceUpdate) {
   Place(mark_best, valueBest);
   Show(mark_unlock, valueSkin > 0.0f && valueSkin <= value_End);
   Place(mark_unlock, valueSkin);
-  if (dist_end) dist_end->SetText(UIManager::GetDistanceText(value, value >= 1000.0f));
+  if (dist_end) dist_end->SetText(Writer().Write(value, value >= 1000.0f));
 }
 
 // The text is written again only when its shown tenth of a metre changes.
@@ -104,7 +111,7 @@ void UIDistanceDisplay::setCurrent(float value) {
   const float tenths = std::floor(valueCurrent * 10.0f);
   if (text_current && tenths != shownCurrent) {
     shownCurrent = tenths;
-    text_current->SetText(UIManager::GetDistanceText(valueCurrent));
+    text_current->SetText(Writer().Write(valueCurrent));
   }
   Place(mark_current, valueCurrent);
 }

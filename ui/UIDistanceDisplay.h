@@ -6,7 +6,10 @@
 // grows by 100 m, eased over 0.5 s, whenever the runner reaches its end.
 // Shares its object with the SmoothCounterLogic that eases the end.
 
+#include <optional>
+
 #include "core/SingleInstance.h"
+#include "ui/DistanceTextWriter.h"
 
 namespace quobble {
 
@@ -65,6 +68,10 @@ class UIDistanceDisplay : public SingleInstance<UIDistanceDisplay> {
   void WriteSkin();
 
   SmoothCounterLogic* mySCL = nullptr;
+  // Write the numbers that change while running (the live one, the bar's
+  // end as it grows); made again when the language changes.
+  DistanceTextWriter& Writer();
+  std::optional<DistanceTextWriter> writer;
   float shownCurrent = -1.0f;  // m, the distance text_current was last written with (0.1 m)
 };
 

@@ -52,10 +52,6 @@ std::string UIManager::GetTimeText(float seconds, const TextData& texts, const C
   return MeasureText::Time(seconds, texts, culture);
 }
 
-}  // namespace quobble
-
-namespace quobble {
-
 void UIManager::SetActive(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
@@ -86,7 +82,9 @@ void UIManager::WriteCurrency(int value) {
                                              CurrentTexts().skin_currentCurrency, {value}));
 }
 
+// From the next frame on: the screens below the manager are created after it.
 Routine UIManager::DelayedInit() {
+  co_await NextFrame{};
   co_await WaitWhile{[] {
     const TextDatabase* texts = TextDatabase::Instance();
     return !texts || !texts->IsLoaded();
@@ -228,9 +226,13 @@ void UIManager::EnterGame() {
   if (rightButton) rightButton->flash(2);
   const PowerupManager* powerups = PowerupManager::Instance();
   if (const Powerup* p = powerups ? powerups->CurrentPowerup() : nullptr) {
+    const auto* dual = dynamic_cast<const DualPowerup*>(p);
+    if (dual)
+      ShowPowerupIcons(dual->P1().GameIcon(), dual->P2().GameIcon());
+    else
+      ShowPowerupIcons(p->GameIcon());
     if (powerupImage) powerupImage->Object().SetActive(true);
-    if (powerupImage2 && dynamic_cast<const DualPowerup*>(p))
-      powerupImage2->Object().SetActive(true);
+    if (powerupImage2 && dual) powerupImage2->Object().SetActive(true);
   }
 }
 

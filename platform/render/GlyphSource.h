@@ -28,8 +28,6 @@ class GlyphSource {
   // that many em.
   virtual float Layout(const std::string& utf8, const std::string& font, float outline,
                        std::vector<GlyphQuad>& out) = 0;
-  // How many characters of the last Layout no font could draw.
-  virtual int MissingGlyphs() const { return 0; }
   virtual const Image& Picture() const = 0;
   // Changes whenever Picture() gains glyphs, so the renderer uploads it again.
   virtual std::uint32_t Version() const = 0;

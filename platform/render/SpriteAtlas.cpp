@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kWhite = "white";
 constexpr int kWhiteSize = 4;  // pixels
 constexpr int kMinSide = 256;
+constexpr int kRowStep = 16;  // pixels: the picture's height is a multiple of this
 constexpr int kMaxSide = 4096;
 
 // Copies the sprite with its edge pixels repeated into the padding, so linear
@@ -24,34 +25,41 @@ void BlitPadded(Image& dst, const Image& src, int x, int y) {
 
 }  // namespace
 
-bool SpriteAtlas::TryPack(const std::vector<std::pair<std::string, const Image*>>& order,
-                          int side) {
-  picture = Image(side, side);
-  regions.clear();
-  int x = 0;
-  int y = 0;
-  int shelf = 0;
+// Shelves of `side` pixels' width: the height the sprites take (rounded up to
+// kRowStep), or 0 when one of them is wider than a shelf. With `place` the
+// picture of that size is filled and the regions set.
+int SpriteAtlas::Shelve(const std::vector<std::pair<std::string, const Image*>>& order, int side,
+                        bool place) {
+  int x = 0, y = 0, shelf = 0;
+  std::vector<std::pair<int, int>> at;  // top left of each sprite, padding included
   for (const auto& [name, image] : order) {
     const int w = image->Width() + 2 * kPadding;
     const int h = image->Height() + 2 * kPadding;
-    if (w > side) return false;
+    if (w > side) return 0;
     if (x + w > side) {
       x = 0;
       y += shelf;
       shelf = 0;
     }
-    if (y + h > side) return false;
-    BlitPadded(picture, *image, x + kPadding, y + kPadding);
-    const float s = float(side);
-    regions[name] = {
-        {float(x + kPadding) / s, float(y + kPadding) / s},
-        {float(x + kPadding + image->Width()) / s, float(y + kPadding + image->Height()) / s},
-        image->Width(),
-        image->Height()};
+    at.emplace_back(x, y);
     x += w;
     shelf = std::max(shelf, h);
   }
-  return true;
+  const int height = (y + shelf + kRowStep - 1) / kRowStep * kRowStep;
+  if (!place) return height;
+  picture = Image(side, height);
+  regions.clear();
+  const float sw = float(side), sh = float(height);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Image& image = *order[i].second;
+    const int px = at[i].first + kPadding, py = at[i].second + kPadding;
+    BlitPadded(picture, image, px, py);
+    regions[order[i].first] = {{float(px) / sw, float(py) / sh},
+                               {float(px + image.Width()) / sw, float(py + image.Height()) / sh},
+                               image.Width(),
+                               image.Height()};
+  }
+  return height;
 }
 
 void SpriteAtlas::Build(const std::map<std::string, Image>& sprites) {
@@ -69,16 +77,37 @@ void SpriteAtlas::Build(const std::map<std::string, Image>& sprites) {
   std::stable_sort(order.begin() + 1, order.end(), [](const auto& a, const auto& b) {
     return a.second->Height() > b.second->Height();
   });
-  for (int side = kMinSide; side <= kMaxSide; side *= 2)
-    if (TryPack(order, side)) break;
-  if (regions.size() < order.size())
+  // The narrowest power-of-two width whose shelves are no taller than it: the
+  // picture is as tall as its sprites need, not square (a third less memory
+  // for the game's art).
+  int side = kMinSide;
+  while (side < kMaxSide && (Shelve(order, side, false) == 0 || Shelve(order, side, false) > side))
+    side *= 2;
+  if (Shelve(order, side, false) > kMaxSide) {
     Log::Error("The sprite atlas is full; some sprites are left out");
+    while (order.size() > 1 && Shelve(order, side, false) > kMaxSide) order.pop_back();
+  }
+  Shelve(order, side, true);
   white = regions[kWhite];
   // Sample the middle of the white patch so filtering never reaches its padding.
-  const float inset = 1.0f / float(std::max(1, picture.Width()));
-  white.uvMin = white.uvMin + Vec2{inset, inset};
-  white.uvMax = white.uvMax - Vec2{inset, inset};
+  const Vec2 inset{1.0f / float(std::max(1, picture.Width())),
+                   1.0f / float(std::max(1, picture.Height()))};
+  white.uvMin = white.uvMin + inset;
+  white.uvMax = white.uvMax - inset;
   regions[kWhite] = white;
+}
+
+bool SpriteAtlas::Restore(Image packed, std::map<std::string, SpriteRegion> packedRegions) {
+  const auto it = packedRegions.find(kWhite);
+  if (it == packedRegions.end() || packed.Empty()) {
+    picture = Image();
+    regions.clear();
+    return false;
+  }
+  white = it->second;
+  picture = std::move(packed);
+  regions = std::move(packedRegions);
+  return true;
 }
 
 const SpriteRegion* SpriteAtlas::Find(const std::string& name) const {

@@ -24,9 +24,9 @@ class SpriteAtlas {
  public:
   static constexpr int kPadding = 2;  // pixels around each sprite, filled with its edge
 
-  // Packs the sprites (shelves, tallest first) into the smallest square power
-  // of two from 256 up that holds them all; sprites that do not fit into the
-  // largest (4096) are left out with a log line.
+  // Packs the sprites (shelves, tallest first) into the narrowest power-of-two
+  // width from 256 up whose shelves are no taller than it, as tall as they
+  // need; sprites that do not fit into 4096×4096 are left out with a log line.
   void Build(const std::map<std::string, Image>& sprites);
 
   const SpriteRegion* Find(const std::string& name) const;
@@ -34,9 +34,15 @@ class SpriteAtlas {
   const SpriteRegion& Get(const std::string& name) const;
   const Image& Picture() const { return picture; }
   std::vector<std::string> Names() const;
+  const std::map<std::string, SpriteRegion>& Regions() const { return regions; }
+  // An atlas packed earlier: its picture and regions (which hold "white").
+  // False, and the atlas left empty, when the regions lack "white".
+  bool Restore(Image packed, std::map<std::string, SpriteRegion> packedRegions);
+  // Frees the picture once the renderer holds its own copy; the regions stay.
+  void ReleasePicture() { picture = Image(); }
 
  private:
-  bool TryPack(const std::vector<std::pair<std::string, const Image*>>& order, int side);
+  int Shelve(const std::vector<std::pair<std::string, const Image*>>& order, int side, bool place);
 
   Image picture;
   std::map<std::string, SpriteRegion> regions;

@@ -103,10 +103,14 @@ void Canvas::RootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
     Canvas* c = object->GetComponent<Canvas>();
     if (c && c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer
+  // (the list is a handful long and sorted again every frame).
+  const auto before = [](const Canvas* a, const Canvas* b) {
     if (a->renderMode != b->renderMode) return a->renderMode == CanvasMode::WorldSpace;
     return a->sortOrder < b->sortOrder;
-  });
+  };
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 void Canvas::LayoutAll(const Scene& scene, const UIScreen& screen, std::vector<Canvas*>& canvases) {

@@ -21,7 +21,7 @@ void UIDrawBuilder::Build(const Scene& scene, const UIScreen& screen, DrawList& 
 }
 
 void UIDrawBuilder::DrawCanvas(const Canvas& canvas, DrawList& out) {
-  UIDrawContext context{out, atlas, glyphs, std::move(masks)};
+  UIDrawContext context{out, atlas, text, std::move(masks)};
   context.masks.clear();
   canvas.Visit([&context](RectTransform& rt) {
     if (const UIMask* mask = rt.GetComponent<UIMask>(); mask && mask->IsActiveAndEnabled())
@@ -39,15 +39,20 @@ void UIDrawBuilder::DrawCanvas(const Canvas& canvas, DrawList& out) {
 
 void UIDrawBuilder::DrawImmediate(const Scene& scene, DrawList& out) {
   UIImmediate* immediate = scene.FindFirst<UIImmediate>();
-  if (!immediate || !glyphs) return;
+  if (!immediate || !text) return;
   out.Use(kGlyphTexture);
   for (std::size_t i = 0; i < immediate->Count(); ++i) {
     const UIImmediate::Label& l = immediate->Labels()[i];
-    immediateQuads.clear();
-    glyphs->Layout(l.text, std::string(), 0.0f, immediateQuads);
+    TextStyle style;
+    style.pixelSize = l.size;
+    style.alignment = TextAlignment::Left;
+    text->Layout(l.text, style, immediateText);
     const Rgba8 c = Image::ToRgba8(l.color);
-    for (const GlyphQuad& g : immediateQuads) {
-      const Vec2 lo = l.position + g.min * l.size, hi = l.position + g.max * l.size;
+    // The first line's baseline at the label's position.
+    const float ascent = immediateText.lines.empty() ? 0.0f : -immediateText.lines[0].baseline;
+    const Vec2 origin = l.position + Vec2{0.0f, ascent};
+    for (const LaidOutGlyph& g : immediateText.glyphs) {
+      const Vec2 lo = origin + g.min, hi = origin + g.max;
       const DrawVertex quad[4] = {{lo, {g.uvMin.x, g.uvMax.y}, c},
                                   {{hi.x, lo.y}, g.uvMax, c},
                                   {hi, {g.uvMax.x, g.uvMin.y}, c},

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/GlyphSource.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/UIScreen.h"
 
 namespace quobble {
@@ -19,8 +19,8 @@ class Canvas;
 
 class UIDrawBuilder {
  public:
-  UIDrawBuilder(const SpriteAtlas& spriteAtlas, GlyphSource* glyphSource)
-      : atlas(spriteAtlas), glyphs(glyphSource) {}
+  UIDrawBuilder(const SpriteAtlas& spriteAtlas, TextLayout* textLayout)
+      : atlas(spriteAtlas), text(textLayout) {}
 
   void Build(const Scene& scene, const UIScreen& screen, DrawList& out);
 
@@ -29,10 +29,10 @@ class UIDrawBuilder {
   void DrawImmediate(const Scene& scene, DrawList& out);
 
   const SpriteAtlas& atlas;
-  GlyphSource* glyphs;
-  std::vector<Canvas*> canvases;          // reused every frame
-  std::vector<UIRect> masks;              // reused every frame
-  std::vector<GlyphQuad> immediateQuads;  // reused every frame
+  TextLayout* text;
+  std::vector<Canvas*> canvases;  // reused every frame
+  std::vector<UIRect> masks;      // reused every frame
+  LaidOutText immediateText;      // reused every frame
 };
 
 }  // namespace quobble

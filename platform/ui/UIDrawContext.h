@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/GlyphSource.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/UIRect.h"
 
 namespace quobble {
@@ -16,7 +16,7 @@ class RectTransform;
 struct UIDrawContext {
   DrawList& out;
   const SpriteAtlas& atlas;
-  GlyphSource* glyphs;        // none: texts are not drawn
+  TextLayout* text;           // none: texts are not drawn
   std::vector<UIRect> masks;  // screen pixels, of the canvas being drawn
 
   // Appends a quad (corners counter-clockwise from bottom left) of `texture`;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
@@ -28,11 +30,19 @@ nlohmann::json Entry(const std::string& path, const char* kind, const UIRect& r,
           {"alpha", Clamp01(alpha)}};
 }
 
+// The font a text asks for, or the one an empty name stands for.
+std::string FontName(TextLayout* layout, const std::string& font) {
+  if (!font.empty() || !layout) return font;
+  const FontFace* face = layout->Fonts().Default();
+  return face ? face->Name() : std::string();
+}
+
 }  // namespace
 
 nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
   std::vector<Canvas*> canvases;
   Canvas::LayoutAll(scene, screen, canvases);
+  TextLayout* layout = dynamic_cast<TextLayout*>(scene.textLayout);
   nlohmann::json elements = nlohmann::json::array();
   const UIRect full = screen.Full();
   for (const Canvas* canvas : canvases)
@@ -45,9 +55,9 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
           if (const auto* t = dynamic_cast<const UIText*>(g)) {
             if (t->Text().empty()) continue;
             // Headless runs draw nothing: the dump lays the text out itself.
-            if (scene.textLayout) t->EnsureLayout(*scene.textLayout, rt.rect.Size().x);
+            if (layout) t->EnsureLayout(*layout, rt.rect.Size());
             e["text"] = t->Text();
-            e["font"] = t->font;
+            e["font"] = FontName(layout, t->font);
             e["missing_glyphs"] = t->MissingGlyphs();
           }
           elements.push_back(std::move(e));

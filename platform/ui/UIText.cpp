@@ -10,10 +10,7 @@
 namespace quobble {
 namespace {
 
-// Capitals sit centred on the middle of a line when its baseline lies this far
-// below it (em).
-constexpr float kBaselineDrop = 0.36f;
-constexpr float kLineHeight = 1.2f;  // em
+constexpr int kFitSteps = 4;  // layouts autoSize tries at most
 
 std::uint64_t Bits(float f) {
   std::uint32_t u = 0;
@@ -26,6 +23,12 @@ Rgba8 Tint(Color c, float alpha) {
   return Image::ToRgba8(c);
 }
 
+TextAlignment AlignmentOf(UIHorizontal h) {
+  return h == UIHorizontal::Left    ? TextAlignment::Left
+         : h == UIHorizontal::Right ? TextAlignment::Right
+                                    : TextAlignment::Center;
+}
+
 }  // namespace
 
 void UIText::SetText(const std::string& value) {
@@ -34,41 +37,64 @@ void UIText::SetText(const std::string& value) {
   ++revision;
 }
 
-// The key changes with the string, the sizes, the outline and the rectangle's width.
-void UIText::EnsureLayout(GlyphSource& glyphs, float rectWidth) const {
-  const std::uint64_t key = (revision * 1000003u) ^ (Bits(fontSize) << 1) ^
-                            (Bits(rectWidth) << 17) ^ (Bits(minSize) << 29) ^ (Bits(maxSize) << 7) ^
-                            (Bits(outlineWidth) << 23) ^ (autoSize ? 0x9e37u : 0u);
+TextStyle UIText::Style(float size, Vec2 box, float outline) const {
+  TextStyle style;
+  style.font = font;
+  style.pixelSize = size;
+  style.maxWidth = wrap ? box.x : 0.0f;
+  style.alignment = AlignmentOf(horizontal);
+  style.outline = outline;
+  return style;
+}
+
+std::uint64_t UIText::LayoutKey(Vec2 size) const {
+  std::uint64_t key = revision * 0x9e3779b97f4a7c15ull;
+  for (float f : {fontSize, minSize, maxSize, outlineWidth, size.x, size.y})
+    key = (key ^ Bits(f)) * 0x100000001b3ull;
+  return key ^ (autoSize ? 1u : 0u) ^ (wrap ? 2u : 0u) ^ (std::uint64_t(horizontal) << 2);
+}
+
+// autoSize starts at maxSize and shrinks by the overflow, a few times at most,
+// as a wrapped text's lines change with its size.
+void UIText::EnsureLayout(TextLayout& layout, Vec2 size) const {
+  const std::uint64_t key = LayoutKey(size) ^ std::uint64_t(font.size()) << 40;
   if (key == layoutKey) return;
   layoutKey = key;
-  glyphQuads.clear();
-  outlineQuads.clear();
-  advance = glyphs.Layout(text, font, 0.0f, glyphQuads);
-  missingGlyphs = glyphs.MissingGlyphs();
+  drawnSize = autoSize ? maxSize : fontSize;
+  for (int step = 0; step < kFitSteps; ++step) {
+    layout.Layout(text, Style(drawnSize, size, 0.0f), laidOut);
+    if (!autoSize || drawnSize <= minSize) break;
+    const float fitX = wrap || laidOut.width <= 0.0f ? 1.0f : size.x / laidOut.width;
+    const float fitY = laidOut.height <= 0.0f ? 1.0f : size.y / laidOut.height;
+    const float fit = std::min(fitX, fitY);
+    if (fit >= 1.0f) break;
+    drawnSize = std::max(minSize, drawnSize * fit * 0.98f);
+  }
   const float outline = std::clamp(outlineWidth, 0.0f, 0.2f);
-  if (outline > 0.0f) glyphs.Layout(text, font, outline, outlineQuads);
-  drawnSize = fontSize;
-  if (autoSize && advance > 0.0f)
-    drawnSize = std::clamp(rectWidth / (advance + 2.0f * outline), minSize, maxSize);
+  if (outline > 0.0f)
+    layout.Layout(text, Style(drawnSize, size, outline), outlineOut);
+  else
+    outlineOut.glyphs.clear();
 }
 
 void UIText::Emit(UIDrawContext& context) const {
   const RectTransform* rt = Rect();
-  if (!rt || !context.glyphs || text.empty()) return;
-  EnsureLayout(*context.glyphs, rt->rect.Size().x);
-  const float size = autoSize ? std::min(drawnSize, rt->rect.Size().y / kLineHeight) : drawnSize;
+  if (!rt || !context.text || text.empty()) return;
   const UIRect& r = rt->rect;
-  const float width = advance * size;
-  const float x = horizontal == UIHorizontal::Left    ? r.min.x
-                  : horizontal == UIHorizontal::Right ? r.max.x - width
-                                                      : r.Center().x - width * 0.5f;
-  const float y = vertical == UIVertical::Top      ? r.max.y - size * (1.0f - kBaselineDrop + 0.14f)
-                  : vertical == UIVertical::Bottom ? r.min.y + size * 0.24f
-                                                   : r.Center().y - size * kBaselineDrop;
-  auto emit = [&](const std::vector<GlyphQuad>& quads, Rgba8 c) {
-    for (const GlyphQuad& g : quads) {
-      const Vec2 lo = Vec2{x, y} + g.min * size;
-      const Vec2 hi = Vec2{x, y} + g.max * size;
+  EnsureLayout(*context.text, r.Size());
+  // The block's top left: lines were aligned in the rectangle's width when
+  // wrapped, in the block's own width otherwise.
+  const float w = wrap ? r.Size().x : laidOut.width;
+  const float left = horizontal == UIHorizontal::Left    ? r.min.x
+                     : horizontal == UIHorizontal::Right ? r.max.x - w
+                                                         : r.Center().x - w * 0.5f;
+  const float top = vertical == UIVertical::Top      ? r.max.y
+                    : vertical == UIVertical::Bottom ? r.min.y + laidOut.height
+                                                     : r.Center().y + laidOut.height * 0.5f;
+  const Vec2 origin{left, top};
+  auto emit = [&](const LaidOutText& laid, Rgba8 c) {
+    for (const LaidOutGlyph& g : laid.glyphs) {
+      const Vec2 lo = origin + g.min, hi = origin + g.max;
       const DrawVertex quad[4] = {{rt->toScreen.Apply(lo), {g.uvMin.x, g.uvMax.y}, c},
                                   {rt->toScreen.Apply({hi.x, lo.y}), g.uvMax, c},
                                   {rt->toScreen.Apply(hi), {g.uvMax.x, g.uvMin.y}, c},
@@ -77,8 +103,8 @@ void UIText::Emit(UIDrawContext& context) const {
     }
   };
   // The outline's alpha follows the text's, so a fading text fades whole.
-  if (!outlineQuads.empty()) emit(outlineQuads, Tint(outlineColor, outlineColor.a * color.a));
-  emit(glyphQuads, Tint(color, color.a));
+  emit(outlineOut, Tint(outlineColor, outlineColor.a * color.a));
+  emit(laidOut, Tint(color, color.a));
 }
 
 }  // namespace quobble

@@ -18,14 +18,27 @@ TEST(Options, ParsesHeadlessRun) {
 
 TEST(Options, RejectsMalformedArguments) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},      {"--frames"},      {"--frames", "ten"}, {"--frames", "-3"},
-      {"--seed", "1x"}, {"--size", "100"}, {"--size", "0x0"},   {"--data-dir", ""},
+      {"--bogus"},         {"--frames"},
+      {"--frames", "ten"}, {"--frames", "-3"},
+      {"--seed", "1x"},    {"--size", "100"},
+      {"--size", "0x0"},   {"--data-dir", ""},
+      {"--dump-ui", ""},   {"--autoplay", "--input-script", "moves.txt"},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);
     EXPECT_FALSE(r.options) << args[0];
     EXPECT_FALSE(r.error.empty());
   }
+}
+
+TEST(Options, TheTestHooksAreOptionsAndListedInTheHelp) {
+  const auto r = ParseOptions({"--dump-ui", "ui.json", "--input-script", "moves.txt"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->dumpUi, "ui.json");
+  EXPECT_EQ(r.options->inputScript, "moves.txt");
+  const std::string help = UsageText();
+  EXPECT_NE(help.find("--dump-ui"), std::string::npos);
+  EXPECT_NE(help.find("--input-script"), std::string::npos);
 }
 
 }  // namespace

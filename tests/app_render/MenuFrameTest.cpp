@@ -10,6 +10,7 @@
 #include "app/SceneAssembly.h"
 #include "app/WindowedGame.h"
 #include "platform/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "terrain/Block.h"
 #include "tests/scenarios/TestGame.h"
 
@@ -32,6 +33,10 @@ class MenuFrameTest : public ::testing::Test {
     BuildTestGame(scene, options, summary, "menu_frame");
     game = WindowedGame::Open(scene, {"menu test", kWidth, kHeight, true, false});
     ASSERT_NE(game, nullptr) << "no offscreen ES 3.0 context";
+    // The world alone: the screens over it are checked by their own tests.
+    for (const auto& object : scene.Objects())
+      if (object->GetComponent<Canvas>() && object->transform.Parent() == nullptr)
+        object->SetActive(false);
     for (int i = 0; i < 59; ++i) game->Step(1.0f / 60.0f);
     // The picture of the world alone: the menu's panels would cover blocks.
     for (const auto& object : scene.Objects())

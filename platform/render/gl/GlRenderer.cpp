@@ -2,13 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Material.h"
+#include "platform/text/TextLayout.h"
 
 namespace quobble {
 namespace {
@@ -19,13 +22,14 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec4 uView;      // xy: world to clip scale, zw: minus the view centre
 uniform vec2 uRotation;  // cos and sin of minus the camera's rotation
+uniform vec2 uUvScale;   // the glyph texture holds only the top rows of its picture
 out highp vec2 vUv;
 out lowp vec4 vColor;
 void main() {
   vec2 p = aPosition + uView.zw;
   p = vec2(p.x * uRotation.x - p.y * uRotation.y, p.x * uRotation.y + p.y * uRotation.x);
   gl_Position = vec4(p * uView.xy, 0.0, 1.0);
-  vUv = aUv;
+  vUv = aUv * uUvScale;
   vColor = aColor;
 })";
 
@@ -86,25 +90,43 @@ GLuint Link(const char* vertex, const char* fragment) {
 // Rows go up top first, so v = 0 is the picture's top (the atlas convention);
 // with flip the bottom row goes first and v grows upwards (materials, whose
 // uv are world coordinates with y up).
-GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  std::vector<Rgba8> rows = image.Pixels();
-  if (flip)
-    for (int y = 0; y < image.Height(); ++y)
-      for (int x = 0; x < image.Width(); ++x)
-        rows[std::size_t(y) * std::size_t(image.Width()) + std::size_t(x)] =
-            image.At(x, image.Height() - 1 - y);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, rows.data());
+// Linear filtering; repeating or clamped at the edges. On the bound texture.
+void SetSampling(bool repeat) {
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  // Only a flipped picture needs a copy; the atlases are uploaded as they are.
+  std::vector<Rgba8> rows;
+  if (flip) {
+    rows.resize(image.Pixels().size());
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x)
+        rows[std::size_t(y) * std::size_t(image.Width()) + std::size_t(x)] =
+            image.At(x, image.Height() - 1 - y);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, flip ? rows.data() : image.Pixels().data());
+  SetSampling(repeat);
   return texture;
 }
+
+// Rows from the top down to the last one with any coverage.
+int UsedRows(const Image& picture) {
+  for (int y = picture.Height() - 1; y >= 0; --y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (picture.At(x, y).a != 0) return y + 1;
+  return 1;
+}
+
+constexpr int kMinGlyphRows = 128;  // rows of the first glyph texture
 
 }  // namespace
 
@@ -112,10 +134,11 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
     : art(artSet),
       glyphs(glyphSource),
       builder(artSet, glyphSource),
-      uiBuilder(artSet.atlas, glyphSource) {
+      uiBuilder(artSet.atlas, dynamic_cast<TextLayout*>(glyphSource)) {
   spriteProgram = Link(kSpriteVertex, kSpriteFragment);
   viewUniform = glGetUniformLocation(spriteProgram, "uView");
   rotationUniform = glGetUniformLocation(spriteProgram, "uRotation");
+  uvScaleUniform = glGetUniformLocation(spriteProgram, "uUvScale");
   textureUniform = glGetUniformLocation(spriteProgram, "uTexture");
   CompilePassShaders();
   glGenVertexArrays(1, &vao);
@@ -180,8 +203,27 @@ void GlRenderer::UploadGlyphs() {
   if (!glyphs || (glyphsUploaded && glyphs->Version() == glyphVersion)) return;
   const Image& picture = glyphs->Picture();
   if (picture.Empty()) return;
-  if (glyphTexture) glDeleteTextures(1, &glyphTexture);
-  glyphTexture = MakeTexture(picture, false, false);
+  // The picture fills from the top and is mostly empty: the texture holds its
+  // rows down to the last glyph (a power of two of them), refilled in place
+  // while they fit and made taller when they do not.
+  const int rows = UsedRows(picture);
+  if (glyphTexture && glyphWidth == picture.Width() && rows <= glyphHeight) {
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.Pixels().data());
+  } else {
+    if (glyphTexture) glDeleteTextures(1, &glyphTexture);
+    int height = kMinGlyphRows;
+    while (height < rows) height *= 2;
+    height = std::min(height, picture.Height());
+    glGenTextures(1, &glyphTexture);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Pixels().data());
+    SetSampling(false);
+    glyphWidth = picture.Width();
+    glyphHeight = height;
+  }
   glyphVersion = glyphs->Version();
   glyphsUploaded = true;
 }
@@ -248,6 +290,9 @@ void GlRenderer::DrawBatches(const DrawPass& pass) {
     else
       glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
+    const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
+    glUniform2f(uvScaleUniform, 1.0f,
+                glyph ? float(glyphs->Picture().Height()) / float(glyphHeight) : 1.0f);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls;
@@ -316,12 +361,15 @@ bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& ma
 void GlRenderer::Render(const Scene& scene, int width, int height) {
   drawCalls = 0;
   if (width <= 0 || height <= 0) return;
-  ResizeTarget(width, height);
+  frameWidth = width;
+  frameHeight = height;
   const Camera* camera = Camera::Main(scene);
   const Material* material = camera ? camera->fullScreenMaterial : nullptr;
   const PassShader* shader = FindPassShader(material);
   const bool changes = shader && PassChangesPicture(*shader, *material);
   const bool runPass = alwaysRunPass || changes;
+  // The offscreen target exists only once a pass has needed it.
+  if (runPass) ResizeTarget(width, height);
   const bool any = BuildFrame(scene, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, runPass ? targetFbo : 0);
   glViewport(0, 0, width, height);
@@ -341,18 +389,18 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
 
 Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }
 
-Image GlRenderer::ReadScenePixels() { return ReadFramebuffer(targetFbo); }
+Image GlRenderer::ReadScenePixels() { return targetFbo ? ReadFramebuffer(targetFbo) : Image(); }
 
+// Read bottom row first, then turned upside down in place.
 Image GlRenderer::ReadFramebuffer(unsigned fbo) {
-  if (targetWidth <= 0 || targetHeight <= 0) return {};
-  Image bottomUp(targetWidth, targetHeight);
+  if (frameWidth <= 0 || frameHeight <= 0) return {};
+  Image image(frameWidth, frameHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, targetWidth, targetHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-               bottomUp.Pixels().data());
-  Image image(targetWidth, targetHeight);
-  for (int y = 0; y < targetHeight; ++y)
-    for (int x = 0; x < targetWidth; ++x) image.At(x, y) = bottomUp.At(x, targetHeight - 1 - y);
+  glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+  for (int y = 0; y < frameHeight / 2; ++y)
+    for (int x = 0; x < frameWidth; ++x)
+      std::swap(image.At(x, y), image.At(x, frameHeight - 1 - y));
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return image;
 }

@@ -4,7 +4,8 @@
 //   upload of the DrawList's vertices, then per pass its view and one
 //   glDrawElements per batch, over the camera's background colour;
 // - textures: the sprite atlas, the material textures (repeating), the glyph
-//   picture (uploaded again when it grows);
+//   picture's used top rows (refilled when it gains glyphs, taller when they
+//   pass the texture's rows);
 // - the full-screen pass: the world and the world-space UI drawn into an
 //   offscreen colour target, then copied to the current framebuffer through
 //   the shader that the
@@ -88,7 +89,7 @@ class GlRenderer : public Renderer {
   UIDrawBuilder uiBuilder;  // the canvases, into the screen-space UI and overlay passes
   DrawList frame;
   unsigned spriteProgram = 0;
-  int viewUniform = -1, rotationUniform = -1, textureUniform = -1;
+  int viewUniform = -1, rotationUniform = -1, textureUniform = -1, uvScaleUniform = -1;
   std::map<std::string, PassShader> passShaders;  // by shader name
   PassShader copyShader;                          // the pass without a (known) material
   std::set<std::string> unknownShaders;           // named by a material, reported once
@@ -96,7 +97,9 @@ class GlRenderer : public Renderer {
   unsigned atlasTexture = 0, glyphTexture = 0;
   std::vector<unsigned> materialTextures;  // in the builder's material order
   unsigned targetFbo = 0, targetTexture = 0;
-  int targetWidth = 0, targetHeight = 0;
+  int targetWidth = 0, targetHeight = 0;  // created for the first full-screen pass
+  int frameWidth = 0, frameHeight = 0;    // pixels of the last Render
+  int glyphWidth = 0, glyphHeight = 0;    // of the glyph texture: its picture's top rows
   std::uint32_t glyphVersion = 0;
   bool glyphsUploaded = false;
   int drawCalls = 0;

@@ -26,4 +26,21 @@ bool PngFile::Write(const Image& image, const std::filesystem::path& path) {
   return ok != 0;
 }
 
+std::optional<Image> PngFile::Read(const std::filesystem::path& path) {
+  png_image in{};
+  in.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&in, path.string().c_str())) {
+    Log::Error("Could not read " + path.string() + ": " + in.message);
+    png_image_free(&in);
+    return std::nullopt;
+  }
+  in.format = PNG_FORMAT_RGBA;
+  Image image(int(in.width), int(in.height));
+  const int ok = png_image_finish_read(&in, nullptr, image.Pixels().data(), 0, nullptr);
+  if (!ok) Log::Error("Could not read " + path.string() + ": " + in.message);
+  png_image_free(&in);
+  if (!ok) return std::nullopt;
+  return image;
+}
+
 }  // namespace quobble

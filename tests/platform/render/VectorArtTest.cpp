@@ -119,14 +119,15 @@ TEST(SpriteAtlasTest, PacksSpritesApartAndFallsBackToWhite) {
   }
   SpriteAtlas atlas;
   atlas.Build(sprites);
-  const float side = float(atlas.Picture().Width());
+  const float width = float(atlas.Picture().Width());
+  const float height = float(atlas.Picture().Height());
   for (const auto& [name, image] : sprites) {
     const SpriteRegion* r = atlas.Find(name);
     ASSERT_NE(r, nullptr) << name;
     EXPECT_EQ(r->pixelWidth, image.Width());
     // Every pixel of the region is the sprite's own: nothing overlaps.
-    const int x0 = int(r->uvMin.x * side);
-    const int y0 = int(r->uvMin.y * side);
+    const int x0 = int(r->uvMin.x * width + 0.5f);
+    const int y0 = int(r->uvMin.y * height + 0.5f);
     for (int y = 0; y < image.Height(); ++y)
       for (int x = 0; x < image.Width(); ++x)
         ASSERT_EQ(atlas.Picture().At(x0 + x, y0 + y), image.At(x, y)) << name;

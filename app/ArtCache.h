@@ -1,0 +1,26 @@
+#pragma once
+// The baked sprite atlas, kept between runs: rasterising every vector
+// picture is most of a start-up, so the packed atlas is stored in a cache
+// folder (a PNG and its regions as JSON) under a key made from the art files'
+// names and contents. A start with unchanged art loads it; changed art, or a
+// cache that cannot be read, bakes again (with a log line for a damaged
+// cache) and stores the new atlas in place of the old one.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/Resources.h"
+#include "platform/render/ArtBaker.h"
+
+namespace quobble {
+
+class ArtCache {
+ public:
+  // Every picture of the content folder, the atlas from `folder` when it holds
+  // one baked from the same art.
+  static ArtSet Load(const Resources& content, const std::filesystem::path& folder);
+  // Changes with any art file's name or contents, and with the packing.
+  static std::uint64_t Key(const Resources& content);
+};
+
+}  // namespace quobble

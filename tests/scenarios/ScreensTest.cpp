@@ -155,7 +155,8 @@ TEST_F(ScreensTest, TheWholeLoopOfScreens) {
   Director().InstantKill = true;
   Director().currentPlayerSave.playedTutorial = true;
   Frames(90);
-  EXPECT_EQ(Count("LeftBlock/SkinButton"), 3);  // its face, the button and its icon
+  // Its face, the button, the preview and the count of owned skins.
+  EXPECT_EQ(Count("LeftBlock/SkinButton"), 4);
   ASSERT_TRUE(StartRunInGame());
   Frames(70);
   EXPECT_FALSE(Shows("QUOBBLE"));

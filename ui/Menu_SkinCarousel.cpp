@@ -44,14 +44,12 @@ float Menu_SkinCarousel::Columns() const {
   return std::ceil(float(buttons.size()) / float(std::max(rows, 1)));
 }
 
-// Cells share the container's height; their width keeps a 4:3 button.
+// Cells share the container's height; their width keeps a 4:3 card, so a
+// container narrower than the rows scrolls.
 float Menu_SkinCarousel::CellWidth() const {
   const RectTransform* viewport = GetComponent<RectTransform>();
   const float height = viewport ? viewport->rect.Size().y : 0.0f;
-  const float cellHeight = height / float(std::max(rows, 1));
-  const float width = viewport ? viewport->rect.Size().x : 0.0f;
-  // As wide as 4:3 allows, and no wider than the container shared by all columns.
-  return std::min(cellHeight * 4.0f / 3.0f, Columns() > 0.0f ? width / Columns() : width);
+  return height / float(std::max(rows, 1)) * 4.0f / 3.0f;
 }
 
 float Menu_SkinCarousel::MaxScroll() const {

@@ -73,6 +73,50 @@ TEST_F(MenuScenarioTest, TheOpenSkinPanelShowsOneCardPerSkin) {
   EXPECT_EQ(SkinManager::Instance()->TotalSkinCount(), 27);
 }
 
+// A panel narrower than its cards scrolls: by the wheel, the arrows and a
+// drag, which then selects nothing when it is let go over a card.
+TEST_F(MenuScenarioTest, ANarrowSkinPanelScrollsByWheelArrowsAndDrag) {
+  BuildReady();
+  UIManager& ui = *UIManager::Instance();
+  ui.SkinBlock->GetComponent<RectTransform>()->sizeDelta = {900.0f, 600.0f};
+  ui.PressSkinButton();
+  Frames(90);
+  Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
+  const float max = carousel.MaxScroll();
+  ASSERT_GT(max, 0.0f);
+  Input& input = scene->input;
+  input.wheel = -3.0f;  // three notches towards the end
+  Frames(1);
+  input.wheel = 0.0f;
+  EXPECT_NEAR(carousel.Scroll(), std::min(max, 3.0f * carousel.wheelStep), 0.01f);
+  input.SetKey(Key::Left, true);
+  Frames(1);
+  input.SetKey(Key::Left, false);
+  Frames(1);
+  EXPECT_LT(carousel.Scroll(), std::min(max, 3.0f * carousel.wheelStep));
+  carousel.SetScroll(0.0f);
+  // A drag to the left from the middle of the strip.
+  const RectTransform& viewport = *carousel.GetComponent<RectTransform>();
+  const UIRect bounds = viewport.ScreenBounds();
+  Vec2 at{(bounds.min.x + bounds.max.x) * 0.5f, (bounds.min.y + bounds.max.y) * 0.5f};
+  const std::string selectedBefore = Director().currentPlayerSave.selectedSkin;
+  for (int i = 0; i < 10; ++i) {
+    input.SetPointers({{0, at, true}});
+    Frames(1);
+    at.x -= 20.0f;
+  }
+  input.ClearPointers();
+  Frames(1);
+  EXPECT_GT(carousel.Scroll(), 0.0f);
+  EXPECT_EQ(Director().currentPlayerSave.selectedSkin, selectedBefore);
+  // The fling carries it on after the release, and it stays within its ends.
+  const float released = carousel.Scroll();
+  Frames(10);
+  EXPECT_GE(carousel.Scroll(), released);
+  Frames(300);
+  EXPECT_LE(carousel.Scroll(), max);
+}
+
 // The first press highlights an affordable medal skin, the second buys and
 // selects it; a skin the medals do not reach is neither highlighted nor bought.
 TEST_F(MenuScenarioTest, AMedalSkinIsBoughtByTwoPressesOnlyWithEnoughMedals) {

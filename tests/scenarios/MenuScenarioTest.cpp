@@ -21,6 +21,7 @@
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIManager.h"
+#include "ui/UI_SkinUnlockIngame.h"
 
 namespace quobble {
 namespace {
@@ -220,6 +221,34 @@ TEST_F(MenuScenarioTest, EverySmashLeavesAnExclamationThatFadesAway) {
   EXPECT_LT(text.GetTransform().Position().y, Director().MainRunner()->transform.Position().y);
   // 0.05 s in, 0.35 s held, 0.1 s out: gone well within a second.
   EXPECT_TRUE(RunUntil([&] { return shown() == nullptr; }, 60));
+}
+
+// The badge over the runner names the next distance skin in plain digits
+// and leaves after its two seconds; with none left to earn there is none.
+TEST_F(MenuScenarioTest, TheNextSkinBadgeShowsTheNextDistanceForTwoSeconds) {
+  BuildReady();
+  ASSERT_TRUE(RunUntil([&] { return Director().MainRunner() != nullptr; }, 120));
+  const auto badge = [&]() -> UI_SkinUnlockIngame* {
+    for (const auto& object : scene->Objects())
+      if (object->ActiveInHierarchy())
+        if (auto* b = object->GetComponent<UI_SkinUnlockIngame>()) return b;
+    return nullptr;
+  };
+  PlayerSave& record = Director().currentPlayerSave;
+  record.stat_dist_totalIngame = 600.0f;
+  const std::string id = SkinManager::Instance()->GetNextUnlockID(600.0f);
+  const SkinData& next = *SkinManager::Instance()->GetSkinData(id);
+  UIManager::Instance()->SpawnNextSkinUnlock();
+  ASSERT_NE(badge(), nullptr);
+  EXPECT_EQ(badge()->text_text->Text(), std::to_string(next.requirement) + "m");
+  EXPECT_EQ(badge()->skinImage->sprite, next.SpriteID());
+  Frames(60);
+  EXPECT_NE(badge(), nullptr);
+  Frames(70);
+  EXPECT_EQ(badge(), nullptr);
+  record.stat_dist_totalIngame = 1.0e7f;  // every distance skin reached
+  UIManager::Instance()->SpawnNextSkinUnlock();
+  EXPECT_EQ(badge(), nullptr);
 }
 
 TEST_F(MenuScenarioTest, ThePowerupButtonRollsOnEveryPress) {

@@ -2,9 +2,14 @@
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "platform/anim/BoneFollower.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonDataAsset.h"
+#include "platform/anim/SkeletonGhost.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsHost.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "runner/RunnerAnimationLogic.h"
 #include "runner/RunnerDeathAnimationLogic.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "runner/RunnerSpaceLogic.h"
@@ -14,11 +19,129 @@
 namespace quobble {
 namespace {
 
+using SkeletonPtr = std::shared_ptr<const SkeletonData>;
+
+constexpr const char* kRunnerSkeletonPath = "Skeletons/runner.json";
+constexpr int kRunnerSortingOrder = 10;
+constexpr float kRevive = 1.2f;  // s, scaled: the revive animation at 2/3 speed
+constexpr float kSwap = 0.6f;    // s, scaled: the skin change at 2/3 speed
+
+// Run loops by surface and speed class; the fast loops stride a little longer
+// than the playback speed alone would make them.
+std::vector<LoopAnimation> AuthoredLoops() {
+  const std::pair<SurfaceType, const char*> surfaces[] = {{SurfaceType::flat, "flat"},
+                                                          {SurfaceType::halfUp, "halfUp"},
+                                                          {SurfaceType::fullUp, "fullUp"},
+                                                          {SurfaceType::halfDown, "halfDown"},
+                                                          {SurfaceType::fullDown, "fullDown"}};
+  const std::tuple<SpeedType, const char*, float> speeds[] = {{SpeedType::slow, "slow", 1.0f},
+                                                              {SpeedType::normal, "normal", 1.0f},
+                                                              {SpeedType::fast, "fast", 0.85f}};
+  std::vector<LoopAnimation> loops;
+  for (const auto& [surface, surfaceName] : surfaces)
+    for (const auto& [speed, speedName, multiplier] : speeds)
+      loops.push_back(
+          {surface, speed, std::string("run_") + surfaceName + "_" + speedName, multiplier});
+  return loops;
+}
+
+// One animation per seam that changes the ground; a surface that simply goes
+// on (flat to flat, a slope into the same slope) keeps its run loop.
+std::vector<TransitionAnimation> AuthoredTransitions() {
+  std::vector<TransitionAnimation> seams;
+  for (int t = 0; t < kTransitionTypeCount; ++t) {
+    const std::string name = TransitionTypeName(transitionType(t));
+    const bool continues =
+        name == "flat_flat" || name.substr(0, name.find('_')) == name.substr(name.find('_') + 1);
+    if (!continues) seams.push_back({transitionType(t), "seam_" + name, false});
+  }
+  return seams;
+}
+
+// Every smash pose of the skeleton: "pose_<surface>_<height>_<width>_<label>".
+std::vector<PoseAnimation> AuthoredPoses(const SkeletonData& data) {
+  std::vector<PoseAnimation> poses;
+  for (const Animation& a : data.animations) {
+    if (a.name.rfind("pose_", 0) != 0) continue;
+    for (int s = 0; s < 5; ++s)
+      for (int h = 0; h < 3; ++h)
+        for (int w = 0; w < 3; ++w) {
+          const std::string prefix = std::string("pose_") + SurfaceTypeName(SurfaceType(s)) + "_" +
+                                     HeightTypeName(heightType(h)) + "_" +
+                                     WidthTypeName(widthType(w)) + "_";
+          if (a.name.rfind(prefix, 0) == 0)
+            poses.emplace_back(a.name, SurfaceType(s), heightType(h), widthType(w));
+        }
+  }
+  return poses;
+}
+
+SkeletonAnimation* AddSkeleton(SceneObject& root, const SkeletonPtr& data, float z) {
+  SceneObject& figure = root.GetScene().CreateObject("Skeleton", &root.transform);
+  figure.transform.SetLocalPosition({0.0f, 0.0f, z});
+  auto* skeleton = figure.AddComponent<SkeletonAnimation>();
+  skeleton->skeletonData = data;
+  skeleton->initialSkin = "Base";
+  skeleton->sortingOrder = kRunnerSortingOrder;
+  skeleton->State().defaultMix = 0.08f;  // s
+  return skeleton;
+}
+
+Transform* AddAnchor(SkeletonAnimation& skeleton, const char* name, const char* bone,
+                     TrailRenderer** trail) {
+  SceneObject& anchor = skeleton.GetScene().CreateObject(name, &skeleton.Object().transform);
+  auto* follower = anchor.AddComponent<BoneFollower>();
+  follower->skeleton = &skeleton;
+  follower->boneName = bone;
+  if (trail) {
+    *trail = anchor.AddComponent<TrailRenderer>();
+    (*trail)->sortingOrder = kRunnerSortingOrder - 1;
+    (*trail)->SetEnabled(false);
+  }
+  return &anchor.transform;
+}
+
+// The records of the runner's animation logic, built once per scene and
+// copied into every runner the pool makes.
+struct RunnerAnimationRecords {
+  std::vector<LoopAnimation> loops;
+  std::vector<TransitionAnimation> seams;
+  std::vector<PoseAnimation> poses;
+};
+
+void AddAnimationLogic(SceneObject& root, SkeletonAnimation& skeleton,
+                       const RunnerAnimationRecords& records) {
+  auto* logic = root.AddComponent<RunnerAnimationLogic>();
+  logic->loopAnimations = records.loops;
+  logic->transitionAnimations = records.seams;
+  logic->poseAnimations = records.poses;
+  logic->reviveAnimation = "revive";
+  logic->reviveDuration = kRevive;
+  logic->swapAnimation = "swap";
+  logic->swapDuration = kSwap;
+  // After-images stay where they were made, so they live beside the skeleton
+  // (drawn just behind it), not under it.
+  SceneObject& ghostObject = root.GetScene().CreateObject("Ghost", &root.transform);
+  ghostObject.transform.SetLocalPosition({0.0f, 0.0f, 0.02f});
+  logic->ghost = ghostObject.AddComponent<SkeletonGhost>();
+  logic->ghost->skeleton = &skeleton;
+  logic->ghost->sortingOrder = kRunnerSortingOrder - 1;
+  logic->ref_Head = AddAnchor(skeleton, "Head", "head", &logic->tr_Head);
+  logic->ref_Torso = AddAnchor(skeleton, "Torso", "torso", &logic->tr_Torso);
+  logic->ref_Hip = AddAnchor(skeleton, "Hip", "hip", nullptr);
+  logic->ref_RLeg = AddAnchor(skeleton, "RLeg", "footB", &logic->tr_RLeg);
+  logic->ref_RArm = AddAnchor(skeleton, "RArm", "forearmB", &logic->tr_RArm);
+  logic->ref_LLeg = AddAnchor(skeleton, "LLeg", "footF", &logic->tr_LLeg);
+  logic->ref_LArm = AddAnchor(skeleton, "LArm", "forearmF", &logic->tr_LArm);
+}
+
 // The runner: feet at its position. Its collider is a thin probe from its head
 // far down, so that a runner spawned above the floor still meets
 // each floor column it reaches; it meets floor blocks only.
-void AddRunnerTemplate(Scene& scene) {
-  scene.AddTemplate(ObjectTemplate("Runner", [](SceneObject& root) {
+void AddRunnerTemplate(Scene& scene, const SkeletonPtr& data) {
+  const RunnerAnimationRecords records{AuthoredLoops(), AuthoredTransitions(),
+                                       AuthoredPoses(*data)};
+  scene.AddTemplate(ObjectTemplate("Runner", [data, records](SceneObject& root) {
     root.layer = GlobalSettings::layer_runner;
     root.AddComponent<RunnerMarker>();
     auto* probe = root.AddComponent<Collider>();
@@ -27,15 +150,10 @@ void AddRunnerTemplate(Scene& scene) {
     probe->size = {0.1f, 11.0f};  // 1.5 above the feet (the runner's height) to 9.5 below
     probe->offset = {0.0f, -4.0f};
     root.AddComponent<RunnerPhysicsLogic>();
-    // The figure stands on the runner's position, its feet on the ground.
-    SceneObject& figure = root.GetScene().CreateObject("Figure", &root.transform);
-    // Skin pictures are 64 x 104 units: 0.6 wide, with room above the head
-    // for headgear; the skin manager dresses the figure.
-    figure.transform.SetLocalPosition({0.0f, 0.4333f, 0.0f});
-    auto* sprite = figure.AddComponent<SpriteRenderer>();
-    sprite->sprite = "skin_base";
-    sprite->size = {0.6f, 0.8667f};
-    sprite->sortingOrder = 10;
+    // The skeleton stands on the runner's position, its feet on the ground;
+    // the skin manager dresses it.
+    SkeletonAnimation* skeleton = AddSkeleton(root, data, 0.01f);
+    AddAnimationLogic(root, *skeleton, records);
   }));
 }
 
@@ -78,33 +196,30 @@ void AddRunnerSpaceTemplate(Scene& scene) {
   }));
 }
 
-// The death animation: one entry per surface type, standing a little above
-// the death block's surface.
-void AddDeathTemplate(Scene& scene) {
-  scene.AddTemplate(ObjectTemplate("RunnerDeath", [](SceneObject& root) {
+// The death animation: one entry per surface type, standing on the death
+// block's surface, wearing the dead runner's skin.
+void AddDeathTemplate(Scene& scene, const SkeletonPtr& data) {
+  scene.AddTemplate(ObjectTemplate("RunnerDeath", [data](SceneObject& root) {
     auto* death = root.AddComponent<RunnerDeathAnimationLogic>();
-    death->offset = {0.0f, 0.1f, 0.0f};
+    death->offset = {0.0f, 0.0f, 0.0f};
     death->deathAnimations = {{"death_flat", SurfaceType::flat},
                               {"death_halfUp", SurfaceType::halfUp},
                               {"death_fullUp", SurfaceType::fullUp},
                               {"death_halfDown", SurfaceType::halfDown},
                               {"death_fullDown", SurfaceType::fullDown}};
-    SceneObject& figure = root.GetScene().CreateObject("Figure", &root.transform);
-    figure.transform.SetLocalPosition({0.0f, 0.125f, 0.0f});
-    auto* sprite = figure.AddComponent<SpriteRenderer>();
-    sprite->sprite = "runner";
-    sprite->size = {0.8f, 0.25f};
-    sprite->color = {0.9f, 0.3f, 0.3f, 1.0f};
-    sprite->sortingOrder = 10;
+    death->myAnimation = AddSkeleton(root, data, 0.0f);
   }));
 }
 
 }  // namespace
 
 void AssembleRunner(Scene& scene, const Options& /*options*/, RunSummary& summary) {
-  AddRunnerTemplate(scene);
+  auto* asset = scene.CreateObject("RunnerSkeleton").AddComponent<SkeletonDataAsset>();
+  asset->path = kRunnerSkeletonPath;
+  asset->data = scene.skeletons.Get(scene.resources, asset->path);
+  AddRunnerTemplate(scene, asset->data);
   AddRunnerSpaceTemplate(scene);
-  AddDeathTemplate(scene);
+  AddDeathTemplate(scene, asset->data);
   if (PhysicsHost* physics = scene.FindFirst<PhysicsHost>()) {
     physics->world.SetLayersMeet(GlobalSettings::layer_runner, GlobalSettings::layer_ceiling,
                                  false);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AnimReport.h"
 #include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
 #include "app/GameClock.h"
@@ -130,6 +131,7 @@ int RunGame(const Options& options, const char* executablePath) {
   scene.textLayout = &textLayout;
   PrepareScene(scene, options, executablePath, summary);
   if (!CheckEssentialContent(scene)) return 1;
+  if (options.animReport) return RunAnimReport(scene, std::cout);
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
   return RunWindowed(scene, options);

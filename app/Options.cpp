@@ -45,6 +45,7 @@ const Flag kFlags[] = {
     {"--start", &Options::start},
     {"--pattern-report", &Options::patternReport},
     {"--text-report", &Options::textReport},
+    {"--anim-report", &Options::animReport},
     {"--debug", &Options::debug},
 };
 
@@ -97,6 +98,8 @@ const char* UsageText() {
          "  --pattern-report      list the pattern library and exit\n"
          "  --text-report         lay out every shown text of every language in its box;\n"
          "                        list overflows and missing glyphs (exit 1 if any)\n"
+         "  --anim-report         list the runner's animations, records and skins, and what\n"
+         "                        is missing (exit 1 when anything is), then exit\n"
          "  --debug               show the debug overlay (not in a release build)\n"
          "  --help                this text\n";
 }

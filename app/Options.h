@@ -15,6 +15,7 @@ struct Options {
   bool start = false;  // start a run without a tap
   bool patternReport = false;
   bool textReport = false;
+  bool animReport = false;
   bool debug = false;  // the debug overlay (not in a release build)
   int frames = -1;     // frames to run; -1 = until the window closes
   std::uint32_t seed = 1;

@@ -21,6 +21,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   // Analytics before the powerups: their first roll reports a milestone.
   AssembleAnalytics(scene, options, summary);
   AssemblePowerups(scene, options, summary);
+  AssembleTrails(scene, options, summary);
   AssembleSkins(scene, options, summary);
   AssembleUI(scene, options, summary);
   AssembleCollectables(scene, options, summary);

@@ -23,6 +23,7 @@ void AssembleRender(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleRunner(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleAnalytics(Scene& scene, const Options& options, RunSummary& summary);
 void AssemblePowerups(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleTrails(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCollectables(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleUIInput(Scene& scene, const Options& options, RunSummary& summary);

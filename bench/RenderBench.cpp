@@ -5,7 +5,8 @@
 // markers, label; the run adds a moving camera, a trail and particles);
 // "flicker" is the run with the full-screen pass at work (a smash's channel
 // offsets held); "game-menu" is the game's own menu, "game-start" the game after a tap and
-// "game-hud" a run with the HUD in place (distance bar, hearts, hold buttons, pause).
+// "game-hud" a run with the HUD in place (distance bar, hearts, hold buttons, pause),
+// "game-ghost" the game after a tap with the runner in a skin whose trail is after-images.
 //
 //   render_bench [--frames N] [--png PREFIX]   (writes PREFIX-<scene>.png)
 
@@ -28,6 +29,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "skins/SkinManager.h"
 #include "tests/scenarios/RenderScenes.h"
 
 namespace quobble {
@@ -100,6 +102,13 @@ std::vector<BenchScene> Scenes(Material& flicker) {
       {"game-menu", [](Scene& s) { BuildGame(s, false); }, {}},
       {"game-start", [](Scene& s) { BuildGame(s, true); }, {}},
       {"game-hud", [](Scene& s) { BuildRun(s); }, {}},
+      {"game-ghost",
+       [](Scene& s) {
+         BuildGame(s, true);
+         if (SkinManager* skins = SkinManager::Instance())
+           skins->ApplySkin("GhostFace", "Ghost", false, false);
+       },
+       {}},
   };
 }
 

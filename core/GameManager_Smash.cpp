@@ -15,6 +15,7 @@
 #include "core/ObjectPool.h"
 #include "core/SmashJudgement.h"
 #include "powerups/PowerupManager.h"
+#include "runner/RunnerAnimationLogic.h"
 #include "runner/RunnerDeathAnimationLogic.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/Block.h"
@@ -164,6 +165,8 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   endPos = deadObject->transform.Position();
   deathBlock = closestPoint ? closestPoint->Owner().GetComponent<Block>() : nullptr;
   deathPos = deathBlock ? deathBlock->GetCenterPoint() : endPos;
+  RunnerAnimationLogic* dying = currentRunnerAnimation;
+  if (dying) dying->Squash(kSquashTime);
   co_await WaitSeconds{kSquashTime};
 
   ObjectPool* pool = ObjectPool::Instance();
@@ -172,6 +175,9 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
             pool->Spawn(DeathTemplate, deathPos + kOutOfSight, 0.0f, Level::Root()))
       deathAnimationInstance = death->GetComponent<RunnerDeathAnimationLogic>();
   }
+  // The flattened figure wears the skin of the runner it stands for.
+  if (deathAnimationInstance && dying && currentRunnerAnimation == dying)
+    deathAnimationInstance->WearSkinOf(*dying);
   currentRunner = nullptr;
   currentRunnerPhysics = nullptr;
   currentRunnerAnimation = nullptr;
@@ -250,8 +256,12 @@ Routine GameManager::SmashRevive() {
   ReviveRunner();
   co_await NextFrame{};
   PauseAllRunnerPhysicsLogic(true);
-  // The revive pose plays for the runner animation's reviveDuration; without a
-  // skeleton there is nothing to wait for.
+  // The new runner stands still while its revive plays.
+  if (RunnerAnimationLogic* revived = currentRunnerAnimation) {
+    revived->Revive(deathBlock);
+    co_await WaitSeconds{revived->reviveDuration};
+    if (currentRunnerAnimation == revived) revived->Resume();
+  }
   PauseAllRunnerPhysicsLogic(false);
   if (currentRunnerPhysics) currentRunnerPhysics->UnlockVelocity();
   if (InputManager* input = InputManager::Instance()) input->VelocityLocked = false;

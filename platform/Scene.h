@@ -43,6 +43,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/anim/SkeletonLibrary.h"
 #include "platform/render/GuiContext.h"
 
 namespace quobble {
@@ -79,7 +80,8 @@ class Scene {
   // Lays out and measures texts with the game's fonts; set by the application
   // before the scene is built (tests may leave it null: nothing is measured).
   TextLayout* textLayout = nullptr;
-  GuiContext gui;  // what OnGui recorded for the coming render (Gui())
+  GuiContext gui;             // what OnGui recorded for the coming render (Gui())
+  SkeletonLibrary skeletons;  // skeleton files read so far; kept across reloads
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Builds the template's tree under `parent` at a world position and rotation.

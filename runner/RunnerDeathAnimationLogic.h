@@ -12,6 +12,9 @@
 
 namespace quobble {
 
+class RunnerAnimationLogic;
+class SkeletonAnimation;
+
 struct DeathAnimation {
   std::string animation;  // name of an animation of the death skeleton
   SurfaceType surfaceType = SurfaceType::flat;
@@ -20,14 +23,19 @@ struct DeathAnimation {
 class RunnerDeathAnimationLogic : public Component {
  public:
   std::vector<DeathAnimation> deathAnimations;  // one per surface type, searched in order
+  SkeletonAnimation* myAnimation = nullptr;     // plays the chosen animation
   Vec3 offset;  // from the death block's centre point to where the animation stands
 
   // Plays the first entry for sType once on track 0; without an entry track 0
   // keeps what it played.
   void SetAnimation(SurfaceType sType);
+  // Shows the skin the runner's skeleton wears.
+  void WearSkinOf(const RunnerAnimationLogic& runner);
   // What track 0 plays (empty before the first SetAnimation), and since when.
   const std::string& TrackAnimation() const { return trackAnimation; }
   float TrackStartTime() const { return trackStartTime; }
+
+  void OnCreate() override;
 
  private:
   std::string trackAnimation;

@@ -6,6 +6,7 @@
 #include "core/GlobalSettings.h"
 #include "platform/Scene.h"
 #include "platform/physics/Collider.h"
+#include "runner/RunnerAnimationLogic.h"
 #include "terrain/Block.h"
 
 namespace quobble {
@@ -23,6 +24,10 @@ float MinVelocityOf(const GameManager* director) {
 
 SpeedType RunnerPhysicsLogic::getSpeedType() const {
   return currentVelocity > kFastAbove ? SpeedType::fast : SpeedType::normal;
+}
+
+void RunnerPhysicsLogic::OnCreate() {
+  myRunnerAnimationLogic = GetComponent<RunnerAnimationLogic>();
 }
 
 void RunnerPhysicsLogic::OnEnable() {
@@ -83,7 +88,11 @@ void RunnerPhysicsLogic::CrossBlockMarkers() {
   const float x = GetTransform().Position().x;
   // Each crossed block centre is a transition point of the runner's animation;
   // after an enable this catches up over every centre skipped.
-  while (nextCenter <= x) nextCenter += GlobalSettings::blockWidth;
+  while (nextCenter <= x) {
+    nextCenter += GlobalSettings::blockWidth;
+    if (myRunnerAnimationLogic && currentBlock)
+      myRunnerAnimationLogic->Transition(currentBlock, currentBlock->NextBlock());
+  }
   if (nextLeft <= x) nextLeft += GlobalSettings::blockWidth;
   if (nextRight <= x) nextRight += GlobalSettings::blockWidth;
 }
@@ -160,13 +169,16 @@ Routine RunnerPhysicsLogic::TargetVelocityRoutine(float duration, float targetVe
   currentVelocity = targetVelocity;
 }
 
-void RunnerPhysicsLogic::PausePhysicsLogic(bool /*pose*/) {
+void RunnerPhysicsLogic::PausePhysicsLogic(bool pose) {
   isPhysicsPaused = true;
-  if (currentBlock)
-    GetTransform().SetPosition(currentBlock->GetSnapGroundPosition(GetTransform().Position()));
-  // The pose itself is struck by the runner's animation, which comes with its skeleton.
+  if (!currentBlock) return;
+  GetTransform().SetPosition(currentBlock->GetSnapGroundPosition(GetTransform().Position()));
+  if (pose && myRunnerAnimationLogic) myRunnerAnimationLogic->Pose(currentBlock);
 }
 
-void RunnerPhysicsLogic::ResumePhysicsLogic() { isPhysicsPaused = false; }
+void RunnerPhysicsLogic::ResumePhysicsLogic() {
+  isPhysicsPaused = false;
+  if (myRunnerAnimationLogic) myRunnerAnimationLogic->Resume();
+}
 
 }  // namespace quobble

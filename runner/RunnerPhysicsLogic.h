@@ -33,6 +33,7 @@ class RunnerPhysicsLogic : public Component {
   void ResumePhysicsLogic();
   void OnButtonPressed(buttonType bt);
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
@@ -48,8 +49,7 @@ class RunnerPhysicsLogic : public Component {
   Block* currentBlock = nullptr;
   Block* nextBlock = nullptr;
   Block* prevBlock = nullptr;
-  // The animation component of the runner's skeleton; none until the runner
-  // has one, and the runner moves without it.
+  // The animation component on the same object; the runner also moves without one.
   RunnerAnimationLogic* myRunnerAnimationLogic = nullptr;
   float nextCenter = 0.0f;  // world x of the next block-centre crossing
   float nextLeft = 0.0f;

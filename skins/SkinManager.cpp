@@ -5,21 +5,19 @@
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/anim/SkeletonData.h"
+#include "runner/RunnerAnimationLogic.h"
+#include "skins/TrailManager.h"
 
 namespace quobble {
 
 using Unlock = SkinData::UnlockCondition;
 
 void SkinManager::OnCreate() {
-  skeletonData.clear();
-  for (const auto& [name, sprite] : skeletonDataAsset) skeletonData[name] = {name, sprite};
-  const auto base = skeletonData.find(kDefaultSkinName);
-  if (base != skeletonData.end()) {
-    defaultSkin = base->second;
-  } else {
-    Log::Error("Runner figure data has no \"Base\" skin; the plain runner stands in");
-  }
+  skeletonData = skeletonDataAsset.get();
+  defaultSkin = skeletonData ? skeletonData->FindSkin(kDefaultSkinName) : nullptr;
+  if (!defaultSkin)
+    Log::Error("The runner's skeleton data has no \"Base\" skin; its first skin stands in");
   BuildCatalogue();
   initialized = true;
 }
@@ -86,9 +84,9 @@ void SkinManager::GrantEarnedSkins() {
 void SkinManager::LateUpdate() {
   const GameManager* director = GameManager::Instance();
   const PlayerSave* record = Record();
-  SceneObject* runner = director ? director->MainRunner() : nullptr;
+  RunnerAnimationLogic* runner = director ? director->MainRunnerAnimationLogic() : nullptr;
   if (!record || !runner || runner == dressedRunner) return;
-  Dress(runner, GetSkin(record->selectedSkin));
+  Dress(runner, GetSkin(record->selectedSkin), false, false);
   dressedRunner = runner;
 }
 
@@ -103,11 +101,11 @@ const SkinData* SkinManager::GetSkinData(const std::string& id) const {
   return nullptr;
 }
 
-const SkinManager::RunnerSkin& SkinManager::GetSkin(const std::string& id) const {
+const Skin* SkinManager::GetSkin(const std::string& id) const {
   const SkinData* data = id.empty() ? nullptr : GetSkinData(id);
   if (!data) return defaultSkin;
-  const auto figure = skeletonData.find(data->SkeletonID());
-  return figure != skeletonData.end() ? figure->second : defaultSkin;
+  const Skin* skin = skeletonData ? skeletonData->FindSkin(data->SkeletonID()) : nullptr;
+  return skin ? skin : defaultSkin;
 }
 
 bool SkinManager::IsUnlocked(const std::string& id) const {
@@ -181,21 +179,25 @@ bool SkinManager::BuySkin(const std::string& id) {
   return true;
 }
 
-void SkinManager::ApplySkin(const std::string& id, const std::string& trailID,
-                            bool /*playAnimation*/, bool /*pausePhysics*/) {
+void SkinManager::ApplySkin(const std::string& id, const std::string& trailID, bool playAnimation,
+                            bool pausePhysics) {
   const GameManager* director = GameManager::Instance();
-  dressedRunner = nullptr;  // every runner from now on wears the new choice
-  if (director && director->MainRunner()) Dress(director->MainRunner(), GetSkin(id));
-  // The menu's skin button and the trail follow with their own managers.
+  RunnerAnimationLogic* runner = director ? director->MainRunnerAnimationLogic() : nullptr;
+  Dress(runner, GetSkin(id), playAnimation, pausePhysics);
+  dressedRunner = runner;
+  // Pending: the menu's skin button (Menu_SkinButtonLogic.ApplySkin) shows the
+  // skin once the menu has that logic; it and the skin carousel draw the runner
+  // with a SkeletonGraphic (platform/anim) in the chosen skin.
+  if (TrailManager* trails = TrailManager::Instance()) trails->ApplyAttachment(trailID);
   if (PlayerSave* record = Record()) {
     record->selectedSkin = id;
     record->selectedTrail = trailID;
   }
 }
 
-void SkinManager::Dress(SceneObject* runner, const RunnerSkin& skin) {
-  SpriteRenderer* figure = runner->GetComponentInChildren<SpriteRenderer>();
-  if (figure && figure->sprite != skin.sprite) figure->sprite = skin.sprite;
+void SkinManager::Dress(RunnerAnimationLogic* runner, const Skin* skin, bool playAnimation,
+                        bool pausePhysics) {
+  if (runner) runner->ApplySkin(skin, playAnimation, pausePhysics);
 }
 
 }  // namespace quobble

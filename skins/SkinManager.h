@@ -4,12 +4,12 @@
 // `selectedTrail`, `coins`); this manager answers questions about it, grants
 // skins, sells them for medals and dresses the runner.
 //
-// A runner skin is a named figure of the runner's figure data: the skin's
-// `skeletonName` picks one, which names the sprite the runner's figure draws.
-// Every runner the director registers is dressed in the selected skin before
-// it is first drawn (checked after every frame's updates).
+// A runner skin is a named skin of the runner's skeleton data: the catalogue
+// entry's `skeletonName` picks one. Every runner the director registers is
+// dressed in the selected skin before it is first drawn (checked after every
+// frame's updates).
 
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,35 +20,33 @@
 namespace quobble {
 
 class PlayerSave;
+class RunnerAnimationLogic;
+class SkeletonData;
+struct Skin;
 
 class SkinManager : public SingleInstance<SkinManager> {
  public:
-  // One figure of the runner's figure data.
-  struct RunnerSkin {
-    std::string name;    // the skin's name in the figure data ("Base", "Tron", ...)
-    std::string sprite;  // the atlas sprite the runner's figure draws
-  };
-
   static constexpr const char* kDefaultSkinName = "Base";
 
   // Raised after a skin's ownership changed, with its ID.
   static inline Event<const std::string&> OnSkinLockChange;
 
   // [SECTION] Authored values (set in the scene before activation).
-  // The runner's figure data: every figure, by name; must hold "Base".
-  std::map<std::string, std::string> skeletonDataAsset;
+  // The runner's skeleton data with every skin; must hold "Base".
+  std::shared_ptr<const SkeletonData> skeletonDataAsset;
 
   // [SECTION] State.
-  std::vector<SkinData> skinDataList;                  // the catalogue, in its fixed order
-  std::map<std::string, RunnerSkin> skeletonData;      // loaded from the asset on creation
-  RunnerSkin defaultSkin{kDefaultSkinName, "runner"};  // "Base", used when a skin is missing
-  bool initialized = false;                            // the catalogue has been built
+  std::vector<SkinData> skinDataList;          // the catalogue, in its fixed order
+  const SkeletonData* skeletonData = nullptr;  // from the asset on creation
+  const Skin* defaultSkin = nullptr;           // "Base", used when a skin is missing
+  bool initialized = false;                    // the catalogue has been built
 
   int TotalSkinCount() const { return static_cast<int>(skinDataList.size()); }
   // The first catalogue entry with this ID, or nullptr.
   const SkinData* GetSkinData(const std::string& id) const;
-  // The figure of the skin `id`; defaultSkin when the ID or its figure is unknown.
-  const RunnerSkin& GetSkin(const std::string& id) const;
+  // The skeleton skin of the skin `id`; defaultSkin when the ID or its
+  // skeleton skin is unknown.
+  const Skin* GetSkin(const std::string& id) const;
   // Owned: in the record, or a skin that everyone owns from the start.
   bool IsUnlocked(const std::string& id) const;
   void UnlockSkin(const std::string& id);
@@ -65,9 +63,8 @@ class SkinManager : public SingleInstance<SkinManager> {
   // unlocks and selects it. False (nothing changes) otherwise.
   bool BuySkin(const std::string& id);
   // Dresses the main runner in the skin `id` with the trail `trailID` and
-  // remembers both as selected. The figure swaps at once: the runner's
-  // figures have no change animation, so `playAnimation` and `pausePhysics`
-  // (hold the runner while it plays) have nothing to act on yet.
+  // remembers both as selected; `playAnimation` plays the skin change,
+  // `pausePhysics` holds the runner still while it plays.
   void ApplySkin(const std::string& id, const std::string& trailID, bool playAnimation,
                  bool pausePhysics);
 
@@ -81,12 +78,13 @@ class SkinManager : public SingleInstance<SkinManager> {
   const SkinData* NextDistanceSkin(float distance) const;
   void GrantEarnedSkins();
   Routine InitSkin();
-  static void Dress(SceneObject* runner, const RunnerSkin& skin);
+  static void Dress(RunnerAnimationLogic* runner, const Skin* skin, bool playAnimation,
+                    bool pausePhysics);
   static PlayerSave* Record();
 
   // The runner object last dressed: a runner handed out again by the pool
   // still wears it, so only a new object (or a new choice) is dressed.
-  const SceneObject* dressedRunner = nullptr;
+  const RunnerAnimationLogic* dressedRunner = nullptr;
 };
 
 }  // namespace quobble

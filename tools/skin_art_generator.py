@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the runner's skin pictures into content/Art/Sprites/skin_*.json.
+"""Writes the runner's skin pictures into content/Art/Sprites/.
 
 Every skin is the same running figure (64 x 96 units, y down, feet at the
 bottom) dressed from a small set of parts: body and limb colours, a head
 shape, a face, a body pattern and headgear. The table SKINS below picks the
 parts of each skin; the catalogue's names are identifiers only and every look
 is an abstract design of this game.
+
+Two kinds of picture come from the same table:
+- skin_<name>.json: the whole figure, for the menus;
+- runner_<name>_<part>.json: the skeleton's attachments, one picture per body
+  part (PARTS), cut from the same drawing so that the animated runner and the
+  menu picture always agree. tools/runner_skeleton.py places them on bones.
 
 Usage: tools/skin_art_generator.py [--out FOLDER] [--check]
 
@@ -213,6 +219,94 @@ SKINS = {
 }
 
 
+# Skeleton skin name of each table entry (the catalogue's skeletonName).
+SKELETON_NAMES = {
+    "base": "Base", "ballhead": "BallHead", "catface": "CatFace", "panda": "Panda",
+    "bunny": "Bunny", "crown": "Crown", "globe": "Globe", "pighead": "Pighead",
+    "hitman": "Hitman", "mystery": "Mystery", "smilemask": "Smilemask", "batman": "Batman",
+    "rooster": "Rooster", "pacman": "Pacman", "tron": "Tron", "ninja": "Ninja",
+    "ghostface": "GhostFace", "heartglasses": "HeartGlasses", "santahat": "Santahat",
+    "streetfighter": "Streetfighter", "dj": "DJ", "zombie": "Zombie",
+    "chineseoperafacial": "ChineseOperaFacial", "monkeyking": "Monkeyking",
+    "megaman": "Megaman", "bigmouth": "Bigmouth", "scarecrow": "Scarecrow",
+}
+
+# Body parts of the skeleton. Each has a view box in figure units (x, y, w, h;
+# y down) and a pivot: the figure point that sits on its bone's origin. The
+# head and torso are cut from the figure drawing; limbs are drawn hanging
+# straight down from the pivot, so the bone turns them.
+LIMB = {  # length and width, figure units
+    "upperarm": (20, 7), "forearm": (19, 6.5), "thigh": (27, 9), "shin": (27, 8),
+}
+PARTS = {
+    "head": {"box": (4, -16, 58, 56), "pivot": (34, 37)},
+    "torso": {"box": (18, 32, 30, 36), "pivot": (33, 66)},
+    "pelvis": {"box": (0, 0, 28, 16), "pivot": (14, 6)},
+    "upperarm": {"box": (0, 0, 10, 26), "pivot": (5, 4)},
+    "forearm": {"box": (0, 0, 12, 30), "pivot": (6, 3)},
+    "thigh": {"box": (0, 0, 12, 34), "pivot": (6, 4)},
+    "shin": {"box": (0, 0, 11, 33), "pivot": (5.5, 3)},
+    "foot": {"box": (0, 0, 20, 10), "pivot": (6, 2)},
+}
+PART_SCALE = 1.5  # raster pixels per figure unit
+
+
+def capsule(colour, part):
+    length, width = LIMB[part]
+    px, py = PARTS[part]["pivot"]
+    return {"fill": colour, "rect": [px - width / 2, py - width / 2, width, length + width],
+            "radius": width / 2}
+
+
+def part_shapes(part, parts):
+    """Shapes of one body part, in figure units (before cropping)."""
+    (body, limbs, arm, skin, shape, face_kind, accent, pat, pat_colour,
+     hat_kind, hat_colour, hat_dark) = parts
+    if part == "head":
+        return head(shape, skin) + face(face_kind, "ink", accent) + hat(hat_kind, hat_colour, hat_dark)
+    if part == "torso":
+        return torso(body) + pattern(pat, pat_colour)
+    if part == "pelvis":
+        return [{"fill": arm, "rect": [2, 0, 24, 13], "radius": 6}]
+    if part == "upperarm":
+        return [capsule(arm, part)]
+    if part == "forearm":
+        px, py = PARTS[part]["pivot"]
+        return [capsule(arm, part), {"fill": skin, "circle": [px, py + LIMB[part][0], 4.5]}]
+    if part in ("thigh", "shin"):
+        return [capsule(limbs, part)]
+    # The shoe points forward (to the right), its heel under the pivot.
+    return [{"fill": body, "polygon": [[2, 0], [10, 0], [19, 5], [19, 9], [1, 9]]},
+            {"fill": "ink", "rect": [1, 7.5, 18, 1.5]}]
+
+
+def shift2(shape, dx, dy):
+    for key in ("polygon", "polyline"):
+        if key in shape:
+            shape[key] = [[x + dx, y + dy] for x, y in shape[key]]
+    for key in ("circle", "ellipse", "rect"):
+        if key in shape:
+            shape[key][0] += dx
+            shape[key][1] += dy
+
+
+def part_picture(part, parts):
+    x, y, w, h = PARTS[part]["box"]
+    shapes = part_shapes(part, parts)
+    for s in shapes:
+        shift2(s, -x, -y)
+    return {"size": [w, h], "scale": PART_SCALE, "shapes": shapes}
+
+
+def outputs():
+    """File name and text of every picture the table makes."""
+    for name, parts in SKINS.items():
+        yield "skin_%s.json" % name, render(parts)
+        for part in PARTS:
+            text = json.dumps(part_picture(part, parts), separators=(", ", ": ")) + "\n"
+            yield "runner_%s_%s.json" % (name, part), text
+
+
 def picture(parts):
     (body, limbs, arm, skin, shape, face_kind, accent, pat, pat_colour,
      hat_kind, hat_colour, hat_dark) = parts
@@ -246,9 +340,8 @@ def main():
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     differ = []
-    for name, parts in SKINS.items():
-        path = os.path.join(args.out, "skin_%s.json" % name)
-        text = render(parts)
+    for file_name, text in outputs():
+        path = os.path.join(args.out, file_name)
         if args.check:
             try:
                 with open(path, encoding="utf-8") as f:

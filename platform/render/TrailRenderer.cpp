@@ -19,6 +19,12 @@ void TrailRenderer::LateUpdate() {
     points.back().born = now;  // the head stays fresh while the object rests
 }
 
+float TrailRenderer::WidthAt(float t) const {
+  const float w =
+      widthCurve.Empty() ? startWidth + (endWidth - startWidth) * t : widthCurve.Evaluate(t);
+  return w * widthMultiplier;
+}
+
 }  // namespace quobble
 
 namespace quobble {
@@ -29,10 +35,9 @@ void TrailRenderer::Emit(DrawContext& context) const {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const float ta = AgeFraction(points[i]);
     const float tb = AgeFraction(points[i + 1]);
-    context.Segment(
-        points[i].position.XY(), points[i + 1].position.XY(),
-        LerpUnclamped(startWidth, endWidth, ta), LerpUnclamped(startWidth, endWidth, tb),
-        Image::ToRgba8(colorGradient.Evaluate(ta)), Image::ToRgba8(colorGradient.Evaluate(tb)));
+    context.Segment(points[i].position.XY(), points[i + 1].position.XY(), WidthAt(ta), WidthAt(tb),
+                    Image::ToRgba8(colorGradient.Evaluate(ta)),
+                    Image::ToRgba8(colorGradient.Evaluate(tb)));
   }
 }
 

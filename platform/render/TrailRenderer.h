@@ -5,7 +5,9 @@
 // tail (1).
 
 #include <deque>
+#include <string>
 
+#include "platform/AnimationCurve.h"
 #include "platform/Gradient.h"
 #include "platform/Math.h"
 #include "platform/render/RendererComponent.h"
@@ -25,6 +27,14 @@ class TrailRenderer : public RendererComponent {
   float minVertexDistance = 0.05f;  // world units between recorded points
   Gradient colorGradient = Gradient::Between({1, 1, 1, 1}, {1, 1, 1, 0});
   bool emitting = true;
+  float widthMultiplier = 1.0f;
+  AnimationCurve widthCurve;  // width head (0) to tail (1); empty: startWidth to endWidth
+  std::string material;       // kept for material-aware drawing; the ribbon draws untextured
+  int numCornerVertices = 0;  // kept for rounder joints; joints are drawn straight
+  int numCapVertices = 0;
+
+  // World width at a fraction t (0 head .. 1 tail).
+  float WidthAt(float t) const;
 
   const std::deque<Point>& Points() const { return points; }
   void Clear() { points.clear(); }

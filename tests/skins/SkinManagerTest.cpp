@@ -7,7 +7,9 @@
 
 #include "analytics/AnalyticsSink_Recording.h"
 #include "core/GameManager.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonJson.h"
+#include "runner/RunnerAnimationLogic.h"
 #include "skins/SkinManager.h"
 #include "tests/TestFolder.h"
 
@@ -18,7 +20,7 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 // A director with a fresh record, an analytics recorder and a skin manager
-// whose figure data holds only "Base" and "Crown". InitSkin runs once a
+// whose skeleton data holds only the skins "Base" and "Crown". InitSkin runs once a
 // runner is registered (Start).
 class SkinManagerTest : public ::testing::Test {
  protected:
@@ -30,7 +32,8 @@ class SkinManagerTest : public ::testing::Test {
     SceneObject& skinObject = scene.CreateObject("Skins");
     skinObject.SetActive(false);
     skins = skinObject.AddComponent<SkinManager>();
-    skins->skeletonDataAsset = {{"Base", "skin_base"}, {"Crown", "skin_crown"}};
+    skins->skeletonDataAsset = std::make_shared<SkeletonData>(*SkeletonJson::Parse(
+        R"({"bones": [{"name": "root"}], "skins": {"Base": {}, "Crown": {}}})", "skins"));
     skinObject.SetActive(true);
     SkinManager::OnSkinLockChange.Subscribe(
         [this](const std::string& id) { changes.push_back(id); }, this);
@@ -41,19 +44,26 @@ class SkinManagerTest : public ::testing::Test {
   }
 
   PlayerSave& Record() { return director->currentPlayerSave; }
-  // Registers a runner with a figure and lets InitSkin run.
-  SpriteRenderer* Start() {
-    SpriteRenderer* figure = AddRunner();
+  // Registers a runner with a skeleton and lets InitSkin run.
+  SkeletonAnimation* Start() {
+    SkeletonAnimation* figure = AddRunner();
     scene.Frame(1.0f / 60.0f);
     return figure;
   }
-  SpriteRenderer* AddRunner() {
+  SkeletonAnimation* AddRunner() {
     SceneObject& runner = scene.CreateObject("Runner");
-    SceneObject& figure = scene.CreateObject("Figure", &runner.transform);
-    auto* sprite = figure.AddComponent<SpriteRenderer>();
-    sprite->sprite = "runner";
-    director->AddRunner(nullptr, &runner, nullptr);
-    return sprite;
+    runner.SetActive(false);
+    auto* logic = runner.AddComponent<RunnerAnimationLogic>();
+    SceneObject& figure = scene.CreateObject("Skeleton", &runner.transform);
+    auto* skeleton = figure.AddComponent<SkeletonAnimation>();
+    skeleton->skeletonData = skins->skeletonDataAsset;
+    skeleton->initialSkin = "Crown";  // until dressed
+    runner.SetActive(true);
+    director->AddRunner(nullptr, &runner, logic);
+    return skeleton;
+  }
+  static std::string SkinOf(const SkeletonAnimation* figure) {
+    return figure->GetSkeleton().GetSkin()->name;
   }
   Strings EventNames() const {
     Strings names;
@@ -77,12 +87,12 @@ class SkinManagerTest : public ::testing::Test {
 TEST_F(SkinManagerTest, FirstStartDressesTheRunnerAndGrantsTheFreeSkinsInOrder) {
   EXPECT_EQ(skins->TotalSkinCount(), 27);
   EXPECT_TRUE(Record().unlockedSkinIDs.empty()) << "nothing is granted before a runner exists";
-  SpriteRenderer* figure = Start();
+  SkeletonAnimation* figure = Start();
   const Strings free = {"Base", "BallHead", "CatFace", "Panda", "Bunny"};
   EXPECT_EQ(Record().unlockedSkinIDs, free);
   EXPECT_EQ(changes, free);
   EXPECT_EQ(skins->OwnedTotal(), "5/27");
-  EXPECT_EQ(figure->sprite, "skin_base");
+  EXPECT_EQ(SkinOf(figure), "Base");
   // Free skins other than "Base" are reported; the first one is the skin milestone.
   EXPECT_EQ(EventNames(),
             (Strings{"SkinUnlock", "Milestone", "SkinUnlock", "SkinUnlock", "SkinUnlock"}));
@@ -133,7 +143,7 @@ TEST_F(SkinManagerTest, UnlockingAnOwnedSkinChangesNothing) {
 }
 
 TEST_F(SkinManagerTest, BuyingPaysUnlocksSelectsAndReports) {
-  SpriteRenderer* figure = Start();
+  SkeletonAnimation* figure = Start();
   events->events.clear();
   Record().coins = 249;
   EXPECT_FALSE(skins->BuySkin("Crown")) << "too few medals";
@@ -145,7 +155,7 @@ TEST_F(SkinManagerTest, BuyingPaysUnlocksSelectsAndReports) {
   EXPECT_TRUE(skins->IsUnlocked("Crown"));
   EXPECT_EQ(Record().selectedSkin, "Crown");
   EXPECT_EQ(Record().selectedTrail, "Crown");
-  EXPECT_EQ(figure->sprite, "skin_crown");
+  EXPECT_EQ(SkinOf(figure), "Crown");
   ASSERT_EQ(EventNames(), Strings{"SkinUnlock"}) << "the skin milestone was taken at start-up";
   EXPECT_EQ(std::get<std::string>(*events->events[0].Find("SkinName")), "Crown");
   EXPECT_FALSE(skins->BuySkin("Crown")) << "owned already";
@@ -154,21 +164,22 @@ TEST_F(SkinManagerTest, BuyingPaysUnlocksSelectsAndReports) {
 
 TEST_F(SkinManagerTest, UnknownSkinsAndFiguresFallBackToBase) {
   Record().selectedSkin = "NoSuchSkin";
-  SpriteRenderer* figure = Start();
-  EXPECT_EQ(figure->sprite, "skin_base");
+  SkeletonAnimation* figure = Start();
+  EXPECT_EQ(SkinOf(figure), "Base");
   EXPECT_EQ(Record().selectedSkin, "NoSuchSkin") << "the record keeps the stored ID";
   for (const char* id : {"", "NoSuchSkin", "Hitman" /* no figure in this data */})
-    EXPECT_EQ(skins->GetSkin(id).name, "Base") << id;
-  EXPECT_EQ(skins->GetSkin("Crown").sprite, "skin_crown");
+    EXPECT_EQ(skins->GetSkin(id)->name, "Base") << id;
+  EXPECT_EQ(skins->GetSkin("Crown")->name, "Crown");
 }
 
 TEST_F(SkinManagerTest, EveryNewRunnerWearsTheSelectedSkin) {
   Start();
   skins->ApplySkin("Crown", "Crown", false, false);
   director->RemoveRunner(nullptr);
-  SpriteRenderer* next = AddRunner();
+  SkeletonAnimation* next = AddRunner();
+  next->SetSkin(next->Data()->FindSkin("Base"));
   scene.Frame(1.0f / 60.0f);
-  EXPECT_EQ(next->sprite, "skin_crown");
+  EXPECT_EQ(SkinOf(next), "Crown");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/Files.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/SpriteRenderer.h"
 #include "skins/SkinManager.h"
@@ -23,12 +24,15 @@ TEST_F(SkinSceneTest, EverySkinHasItsOwnFigureAndPicture) {
   const ArtSet art = ArtBaker::Bake(scene->resources);
   std::set<std::string> pictures;
   for (const SkinData& skin : skins.skinDataList) {
-    const SkinManager::RunnerSkin& figure = skins.GetSkin(skin.SkinID());
-    EXPECT_EQ(figure.name, skin.SkeletonID()) << skin.SkinID() << " falls back to Base";
-    for (const std::string& sprite : {figure.sprite, skin.SpriteID()}) {
-      EXPECT_TRUE(sprites.HasSprite(sprite)) << sprite;
-      EXPECT_NE(art.atlas.Find(sprite), nullptr) << sprite << " is not baked";
-    }
+    const Skin* figure = skins.GetSkin(skin.SkinID());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->name, skin.SkeletonID()) << skin.SkinID() << " falls back to Base";
+    EXPECT_NE(art.atlas.Find(skin.SpriteID()), nullptr) << skin.SpriteID() << " is not baked";
+    EXPECT_TRUE(sprites.HasSprite(skin.SpriteID())) << skin.SpriteID();
+    for (const auto& bySlot : figure->attachments)
+      for (const auto& [name, attachment] : bySlot)
+        EXPECT_NE(art.atlas.Find(attachment.sprite), nullptr)
+            << attachment.sprite << " is not baked";
     const auto text =
         Files::Read(scene->resources.PathOf(sprites.SpriteDict().at(skin.SpriteID())));
     if (text) pictures.insert(*text);

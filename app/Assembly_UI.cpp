@@ -149,7 +149,7 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
   UIButton& skins = MakeButton(scene, "SkinButton", left.GetTransform(), {0.5f, 0.5f},
                                {0.0f, 110.0f}, 190.0f, "icon_skins");
   skins.onClick.Subscribe([ui = s.ui] { ui->PressSkinButton(); }, s.ui);
-  // Pending the menu buttons: Menu_PowerupButtonLogic on this button.
+  // Its Menu_PowerupButtonLogic, caption and texts come from the menus' assembly.
   MakeButton(scene, "PowerupButton", left.GetTransform(), {0.5f, 0.5f}, {0.0f, -120.0f}, 190.0f,
              "icon_powerup");
 
@@ -175,7 +175,7 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
   AddImage(right, "ui_panel", 24.0f);
   s.ui->RightBlock = &right.Object();
   s.ui->rightBlock = &MakeBlock(right, UI_AnimatedBlock::hiddenDir::right, false);
-  // Pending the menu buttons: Menu_AudioButtonLogic on this button.
+  // Its Menu_AudioButtonLogic comes from the menus' assembly.
   MakeButton(scene, "AudioButton", right.GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, 190.0f,
              "icon_music");
 }

@@ -44,6 +44,8 @@ ObjectTemplate MedalTemplate() {
     AddPicture(root, "medal", {0.45f, 0.5625f}, kPickUpOrder);
     AddPickUpArea(root, {0.45f, 0.6f});
     auto* medal = root.AddComponent<CollectableLogic_Medal>();
+    medal->collectVFX = root.GetScene().FindTemplate("VFX_CollectMedal");
+    medal->offset = {0.0f, 0.0f, -1.0f};
     medal->idleSprite = "medal";
     medal->animationList = {"medal_glint_1", "medal_glint_2", "medal_glint_3", "medal_glint_4"};
     medal->animationSpeed = 16.0f;
@@ -60,6 +62,8 @@ ObjectTemplate SkinPickUpTemplate() {
     auto* pickUp = root.AddComponent<CollectableLogic_Skin>();
     // Its announcement is the next-skin badge (the menu's floating texts).
     pickUp->uiDisplay = root.GetScene().FindTemplate("NextSkinUnlockObject");
+    pickUp->collectVFX = root.GetScene().FindTemplate("VFX_CollectSkin");
+    pickUp->offset = {0.0f, 0.0f, -1.0f};
     AddPicture(root.GetScene().CreateObject("halo", &root.transform), "pickup_skin", {1.3f, 1.3f},
                kPickUpOrder);
     pickUp->preview = &AddPicture(root.GetScene().CreateObject("preview", &root.transform),

@@ -12,11 +12,15 @@ namespace quobble {
 namespace {
 
 // The physics world: floor and ceiling blocks never meet each other (both are
-// static, and the ceiling passes through nothing when it comes down).
+// static, and the ceiling passes through nothing when it comes down); debris
+// meets the terrain only.
 void AssemblePhysics(Scene& scene) {
   SceneObject& object = scene.CreateObject("Physics");
   auto* host = object.AddComponent<PhysicsHost>();
+  host->world.SetGravity({0.0f, -9.81f});
   host->world.SetLayersMeet(GlobalSettings::layer_ground, GlobalSettings::layer_ceiling, false);
+  host->world.SetLayersMeet(GlobalSettings::layer_particle, GlobalSettings::layer_particle, false);
+  host->world.SetLayersMeet(GlobalSettings::layer_particle, GlobalSettings::layer_runner, false);
 }
 
 // The crush-zone marker the powerup manager spawns on kill blocks.
@@ -67,6 +71,7 @@ void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary) 
   manager->firstPatternPosition = {0.0f, -2.0f, 0.0f};
   manager->ac_SmashCurve = AnimationCurve({{0.0f, 0.0f}, {0.6f, 0.45f}, {1.0f, 1.0f}});
   manager->ac_ReturnCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  manager->shakeParticleTemplate = scene.FindTemplate("VFX_ShakeDust");
   manager->randomSeed = options.seed;
   object.SetActive(true);
   PreloadPatterns(*manager);

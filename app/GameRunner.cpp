@@ -18,6 +18,8 @@
 #include "platform/Log.h"
 #include "platform/QuitSignal.h"
 #include "platform/Scene.h"
+#include "platform/audio/WavAudioOutput.h"
+#include "platform/audio/sdl/SdlAudioOutput.h"
 #include "platform/render/png/PngFile.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
@@ -107,6 +109,21 @@ std::filesystem::path ContentFolder(const Options& options, const char* executab
                                     : std::filesystem::path(options.contentDir);
 }
 
+// Headless runs render to the WAV file of --audio-out, or to nothing; a window
+// plays on the default device (none found: silence, with a warning); a
+// screenshot is silent. False if the WAV file cannot be written.
+bool ChooseAudioOutput(Scene& scene, const Options& options) {
+  if (options.headless) {
+    if (options.audioOut.empty()) return true;
+    if (scene.audio.SetOutput(std::make_unique<WavAudioOutput>(options.audioOut))) return true;
+    Log::Error("cannot write the audio file " + options.audioOut);
+    return false;
+  }
+  if (!options.audioOut.empty()) Log::Warning("--audio-out works with --headless only");
+  if (options.screenshot.empty()) scene.audio.SetOutput(std::make_unique<SdlAudioOutput>());
+  return true;
+}
+
 }  // namespace
 
 void PrepareScene(Scene& scene, const Options& options, const char* executablePath,
@@ -129,6 +146,7 @@ int RunGame(const Options& options, const char* executablePath) {
   FontLibrary fonts(scene.resources);
   TextLayout textLayout(fonts);
   scene.textLayout = &textLayout;
+  if (!ChooseAudioOutput(scene, options)) return 1;
   PrepareScene(scene, options, executablePath, summary);
   if (!CheckEssentialContent(scene)) return 1;
   if (options.animReport) return RunAnimReport(scene, std::cout);

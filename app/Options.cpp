@@ -46,6 +46,7 @@ const Flag kFlags[] = {
     {"--pattern-report", &Options::patternReport},
     {"--text-report", &Options::textReport},
     {"--anim-report", &Options::animReport},
+    {"--reduced-motion", &Options::reducedMotion},
     {"--debug", &Options::debug},
 };
 
@@ -61,6 +62,7 @@ const Value kValues[] = {
     {"--screenshot", [](const std::string& v, Options& o) { return SetText(o.screenshot, v); }},
     {"--dump-ui", [](const std::string& v, Options& o) { return SetText(o.dumpUi, v); }},
     {"--input-script", [](const std::string& v, Options& o) { return SetText(o.inputScript, v); }},
+    {"--audio-out", [](const std::string& v, Options& o) { return SetText(o.audioOut, v); }},
 };
 
 const Flag* FindFlag(const std::string& arg) {
@@ -86,6 +88,8 @@ const char* UsageText() {
          "  --autoplay            a bot plays\n"
          "  --start               start a run without a tap\n"
          "  --screenshot F.png    render offscreen and write the last frame\n"
+         "  --audio-out F.wav     headless: render all sound to a 16-bit stereo 48 kHz WAV\n"
+         "  --reduced-motion      gentle camera shake, flicker and flashes (also a setting)\n"
          "  --size WxH            window or screenshot size in pixels (default 1280x720)\n"
          "  --data-dir D          folder of the save file (default XDG data home)\n"
          "  --content-dir C       folder of the game's content\n"

@@ -16,8 +16,9 @@ struct Options {
   bool patternReport = false;
   bool textReport = false;
   bool animReport = false;
-  bool debug = false;  // the debug overlay (not in a release build)
-  int frames = -1;     // frames to run; -1 = until the window closes
+  bool reducedMotion = false;  // comfort: gentle shakes and flashes for this session
+  bool debug = false;          // the debug overlay (not in a release build)
+  int frames = -1;             // frames to run; -1 = until the window closes
   std::uint32_t seed = 1;
   int width = 1280;  // window or screenshot size, pixels
   int height = 720;
@@ -27,6 +28,7 @@ struct Options {
   std::string screenshot;   // PNG to write after the last frame
   std::string dumpUi;       // JSON of the visible UI to write at exit
   std::string inputScript;  // timed input to play (see InputScript)
+  std::string audioOut;     // headless: WAV file the mix is rendered to
 };
 
 struct ParseResult {

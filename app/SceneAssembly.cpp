@@ -12,7 +12,9 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   summary.Add("seed", [options] { return options.seed; });
   AssembleCore(scene, options, summary);
   AssembleUIInput(scene, options, summary);
+  AssembleComfort(scene, options, summary);
   AssembleCamera(scene, options, summary);
+  AssembleEffects(scene, options, summary);
   AssembleTerrain(scene, options, summary);
   AssembleLocalization(scene, options, summary);
   AssembleDirector(scene, options, summary);
@@ -25,6 +27,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleSkins(scene, options, summary);
   AssembleUI(scene, options, summary);
   AssembleCollectables(scene, options, summary);
+  AssembleSound(scene, options, summary);
   AssembleMenus(scene, options, summary);
   AssembleDebug(scene, options, summary);
   summary.Add("log_errors",

@@ -15,7 +15,9 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
 
 // The parts, in creation order.
 void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleComfort(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCamera(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleEffects(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleLocalization(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleDirector(Scene& scene, const Options& options, RunSummary& summary);
@@ -28,6 +30,7 @@ void AssembleSkins(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCollectables(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleUIInput(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleUI(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleSound(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleMenus(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleDebug(Scene& scene, const Options& options, RunSummary& summary);
 

@@ -1,7 +1,10 @@
 // A whole-game run with the bot: the headless game at the fixed frame time of
 // 1/60 s, measured from inside the process.
 //
-//   build/bench/game_bench [frames=216000] [seed=1]
+//   build/bench/game_bench [frames=216000] [seed=1] [sound]
+//
+// With "sound" the whole mix (music and effects) is synthesised and mixed in
+// step with the frames, as a device would pull it, and thrown away.
 //
 // Prints one JSON line: CPU seconds, simulated frames per CPU second, peak RSS,
 // RSS growth after the first simulated minute, heap allocations per frame over
@@ -9,11 +12,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/FrameDriver.h"
@@ -22,6 +27,8 @@
 #include "bench/AllocationCounter.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioFormat.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace {
 
@@ -54,6 +61,26 @@ long PeakRssKb() {
   return usage.ru_maxrss;
 }
 
+// Mixes a frame's worth of sound each frame into a scratch buffer.
+class DiscardAudioOutput final : public quobble::AudioOutput {
+ public:
+  bool Start(quobble::AudioSource& s) override {
+    source = &s;
+    return true;
+  }
+  void Stop() override { source = nullptr; }
+  void Advance(float seconds) override {
+    const int frames = int(seconds * float(quobble::kAudioSampleRate) + 0.5f);
+    for (int done = 0; source && done < frames; done += kChunk)
+      source->Render(chunk, std::min(kChunk, frames - done));
+  }
+
+ private:
+  static constexpr int kChunk = 512;
+  quobble::AudioSource* source = nullptr;
+  float chunk[kChunk * quobble::kAudioChannels] = {};
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +96,8 @@ int main(int argc, char** argv) {
 
   Scene scene;
   scene.files.SetDataFolder(dataDir);
+  if (argc > 3 && std::string(argv[3]) == "sound")
+    scene.audio.SetOutput(std::make_unique<DiscardAudioOutput>());
   RunSummary summary;
   BuildGameScene(scene, options, summary);
   FrameDriver driver(options);

@@ -4,9 +4,11 @@
 // render scenes shared with the render tests (corridor, runner, sign, flag,
 // markers, label; the run adds a moving camera, a trail and particles);
 // "flicker" is the run with the full-screen pass at work (a smash's channel
-// offsets held); "game-menu" is the game's own menu, "game-start" the game after a tap and
+// offsets held); "game-menu" is the game's own menu, "game-start" the game after a tap,
 // "game-hud" a run with the HUD in place (distance bar, hearts, hold buttons, pause),
-// "game-ghost" the game after a tap with the runner in a skin whose trail is after-images.
+// "game-ghost" the game after a tap with the runner in a skin whose trail is after-images,
+// and "game-impact" a run held still at the peak of a smash's impact, six frames
+// after the ceiling lands: its dust, stones, flash, flicker and shake all at once.
 //
 //   render_bench [--frames N] [--png PREFIX]   (writes PREFIX-<scene>.png)
 
@@ -65,17 +67,37 @@ void BuildGame(Scene& scene, bool tap) {
   if (GameManager* director = GameManager::Instance(); director && tap) director->StartGame();
 }
 
-// A run past its start line, once the HUD has slid in (the tutorial skipped).
-void BuildRun(Scene& scene) {
+// A run with the tutorial skipped, begun.
+GameManager* BeginRun(Scene& scene) {
   BuildGame(scene, false);
   GameManager* director = GameManager::Instance();
-  if (!director) return;
+  if (!director) return nullptr;
   director->currentPlayerSave.playedTutorial = true;
   director->StartGame();
+  return director;
+}
+
+// A run past its start line, once the HUD has slid in.
+void BuildRun(Scene& scene) {
+  GameManager* director = BeginRun(scene);
+  if (!director) return;
   constexpr int kLimit = 60 * 30;  // frames
   for (int i = 0; i < kLimit && director->CurrentGameState() != GameState::InGame; ++i)
     scene.Frame(kFrameTime);
   for (int i = 0; i < 70; ++i) scene.Frame(kFrameTime);
+}
+
+// A run stopped (time scale 0) six frames after the first impact.
+void BuildImpact(Scene& scene) {
+  if (!BeginRun(scene)) return;
+  int impactFrame = -1;
+  GameManager::OnSmash.Subscribe([&] { impactFrame = scene.time.frameCount; }, &scene);
+  constexpr int kPeak = 6;  // frames after the impact: the dust is out, the flash still on
+  for (int i = 0; i < 60 * 30 && (impactFrame < 0 || scene.time.frameCount < impactFrame + kPeak);
+       ++i)
+    scene.Frame(kFrameTime);
+  GameManager::OnSmash.Unsubscribe(static_cast<const void*>(&scene));
+  scene.time.timeScale = 0.0f;
 }
 
 // The channel offsets at the height of a smash's flicker, held for every frame.
@@ -109,6 +131,7 @@ std::vector<BenchScene> Scenes(Material& flicker) {
            skins->ApplySkin("GhostFace", "Ghost", false, false);
        },
        {}},
+      {"game-impact", [](Scene& s) { BuildImpact(s); }, {}},
   };
 }
 
@@ -157,12 +180,12 @@ int main(int argc, char** argv) {
   FontLibrary fonts(content.resources);
   TextLayout text(fonts);
   GlRenderer renderer(art, &text);
-  std::printf("scene       median_ms  p99_ms  draw_calls  (%dx%d, %d frames)\n", kWidth, kHeight,
+  std::printf("scene        median_ms  p99_ms  draw_calls  (%dx%d, %d frames)\n", kWidth, kHeight,
               frames);
   Material flicker = FlickerMaterial();
   for (const BenchScene& bench : Scenes(flicker)) {
     const Result r = Measure(bench, frames, png, *window, renderer);
-    std::printf("%-10s  %9.2f  %6.2f  %10d\n", bench.name, r.medianMs, r.p99Ms, r.drawCalls);
+    std::printf("%-11s  %9.2f  %6.2f  %10d\n", bench.name, r.medianMs, r.p99Ms, r.drawCalls);
   }
   return 0;
 }

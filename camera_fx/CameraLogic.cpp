@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ComfortManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "platform/Camera.h"
@@ -87,7 +88,7 @@ Routine CameraLogic::FadeBackground(float delay, Color from, Color to, float dur
 
 void CameraLogic::ShakeCamera(float duration, float posIntensity, float /*rotIntensity*/) {
   StopRoutine(shakeRoutine);
-  shakeRoutine = StartRoutine(PositionShake(duration, posIntensity));
+  shakeRoutine = StartRoutine(PositionShake(duration, posIntensity * ComfortManager::ShakeScale()));
 }
 
 Routine CameraLogic::PositionShake(float duration, float posIntensity) {

@@ -25,6 +25,7 @@ class CameraLogic : public SingleInstance<CameraLogic> {
   void InitCamera();
   void BrightenBG(float delay = 0.0f);
   void ShakeCamera(float duration, float posIntensity, float rotIntensity);
+  Vec3 ShakeOffset() const { return shake_positionOffset; }
 
   Vec3 ActualPosition() const { return actualPosition; }
   Vec3 RunnerSpeedOffset() const { return runnerSpeedOffset; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ComfortManager.h"
 #include "platform/Camera.h"
 
 namespace quobble {
@@ -46,7 +47,10 @@ Routine CameraRenderTexture::Aberration(float duration) {
     // The last step may pass the end; f stays at 0 there rather than turning
     // the channels round for a frame.
     const float f = std::max(0.0f, 1.0f - timer / duration);
-    const float v = random.Range(0.0f, variation);
+    // Reduced motion or flashing: one steady, softer fringe instead of a
+    // per-frame flicker.
+    const float largest = variation * ComfortManager::FlickerScale();
+    const float v = ComfortManager::SteadyFlicker() ? 0.5f * largest : random.Range(0.0f, largest);
     const Vec2 opposite = -red * (v * f);
     SetOffsets(red * (v * f), green ? opposite : Vec2{}, green ? Vec2{} : opposite);
     co_await NextFrame{};

@@ -8,6 +8,8 @@
 
 #include "camera_fx/CameraLogic.h"
 #include "camera_fx/CameraRenderTexture.h"
+#include "camera_fx/SoundManager.h"
+#include "camera_fx/VFXManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "core/InputManager.h"
@@ -56,6 +58,15 @@ void SpawnActionText(const std::vector<std::string>& choices, Random& random) {
   ui->SpawnActionText(text, kActionFadeIn, kActionHold, kActionFadeOut);
 }
 
+void PlaySound(SoundManager::Effect effect) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(effect);
+}
+
+// One of the effect manager's templates, from the pool under the level.
+void SpawnEffect(const ObjectTemplate* VFXManager::*effect, Vec3 position) {
+  if (VFXManager* vfx = VFXManager::Instance()) vfx->Spawn(vfx->*effect, position);
+}
+
 // Truncates toward zero to two decimals, written like the general number format.
 std::string TwoDecimals(float value) {
   const double truncated = std::trunc(static_cast<double>(value) * 100.0) / 100.0;
@@ -96,6 +107,7 @@ void GameManager::StartSmash(bool tutorial) {
   if (tutorial) {
     shakeTimer = 0.0f;
     if (BlockManager* terrain = BlockManager::Instance()) terrain->StopShake();
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopTremble();
   }
 }
 
@@ -118,6 +130,7 @@ Routine GameManager::SmashRoutine(bool shake) {
 Routine GameManager::SmashWarningShake() {
   if (BlockManager* terrain = BlockManager::Instance())
     terrain->Shake(true, GlobalSettings::shakeDuration);
+  PlaySound(SoundManager::Effect::Tremble);
   shakeTimer = GlobalSettings::shakeDuration;
   while (shakeTimer > 0.0f) {
     shakeTimer -= GetTime().deltaTime;
@@ -133,12 +146,19 @@ Routine GameManager::SmashClose() {
 }
 
 Routine GameManager::SmashImpact(SmashOutcome& outcome) {
-  if (CameraLogic* camera = CameraLogic::Instance()) camera->followRunner = false;
+  // The impact's weight: a short, hard jolt of the whole view.
+  constexpr float kImpactShakeTime = 0.35f;  // s, scaled
+  constexpr float kImpactShake = 0.2f;       // world units, dying away linearly
+  if (CameraLogic* camera = CameraLogic::Instance()) {
+    camera->followRunner = false;
+    camera->ShakeCamera(kImpactShakeTime, kImpactShake, 0.0f);
+  }
   constexpr float kFlickerTime = 1.0f;  // s of channel flicker at the impact
   if (CameraRenderTexture* picture = CameraRenderTexture::Instance())
     picture->ShakeAberration(kFlickerTime);
   if (currentRunnerPhysics) currentRunnerPhysics->LockVelocity();
   if (InputManager* input = InputManager::Instance()) input->VelocityLocked = true;
+  PlaySound(SoundManager::Effect::Slam);
   OnSmash.Raise();
   deathAnimationInstance = nullptr;
   if (!currentRunner || !currentRunnerPhysics) co_return;
@@ -167,6 +187,7 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   deathPos = deathBlock ? deathBlock->GetCenterPoint() : endPos;
   RunnerAnimationLogic* dying = currentRunnerAnimation;
   if (dying) dying->Squash(kSquashTime);
+  PlaySound(SoundManager::Effect::Crush);
   co_await WaitSeconds{kSquashTime};
 
   ObjectPool* pool = ObjectPool::Instance();
@@ -178,6 +199,7 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   // The flattened figure wears the skin of the runner it stands for.
   if (deathAnimationInstance && dying && currentRunnerAnimation == dying)
     deathAnimationInstance->WearSkinOf(*dying);
+  SpawnEffect(&VFXManager::VFX_Death, deadObject->transform.Position() + Vec3{0.0f, 0.4f, 0.0f});
   currentRunner = nullptr;
   currentRunnerPhysics = nullptr;
   currentRunnerAnimation = nullptr;
@@ -189,6 +211,7 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   deathDistList.push_back(TwoDecimals(runDistance));
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
+  PlaySound(SoundManager::Effect::HeartLost);
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   PlayerSave::Increase(currentPlayerSave.stat_death_count);
 }
@@ -196,9 +219,16 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
 void GameManager::SmashEscape(bool closeCall) {
   const TextData& texts = UIManager::CurrentTexts();
   SpawnActionText(closeCall ? texts.alive_close : texts.alive_normal, GetRandom());
-  if (closeCall) PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
+  if (closeCall) {
+    PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
+    PlaySound(SoundManager::Effect::CloseCall);
+  }
   PlayerSave::Increase(currentPlayerSave.stat_crushavoid_count);
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
+  // The runner's animation position is its feet until the skeleton exists.
+  if (!inLandmark && currentRunner)
+    SpawnEffect(&VFXManager::VFX_Pose, currentRunner->transform.Position() +
+                                           Vec3{0.0f, 0.3f, 0.0f} + Vec3{0.0f, 0.0f, -15.0f});
 }
 
 Routine GameManager::SmashReopen(SmashOutcome& outcome) {
@@ -249,9 +279,11 @@ Routine GameManager::SmashResolve(SmashOutcome& /*outcome*/) {
 }
 
 Routine GameManager::SmashRevive() {
+  SpawnEffect(&VFXManager::VFX_Revive, deathPos + Vec3{0.0f, 0.0f, 5.0f});
   co_await WaitSeconds{kReviveEffectLead};
   if (CameraLogic* camera = CameraLogic::Instance()) camera->BrightenBG(kReviveBrightenDelay);
   lives = MaxHeartCount();
+  PlaySound(SoundManager::Effect::Revive);
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   ReviveRunner();
   co_await NextFrame{};

@@ -178,6 +178,7 @@ void Scene::Frame(float unscaledDeltaTime) {
   });
   routines.ResumeAll();
   ForEachLive([](Component& c) { c.LateUpdate(); });
+  audio.AdvanceFrame(unscaledDeltaTime);
   inFrame = false;
 
   DestroyPending();

@@ -17,7 +17,8 @@
 //   2. Update of all live components (OnFirstFrame first, once per component,
 //      before its first Update or FixedUpdate);
 //   3. routines resumed;
-//   4. LateUpdate of all live components;
+//   4. LateUpdate of all live components, then the audio output advances by
+//      the frame's real time (offline outputs render the frame's sound);
 //   5. destruction requested during the frame, then a requested reload.
 //   Input is polled by the platform before Frame. After it, Gui() runs OnGui
 //   of all live components, which record into `gui`; then the renderer draws
@@ -44,6 +45,7 @@
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/anim/SkeletonLibrary.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/GuiContext.h"
 
 namespace quobble {
@@ -76,6 +78,7 @@ class Scene {
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame
   Screen screen;        // measured by the platform before each frame
+  Audio audio;          // its output advances at the end of each frame
   RoutineScheduler routines{*this};
   // Lays out and measures texts with the game's fonts; set by the application
   // before the scene is built (tests may leave it null: nothing is measured).

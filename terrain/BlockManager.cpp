@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera_fx/ParticleLogic_Block.h"
 #include "core/GlobalSettings.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
@@ -117,13 +118,19 @@ void BlockManager::SpawnMenuPattern() {
 }
 
 void BlockManager::SpawnShakeParticles(const BlockPattern& pattern) {
-  // The dust effect (and its attachedBlock link) belongs to the visual effects;
-  // without a template there is nothing to attach.
   if (!shakeParticleTemplate || !pattern.topBlocks) return;
   ObjectPool* pool = ObjectPool::Instance();
   const auto& ceiling = pattern.topBlocks->Children();
-  for (std::size_t i = 0; i < ceiling.size(); i += 2)
-    pool->Spawn(shakeParticleTemplate, ceiling[i]->Position(), 0.0f, Level::Root());
+  // The dust falls from the middle of each block's underside.
+  for (std::size_t i = 0; i < ceiling.size(); i += 2) {
+    const Block* block = ceiling[i]->Owner().GetComponent<Block>();
+    const Vec3 at = block ? block->GetCenterPoint() : ceiling[i]->Position();
+    SceneObject* dust = pool->Spawn(shakeParticleTemplate, at, 0.0f, Level::Root());
+    if (auto* logic = dust ? dust->GetComponent<ParticleLogic_Block>() : nullptr) {
+      logic->attachedBlock = &ceiling[i]->Owner();
+      logic->offset = at - ceiling[i]->Position();
+    }
+  }
 }
 
 const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty) {

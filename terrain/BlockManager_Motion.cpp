@@ -3,6 +3,7 @@
 // negative is down). Every live pattern applies it to its ceiling row each
 // frame. Routines step on the scaled frame time, so slow motion slows them.
 
+#include "core/ComfortManager.h"
 #include "core/GlobalSettings.h"
 #include "platform/Scene.h"
 #include "terrain/BlockManager.h"
@@ -23,7 +24,8 @@ void BlockManager::BuildShakeCurves() {
 }
 
 void BlockManager::Shake(bool rampUp, float shakeDuration) {
-  Shake(rampUp ? ac_ShakeCurve : ac_ShakeCurve_Ext, shakeDuration, GlobalSettings::shakeIntensity);
+  Shake(rampUp ? ac_ShakeCurve : ac_ShakeCurve_Ext, shakeDuration,
+        GlobalSettings::shakeIntensity * ComfortManager::TrembleScale());
 }
 
 void BlockManager::Shake(const AnimationCurve& ac, float duration, float intensity) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "camera_fx/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "core/Level.h"
@@ -90,6 +91,9 @@ void BlockPattern_Postgame::OnDisable() {
 
 void BlockPattern_Postgame::collectMedal() {
   if (!collectedInstance) SpawnCollectedObject();
+  // Each medal of the pass a step higher than the one before.
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlayMedal(currentCollected / std::max(1, RewardPerMedal()));
   currentCollected += RewardPerMedal();
   if (collectedSCL) collectedSCL->SetValue(float(currentCollected), collectedChangeSpeed);
 }

@@ -1,6 +1,8 @@
 #include "terrain/SmashTrigger.h"
 
+#include "camera_fx/VFXManager.h"
 #include "core/GameManager.h"
+#include "core/ObjectPool.h"
 #include "platform/Scene.h"
 
 namespace quobble {
@@ -50,7 +52,37 @@ void SmashTrigger::OnSmash() {
   // The smash clock counts this smash as having started a shake and a close ago.
   constexpr float kCountedAgo = 2.0f + 0.25f;  // s: the warning shake and the close
   if (GameManager* gm = GameManager::Instance()) gm->SetSmashInterval(GetTime().time - kCountedAgo);
-  // The landmark's confetti and fireworks come with the visual effects.
+  if (landmark) Celebrate();
+}
+
+// Two confetti cannons either side of the trigger, 2 towards the viewer, and
+// fireworks 0.4 s later.
+void SmashTrigger::Celebrate() {
+  VFXManager* vfx = VFXManager::Instance();
+  ObjectPool* pool = ObjectPool::Instance();
+  if (!vfx || !pool) return;
+  const Vec3 front = GetTransform().Position() - Vec3{0.0f, 0.0f, 2.0f};
+  if (const ObjectTemplate* cannon = vfx->VFX_ConfettiCannon)
+    for (const float side : {-1.5f, 1.5f})
+      pool->Spawn(cannon, front + Vec3{side, 0.0f, 0.0f}, cannon->Rotation(), nullptr);
+  StartRoutine(Fireworks(0.4f));
+}
+
+Routine SmashTrigger::Fireworks(float delay) {
+  co_await WaitSeconds{delay};
+  constexpr int kFireworks = 5;
+  constexpr float kInterval = 0.1f;  // s, scaled
+  for (int i = 0; i < kFireworks; ++i) {
+    VFXManager* vfx = VFXManager::Instance();
+    ObjectPool* pool = ObjectPool::Instance();
+    const ObjectTemplate* firework = vfx ? vfx->GetRandomFirework() : nullptr;
+    if (firework && pool) {
+      const Vec3 at = GetTransform().Position() - Vec3{0.0f, 0.0f, 2.0f} +
+                      Vec3{GetRandom().Range(-1.0f, 1.0f), float(GetRandom().Range(3, 6)), 0.0f};
+      pool->Spawn(firework, at, firework->Rotation(), nullptr);
+    }
+    co_await WaitSeconds{kInterval};
+  }
 }
 
 }  // namespace quobble

@@ -2,9 +2,8 @@
 // A smash point of the tutorial and landmark patterns. On entry it sets off a
 // smash without the warning shake; with onStay it waits inside until the smash
 // clock allows one (at once when `tutorial` is set). Any smash that hits while
-// the runner is inside spends it; a landmark trigger then celebrates.
-//
-// The landmark's celebration comes with the visual effects.
+// the runner is inside spends it; a landmark trigger then celebrates with
+// confetti and fireworks.
 
 #include "terrain/RunnerTrigger.h"
 
@@ -30,6 +29,9 @@ class SmashTrigger : public RunnerTrigger {
   void OnRunnerExit() override;
 
  private:
+  void Celebrate();
+  Routine Fireworks(float delay);
+
   bool didSmash = false;         // this trigger has had its smash
   bool runnerInTrigger = false;  // the runner is inside the area
 };

@@ -39,6 +39,7 @@ void ButtonAnimator::OnDisable() {
 
 void ButtonAnimator::PointerDown(int /*pointer*/) {
   isPressed = true;
+  // Pending the sound: the button's press sound plays here.
   ButtonPressed();
   if (currentPulseRoutine) StopRoutine(currentPulseRoutine);
   currentPulseRoutine = 0;

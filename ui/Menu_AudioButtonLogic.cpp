@@ -1,5 +1,6 @@
 #include "ui/Menu_AudioButtonLogic.h"
 
+#include "camera_fx/SoundManager.h"
 #include "core/GameManager.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -30,8 +31,7 @@ void Menu_AudioButtonLogic::UpdateImageAndAudioSource() {
   if (!director) return;
   const bool muted = director->currentPlayerSave.muteSound;
   if (image) image->sprite = muted ? spr_audioOff : spr_audioOn;
-  // Pending the music: mute and stop the camera's music source when muted,
-  // unmute it and start it when it is not playing otherwise.
+  if (SoundManager* sound = SoundManager::Instance()) sound->SetMuted(muted);
 }
 
 void Menu_AudioButtonLogic::OnPressed() {

@@ -93,6 +93,10 @@ class Collider : public Component {
   std::size_t worldSlot = 0;      // index in the world's list of colliders, while live
   b2Body* body = nullptr;
   int bodyLayer = 0;  // the object's layer when the filter last ran
+  // Where the world last put a dynamic body's object: a different place
+  // means code moved it.
+  Vec2 synced;
+  float syncedRotation = 0.0f;  // degrees
 };
 
 }  // namespace quobble

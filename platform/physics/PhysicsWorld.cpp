@@ -127,6 +127,8 @@ void PhysicsWorld::Add(Collider& collider) {
   // meeting the blocks it is carried into.
   def.allowSleep = collider.bodyKind != BodyKind::Moved;
   collider.body = world->CreateBody(&def);
+  collider.synced = {p.x, p.y};
+  collider.syncedRotation = t.Rotation();
   collider.world = this;
   collider.bodyLayer = collider.Object().layer;
   collider.RecordBuilt();
@@ -200,6 +202,9 @@ void PhysicsWorld::CreateFixtures(Collider& collider) {
     collider.body->CreateFixture(&def);
     return;
   }
+  // Chain edges are one-sided: they stop bodies coming from their right, so
+  // the loop must run counter-clockwise for the outside to be solid.
+  if (SignedArea2(outline) < 0.0f) std::reverse(vertices.begin(), vertices.end());
   b2ChainShape chain;
   chain.CreateLoop(vertices.data(), int32(vertices.size()));
   def.shape = &chain;
@@ -223,11 +228,17 @@ void PhysicsWorld::SyncBodiesToObjects() {
       c->bodyLayer = c->Object().layer;
       for (b2Fixture* f = c->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
     }
-    if (c->bodyKind == BodyKind::Dynamic) continue;
     const Transform& t = c->Object().transform;
     const Vec3 p = t.Position();
     const b2Vec2 target(p.x, p.y);
     const float angle = t.Rotation() * kDegToRad;
+    if (c->bodyKind == BodyKind::Dynamic) {
+      // Code moved a simulated object (a pooled piece taken out again): its
+      // body jumps there, keeping its velocity.
+      if (p.x != c->synced.x || p.y != c->synced.y || t.Rotation() != c->syncedRotation)
+        c->body->SetTransform(target, angle);
+      continue;
+    }
     const b2Transform& now = c->body->GetTransform();
     if (now.p.x != target.x || now.p.y != target.y || c->body->GetAngle() != angle)
       c->body->SetTransform(target, angle);
@@ -245,6 +256,8 @@ void PhysicsWorld::SyncObjectsToBodies() {
     const b2Vec2 p = c->body->GetPosition();
     t.SetPosition({p.x, p.y, t.Position().z});
     t.SetRotation(c->body->GetAngle() / kDegToRad);
+    c->synced = {t.Position().x, t.Position().y};
+    c->syncedRotation = t.Rotation();
   }
 }
 

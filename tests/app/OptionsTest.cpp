@@ -16,6 +16,15 @@ TEST(Options, ParsesHeadlessRun) {
   EXPECT_EQ(r.options->height, 360);
 }
 
+TEST(Options, SoundAndComfortOptions) {
+  const auto r = ParseOptions({"--headless", "--audio-out", "run.wav", "--reduced-motion"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->audioOut, "run.wav");
+  EXPECT_TRUE(r.options->reducedMotion);
+  EXPECT_NE(std::string(UsageText()).find("--audio-out"), std::string::npos);
+  EXPECT_NE(std::string(UsageText()).find("--reduced-motion"), std::string::npos);
+}
+
 TEST(Options, RejectsMalformedArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},         {"--frames"},
@@ -23,6 +32,7 @@ TEST(Options, RejectsMalformedArguments) {
       {"--seed", "1x"},    {"--size", "100"},
       {"--size", "0x0"},   {"--data-dir", ""},
       {"--dump-ui", ""},   {"--autoplay", "--input-script", "moves.txt"},
+      {"--audio-out"},     {"--audio-out", ""},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);

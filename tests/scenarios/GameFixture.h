@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/WavAudioOutput.h"
 #include "tests/TestFolder.h"
 
 namespace quobble {
@@ -42,6 +43,8 @@ class GameFixture : public ::testing::Test {
     scene = std::make_unique<Scene>();
     scene->files.SetDataFolder(dataDir);
     if (!contentDir.empty()) scene->resources.SetFolder(contentDir);
+    if (!audioOut.empty())
+      scene->audio.SetOutput(std::make_unique<WavAudioOutput>(audioOut.string()));
     BuildGameScene(*scene, options, summary);
     driver = std::make_unique<FrameDriver>(options);
   }
@@ -68,6 +71,13 @@ class GameFixture : public ::testing::Test {
   // one that is nothing but crush columns: every smash of a run finds the
   // runner within reach of one.
   void UseCrushOnlyLibrary() {
+    UseOnlyPattern(R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
+                   R"( "floor": [0, 0, 0, 0, 0, 0, 0, 0], "ceiling": [2, 2, 2, 2, 2, 2, 2, 2]})");
+  }
+
+  // A copy of the game's content whose ordinary patterns are all replaced by
+  // the one pattern `json` (named "BlockPattern_Crush" in the file system).
+  void UseOnlyPattern(const std::string& json) {
     contentDir = dataDir / "content";
     const std::filesystem::path source = Resources().Folder();
     std::filesystem::create_directories(contentDir);
@@ -78,9 +88,7 @@ class GameFixture : public ::testing::Test {
       if (name.find("Special") == std::string::npos && name.find("Landmark") == std::string::npos)
         std::filesystem::remove(entry.path());
     }
-    std::ofstream(patterns / "BlockPattern_Crush.json")
-        << R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
-        << R"( "floor": [0, 0, 0, 0, 0, 0, 0, 0], "ceiling": [2, 2, 2, 2, 2, 2, 2, 2]})";
+    std::ofstream(patterns / "BlockPattern_Crush.json") << json;
   }
 
   // Skips the tutorial and starts a run; true once the runner is in the game.
@@ -94,6 +102,7 @@ class GameFixture : public ::testing::Test {
   Options options;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;  // empty: the game's own content
+  std::filesystem::path audioOut;    // empty: no recording of the sound
   std::unique_ptr<Scene> scene;
   RunSummary summary;
   std::unique_ptr<FrameDriver> driver;

@@ -100,6 +100,35 @@ TEST_F(PhysicsWorldTest, DynamicBodyTakesImpulseAndMovesItsObject) {
   EXPECT_NE(debris.Object().transform.Rotation(), 0.0f);
 }
 
+// An object taken from a pool is activated where it was parked and then
+// moved: its simulated body must follow it there.
+TEST_F(PhysicsWorldTest, DynamicBodyMovedByCodeJumpsWithItsObject) {
+  Collider& debris = Box("debris", {0, 100}, BodyKind::Dynamic, false);
+  debris.Object().transform.SetPosition({5.0f, 2.0f, 0.0f});
+  Step();
+  EXPECT_NEAR(debris.Object().transform.Position().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(debris.Object().transform.Position().y, 2.0f, 0.1f);
+}
+
+// A concave outline collides along its edges; the ground holds debris up
+// whichever way round the outline was written.
+TEST_F(PhysicsWorldTest, DebrisRestsOnAConcaveOutlineOfEitherWinding) {
+  host->world.SetGravity({0.0f, -10.0f});
+  const std::vector<Vec2> stepUp = {{-2, 0}, {0, 0}, {0, 1}, {2, 1}, {2, -3}, {-2, -3}};
+  for (const bool clockwise : {true, false}) {
+    std::vector<Vec2> outline = stepUp;
+    if (!clockwise) outline.assign(stepUp.rbegin(), stepUp.rend());
+    SceneObject& ground = scene.CreateObject("ground");
+    ground.AddComponent<Collider>()->SetPoints(outline);
+    Collider& debris = Box("debris", {-1.0f, 2.0f}, BodyKind::Dynamic, false);
+    for (int i = 0; i < 120; ++i) Step();
+    EXPECT_NEAR(debris.Object().transform.Position().y, 0.5f, 0.05f) << clockwise;
+    scene.Destroy(debris.Object());
+    scene.Destroy(ground);
+    Step();
+  }
+}
+
 TEST_F(PhysicsWorldTest, SettingsChangedOnALiveColliderApplyAtTheNextStep) {
   Box("area", {0, 0}, BodyKind::Static, true);
   SceneObject& late = scene.CreateObject("late");  // active: the collider joins at once

@@ -1,0 +1,145 @@
+#include "camera_fx/SoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "platform/Log.h"
+#include "platform/audio/Score.h"
+#include "platform/audio/SoundEffectRecipe.h"
+#include "skins/SkinManager.h"
+
+namespace quobble {
+namespace {
+
+// The names of the effects in the effects file, in the order of Effect.
+constexpr const char* kEffectNames[SoundManager::kEffectCount] = {
+    "tremble", "slam",  "closecall",  "crush", "heartlost",
+    "revive",  "medal", "skinunlock", "button"};
+constexpr const char* kMusicSound = "music_loop";
+constexpr int kMusicPriority = 100;  // never stolen by an effect
+constexpr int kEffectPriority = 10;
+constexpr int kMedalSteps = 12;  // a tally rises a semitone a medal, an octave at most
+
+std::optional<nlohmann::json> ReadJson(const Resources& resources, const char* file) {
+  const std::optional<std::string> text = resources.ReadText(file);
+  if (!text) {
+    Log::Error(std::string("cannot read ") + file);
+    return std::nullopt;
+  }
+  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded()) {
+    Log::Error(std::string(file) + " is not valid JSON");
+    return std::nullopt;
+  }
+  return json;
+}
+
+}  // namespace
+
+void SoundManager::OnCreate() {
+  Audio& audio = GetScene().audio;
+  if (const GameManager* director = GameManager::Instance())
+    audio.SetMuted(director->currentPlayerSave.muteSound);
+  if (!audio.Audible()) return;
+  LoadMusic();
+  LoadEffects();
+}
+
+void SoundManager::LoadMusic() {
+  Audio& audio = GetScene().audio;
+  music = audio.FindSound(kMusicSound);
+  if (music) return;
+  const std::optional<nlohmann::json> json = ReadJson(GetScene().resources, musicFile);
+  if (!json) return;
+  Score score;
+  std::string error;
+  if (!ReadScore(*json, score, error)) {
+    Log::Error(std::string(musicFile) + ": " + error + "; no music");
+    return;
+  }
+  music = &audio.AddSound(kMusicSound, RenderScore(score));
+}
+
+void SoundManager::LoadEffects() {
+  Audio& audio = GetScene().audio;
+  bool allThere = true;
+  for (int i = 0; i < kEffectCount; ++i) {
+    effects[i] = audio.FindSound(kEffectNames[i]);
+    allThere = allThere && effects[i];
+  }
+  if (allThere) return;
+  const std::optional<nlohmann::json> json = ReadJson(GetScene().resources, effectsFile);
+  if (!json) return;
+  std::vector<std::string> errors;
+  const std::vector<SoundEffectRecipe> recipes = ReadSoundEffects(*json, errors);
+  for (const std::string& e : errors) Log::Error(std::string(effectsFile) + ": " + e);
+  for (int i = 0; i < kEffectCount; ++i) {
+    if (effects[i]) continue;
+    for (const SoundEffectRecipe& r : recipes)
+      if (r.name == kEffectNames[i]) effects[i] = &audio.AddSound(r.name, RenderSoundEffect(r));
+    if (!effects[i]) Log::Warning(std::string("no sound effect \"") + kEffectNames[i] + "\"");
+  }
+}
+
+void SoundManager::OnEnable() {
+  SkinManager::OnSkinLockChange.Subscribe([this](const std::string& id) { OnSkinUnlocked(id); },
+                                          this);
+  if (music)
+    musicVoice =
+        GetScene().audio.Play(*music, PlayParams{musicVolume, 1.0f, 0.0f, true, kMusicPriority});
+}
+
+void SoundManager::OnDisable() {
+  SkinManager::OnSkinLockChange.Unsubscribe(static_cast<const void*>(this));
+  Audio& audio = GetScene().audio;
+  audio.Stop(musicVoice);
+  audio.Stop(trembleVoice);
+  musicVoice = trembleVoice = 0;
+}
+
+void SoundManager::Play(Effect effect, float pitch) {
+  const SoundBuffer* sound = effects[static_cast<int>(effect)];
+  if (!sound) return;
+  const VoiceId voice =
+      GetScene().audio.Play(*sound, PlayParams{effectVolume, pitch, 0.0f, false, kEffectPriority});
+  if (effect == Effect::Tremble) {
+    GetScene().audio.Stop(trembleVoice);
+    trembleVoice = voice;
+  }
+}
+
+// The free skins the record receives at start-up make no sound.
+void SoundManager::OnSkinUnlocked(const std::string& id) {
+  const SkinManager* skins = SkinManager::Instance();
+  const SkinData* data = skins ? skins->GetSkinData(id) : nullptr;
+  if (data && data->unlockCondition != SkinData::UnlockCondition::none) Play(Effect::SkinUnlocked);
+}
+
+void SoundManager::PlayMedal(int index) {
+  const int step = std::clamp(index, 0, kMedalSteps);
+  Play(Effect::Medal, std::pow(2.0f, float(step) / 12.0f));
+}
+
+void SoundManager::StopTremble() {
+  GetScene().audio.Stop(trembleVoice);
+  trembleVoice = 0;
+}
+
+void SoundManager::SetMusicVolume(float volume) {
+  musicVolume = volume;
+  GetScene().audio.SetVolume(musicVoice, volume);
+}
+
+void SoundManager::SetMuted(bool muted) {
+  GetScene().audio.SetMuted(muted);
+  if (GameManager* director = GameManager::Instance()) {
+    director->currentPlayerSave.muteSound = muted;
+    director->Save();
+  }
+}
+
+bool SoundManager::IsMuted() const { return GetScene().audio.Muted(); }
+
+}  // namespace quobble

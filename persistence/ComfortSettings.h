@@ -1,0 +1,24 @@
+#pragma once
+// The player's comfort settings, kept in their own small file beside the
+// record ("settings.json" in the data folder) so the record's format stays as
+// it is. A missing file gives the defaults; an unreadable one gives them too,
+// with a Warning, and is replaced at the next save.
+
+#include <string>
+
+#include "platform/Files.h"
+
+namespace quobble {
+
+struct ComfortSettings {
+  static constexpr const char* kFileName = "settings.json";
+
+  bool reducedMotion = false;    // camera shake, flicker and flashes scaled to a gentle cue
+  bool reducedFlashing = false;  // nothing large flashes more than 3 times a second
+
+  static ComfortSettings Load(const Files& files);
+  // False (and a Warning) when the file could not be written.
+  bool Save(const Files& files) const;
+};
+
+}  // namespace quobble

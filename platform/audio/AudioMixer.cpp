@@ -1,0 +1,124 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/audio/SoundBuffer.h"
+
+namespace quobble {
+namespace {
+
+constexpr float kGlide = 0.0042f;       // per frame: a time constant of about 5 ms at 48 kHz
+constexpr float kSilentGain = 0.0001f;  // a stopping voice below this is freed
+
+float Glide(float current, float target) { return current + (target - current) * kGlide; }
+
+}  // namespace
+
+void AudioMixer::Apply(const AudioCommand& command) {
+  switch (command.kind) {
+    case AudioCommand::Kind::Play: Start(command); break;
+    case AudioCommand::Kind::Stop:
+      if (Voice* v = Find(command.voice)) v->stopping = true;
+      break;
+    case AudioCommand::Kind::SetVolume:
+      if (Voice* v = Find(command.voice)) v->target = std::max(0.0f, command.params.volume);
+      break;
+    case AudioCommand::Kind::SetMuted: muted = command.muted; break;
+    case AudioCommand::Kind::StopAll:
+      for (Voice& v : voices) v.stopping = v.sound != nullptr;
+      break;
+  }
+}
+
+void AudioMixer::Start(const AudioCommand& command) {
+  if (!command.sound || command.sound->samples.empty()) return;
+  Voice* v = VoiceFor(command.params.priority);
+  if (!v) return;
+  const PlayParams& p = command.params;
+  const float pan = std::clamp(p.pan, -1.0f, 1.0f);
+  *v = Voice{};
+  v->sound = command.sound;
+  v->handle = command.voice;
+  v->started = ++startCount;
+  v->step = std::clamp(p.pitch, 0.05f, 16.0f);
+  v->gain = v->target = std::max(0.0f, p.volume);
+  // Balance rather than constant power: a centred sound plays at its own level.
+  v->panLeft = std::min(1.0f, 1.0f - pan);
+  v->panRight = std::min(1.0f, 1.0f + pan);
+  v->loop = p.loop;
+  v->priority = p.priority;
+}
+
+AudioMixer::Voice* AudioMixer::Find(std::uint32_t handle) {
+  for (Voice& v : voices)
+    if (v.sound && v.handle == handle) return &v;
+  return nullptr;
+}
+
+AudioMixer::Voice* AudioMixer::VoiceFor(int priority) {
+  Voice* victim = nullptr;
+  for (Voice& v : voices) {
+    if (!v.sound) return &v;
+    if (v.priority > priority) continue;
+    if (!victim || v.priority < victim->priority ||
+        (v.priority == victim->priority && v.started < victim->started))
+      victim = &v;
+  }
+  return victim;
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+  std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
+  for (Voice& v : voices)
+    if (v.sound) MixVoice(v, out, frames);
+  const float masterTarget = muted ? 0.0f : 1.0f;
+  for (int i = 0; i < frames; ++i) {
+    masterGain = Glide(masterGain, masterTarget);
+    if (muted && masterGain < kSilentGain) masterGain = 0.0f;
+    out[2 * i] = std::clamp(out[2 * i] * masterGain, -1.0f, 1.0f);
+    out[2 * i + 1] = std::clamp(out[2 * i + 1] * masterGain, -1.0f, 1.0f);
+  }
+}
+
+void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
+  const std::vector<float>& s = v.sound->samples;
+  const double length = static_cast<double>(s.size());
+  for (int i = 0; i < frames; ++i) {
+    const std::size_t index = static_cast<std::size_t>(v.position);
+    const float frac = static_cast<float>(v.position - static_cast<double>(index));
+    const float a = s[index];
+    const float b = index + 1 < s.size() ? s[index + 1] : (v.loop ? s[0] : 0.0f);
+    v.gain = Glide(v.gain, v.stopping ? 0.0f : v.target);
+    const float sample = (a + (b - a) * frac) * v.gain;
+    out[2 * i] += sample * v.panLeft;
+    out[2 * i + 1] += sample * v.panRight;
+    v.position += v.step;
+    if (v.position >= length) {
+      if (!v.loop) {
+        v.sound = nullptr;
+        return;
+      }
+      v.position = std::fmod(v.position, length);
+    }
+    if (v.stopping && v.gain < kSilentGain) {
+      v.sound = nullptr;
+      return;
+    }
+  }
+}
+
+int AudioMixer::ActiveVoices() const {
+  int n = 0;
+  for (const Voice& v : voices) n += v.sound ? 1 : 0;
+  return n;
+}
+
+bool AudioMixer::IsPlaying(std::uint32_t voice) const {
+  for (const Voice& v : voices)
+    if (v.sound && v.handle == voice) return true;
+  return false;
+}
+
+}  // namespace quobble

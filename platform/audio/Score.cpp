@@ -1,0 +1,181 @@
+#include "platform/audio/Score.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/audio/AudioFormat.h"
+
+namespace quobble {
+namespace {
+
+using Patterns = std::map<std::string, std::vector<std::string>>;
+
+std::vector<std::string> Steps(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> steps;
+  std::string token;
+  while (in >> token)
+    if (token != "|") steps.push_back(token);
+  return steps;
+}
+
+bool ReadInstruments(const nlohmann::json& in, Score& score, std::string& error) {
+  if (!in.is_object()) return error = "\"instruments\" is not an object", false;
+  for (const auto& [name, value] : in.items()) {
+    Score::Instrument instrument{name, {}, 261.63f};
+    if (!ReadPatch(value, instrument.patch, error)) return error = name + ": " + error, false;
+    if (value.contains("pitch") &&
+        !(value["pitch"].is_string() && NoteFrequency(value["pitch"], instrument.pitch)))
+      return error = name + ": bad \"pitch\"", false;
+    score.instruments.push_back(instrument);
+  }
+  return true;
+}
+
+bool ReadPatterns(const nlohmann::json& in, int stepsPerBar, Patterns& patterns,
+                  std::string& error) {
+  if (!in.is_object()) return error = "\"patterns\" is not an object", false;
+  for (const auto& [name, value] : in.items()) {
+    if (!value.is_string()) return error = "pattern " + name + " is not text", false;
+    std::vector<std::string> steps = Steps(value.get<std::string>());
+    if (int(steps.size()) != stepsPerBar)
+      return error = "pattern " + name + " has " + std::to_string(steps.size()) + " steps, not " +
+                     std::to_string(stepsPerBar),
+             false;
+    patterns[name] = std::move(steps);
+  }
+  patterns["rest"] = std::vector<std::string>(std::size_t(stepsPerBar), ".");
+  return true;
+}
+
+// "name" or "name*N".
+bool ReadBarEntry(const std::string& entry, std::string& name, int& repeat) {
+  const auto star = entry.find('*');
+  name = entry.substr(0, star);
+  repeat = 1;
+  if (star == std::string::npos) return true;
+  try {
+    repeat = std::stoi(entry.substr(star + 1));
+  } catch (...) {
+    return false;
+  }
+  return repeat > 0 && repeat < 1000;
+}
+
+// Turns the steps of one track, bar after bar, into notes.
+class TrackWriter {
+ public:
+  TrackWriter(Score& target, int instrumentIndex) : score(target), instrument(instrumentIndex) {}
+
+  bool Step(const std::string& token, std::string& error) {
+    const float at = float(step++) * score.StepSeconds();
+    if (token == "-") {
+      if (open) open->note.length += score.StepSeconds();
+      return true;
+    }
+    Close();
+    if (token == ".") return true;
+    float hz = score.instruments[std::size_t(instrument)].pitch;
+    float velocity = 1.0f;
+    if (token == "o")
+      velocity = 0.6f;
+    else if (token != "x" && !NoteFrequency(token, hz))
+      return error = "unknown step \"" + token + "\"", false;
+    pending = ScoreNote{instrument, SynthNote{hz, 0.0f, at, score.StepSeconds(), velocity}};
+    open = &pending;
+    return true;
+  }
+
+  void Close() {
+    if (open) score.notes.push_back(*open);
+    open = nullptr;
+  }
+
+  int Steps() const { return step; }
+
+ private:
+  Score& score;
+  int instrument;
+  int step = 0;
+  ScoreNote pending;
+  ScoreNote* open = nullptr;
+};
+
+int FindInstrument(const Score& score, const std::string& name) {
+  for (std::size_t i = 0; i < score.instruments.size(); ++i)
+    if (score.instruments[i].name == name) return int(i);
+  return -1;
+}
+
+bool ReadTrack(const nlohmann::json& track, const Patterns& patterns, Score& score,
+               std::string& error) {
+  if (!track.is_object() || !track.contains("instrument") || !track["instrument"].is_string() ||
+      !track.contains("bars") || !track["bars"].is_array())
+    return error = "a track needs \"instrument\" and \"bars\"", false;
+  const int instrument = FindInstrument(score, track["instrument"]);
+  if (instrument < 0) return error = "unknown instrument " + track["instrument"].dump(), false;
+  TrackWriter writer(score, instrument);
+  for (const auto& entry : track["bars"]) {
+    std::string name;
+    int repeat = 1;
+    if (!entry.is_string() || !ReadBarEntry(entry, name, repeat) || !patterns.count(name))
+      return error = "unknown bar " + entry.dump(), false;
+    for (int r = 0; r < repeat; ++r)
+      for (const std::string& token : patterns.at(name))
+        if (!writer.Step(token, error)) return error = name + ": " + error, false;
+  }
+  writer.Close();
+  score.bars = std::max(score.bars, writer.Steps() / (score.stepsPerBeat * score.beatsPerBar));
+  return true;
+}
+
+bool ReadGrid(const nlohmann::json& in, Score& s, std::string& error) {
+  const auto number = [&](const char* key) { return in.contains(key) && in[key].is_number(); };
+  if (!number("tempo") || !number("beatsPerBar") || !number("stepsPerBeat"))
+    return error = "\"tempo\", \"beatsPerBar\" and \"stepsPerBeat\" must be numbers", false;
+  s.tempo = in["tempo"].get<float>();
+  s.beatsPerBar = in["beatsPerBar"].get<int>();
+  s.stepsPerBeat = in["stepsPerBeat"].get<int>();
+  if (s.tempo < 20.0f || s.tempo > 400.0f || s.beatsPerBar < 1 || s.beatsPerBar > 16 ||
+      s.stepsPerBeat < 1 || s.stepsPerBeat > 16)
+    return error = "tempo or grid out of range", false;
+  return true;
+}
+
+}  // namespace
+
+bool ReadScore(const nlohmann::json& in, Score& out, std::string& error) {
+  if (!in.is_object()) return error = "the score is not an object", false;
+  Score score;
+  Patterns patterns;
+  if (!ReadGrid(in, score, error) ||
+      !ReadInstruments(in.value("instruments", nlohmann::json()), score, error) ||
+      !ReadPatterns(in.value("patterns", nlohmann::json()), score.stepsPerBeat * score.beatsPerBar,
+                    patterns, error))
+    return false;
+  if (!in.contains("tracks") || !in["tracks"].is_array())
+    return error = "\"tracks\" is not a list", false;
+  for (const auto& track : in["tracks"])
+    if (!ReadTrack(track, patterns, score, error)) return false;
+  if (score.bars == 0) return error = "the score has no bars", false;
+  out = std::move(score);
+  return true;
+}
+
+std::vector<float> RenderScore(const Score& score, float peak) {
+  const auto length = static_cast<std::size_t>(std::lround(score.LoopSeconds() * kAudioSampleRate));
+  std::vector<float> loop(length, 0.0f);
+  std::uint32_t seed = 1;
+  for (const ScoreNote& n : score.notes)
+    RenderNote(score.instruments[std::size_t(n.instrument)].patch, n.note, loop, true, seed++);
+  float highest = 0.0f;
+  for (float x : loop) highest = std::max(highest, std::fabs(x));
+  if (highest > peak)
+    for (float& x : loop) x *= peak / highest;
+  return loop;
+}
+
+}  // namespace quobble

@@ -1,0 +1,277 @@
+// The rules of the visual effects, in the real game scene.
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera_fx/GroundFollowerLogic_Wave.h"
+#include "camera_fx/ParticleLogic_Block.h"
+#include "camera_fx/ParticleLogic_Step.h"
+#include "camera_fx/VFXManager.h"
+#include "camera_fx/VFX_PhysicalParticle.h"
+#include "camera_fx/VFX_PhysicalParticleEmitter_Runner.h"
+#include "camera_fx/VFX_ScreenFlash.h"
+#include "camera_fx/VFX_WaveDistanceEmitter.h"
+#include "core/ComfortManager.h"
+#include "core/GlobalSettings.h"
+#include "core/Level.h"
+#include "core/ObjectPool.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "terrain/Block.h"
+#include "terrain/BlockManager.h"
+#include "tests/scenarios/GameFixture.h"
+
+namespace quobble {
+namespace {
+
+TEST(VFX_PhysicalParticleEmitter_Runner, TheConeFollowsTheRunnersSpeed) {
+  struct Case {
+    float speed, direction, angle, force, size;
+  };
+  const Case cases[] = {{1.0f, 90.0f, 90.0f, 1.0f, 1.0f},
+                        {4.0f, 105.0f, 75.0f, 1.0f + 3.0f / 7.0f, 1.3f},
+                        {7.0f, 120.0f, 60.0f, 1.0f + 6.0f / 7.0f, 1.6f}};
+  for (const Case& c : cases) {
+    VFX_PhysicalParticleEmitter_Runner emitter;
+    emitter.FollowSpeed(c.speed);
+    EXPECT_FLOAT_EQ(emitter.direction, c.direction) << c.speed;
+    EXPECT_FLOAT_EQ(emitter.angle, c.angle) << c.speed;
+    EXPECT_FLOAT_EQ(emitter.forceMultiplier, c.force) << c.speed;
+    EXPECT_FLOAT_EQ(emitter.sizeMultiplier, c.size) << c.speed;
+  }
+}
+
+class EffectsTest : public GameFixture {
+ protected:
+  std::vector<Block*> FloorBlocks() const {
+    std::vector<Block*> blocks;
+    for (const auto& object : scene->Objects())
+      if (object->ActiveInHierarchy() && object->layer == GlobalSettings::layer_ground)
+        if (Block* b = object->GetComponent<Block>()) blocks.push_back(b);
+    std::sort(blocks.begin(), blocks.end(), [](Block* a, Block* b) {
+      return a->GetTransform().Position().x < b->GetTransform().Position().x;
+    });
+    return blocks;
+  }
+
+  // A debris piece from the pool, resting-ready at `at` with a lifetime.
+  VFX_PhysicalParticle& Debris(Vec3 at, float lifetime) {
+    SceneObject* piece =
+        ObjectPool::Instance()->Spawn(scene->FindTemplate("VFX_Debris"), at, 0.0f, Level::Root());
+    auto* particle = piece->GetComponent<VFX_PhysicalParticle>();
+    particle->SetLifetime(lifetime);
+    return *particle;
+  }
+
+  int Active(const std::string& templateName) const {
+    int n = 0;
+    for (const auto& object : scene->Objects())
+      n += object->ActiveInHierarchy() &&
+           object->Name() == ObjectTemplate::InstanceName(templateName);
+    return n;
+  }
+};
+
+TEST_F(EffectsTest, DebrisLivesItsLifetimeInQuarterSecondSteps) {
+  Build();
+  Frames(30);
+  VFX_PhysicalParticle& piece = Debris({0.0f, 2.0f, 0.0f}, 10.0f);
+  int frames = 0;
+  while (piece.Object().ActiveInHierarchy() && frames < 60 * 12) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_GE(frames, 60 * 10 - 16) << "40 steps of 0.25 s";
+  EXPECT_LE(frames, 60 * 10 + 40) << "each wait ends on a frame";
+}
+
+TEST_F(EffectsTest, DebrisUnderAKillColumnIsCrushedAndDebrisOnTheFloorHops) {
+  UseCrushOnlyLibrary();
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  Director().Invincible = true;
+  // Drop one piece ahead of the runner in the middle of a crush column.
+  const float ahead = Director().MainRunner()->transform.Position().x + 3.0f;
+  const Block* column = nullptr;
+  for (Transform* point : BlockManager::Instance()->killPoints())
+    if (point->Position().x > ahead &&
+        (!column || point->Position().x < column->GetCenterPoint().x))
+      column = point->Owner().GetComponent<Block>();
+  ASSERT_NE(column, nullptr);
+  const float x = column->GetCenterPoint().x;
+  const float y = column->GetCenterPoint().y + 0.3f;
+  VFX_PhysicalParticle& crushed = Debris({x, y, 0.0f}, 60.0f);
+  ASSERT_TRUE(RunUntil([&] { return crushed.isTouchingGround; }, 120));
+  ASSERT_TRUE(RunUntil([&] { return Director().IsSmashing(); }, 60 * 12));
+  ASSERT_TRUE(RunUntil([&] { return !Director().IsSmashing(); }, 60 * 3));
+  EXPECT_FALSE(crushed.Object().ActiveInHierarchy()) << "caught between floor and ceiling";
+
+  VFX_PhysicalParticle& resting = Debris({x + 4.0f, y, 0.0f}, 60.0f);
+  ASSERT_TRUE(RunUntil([&] { return resting.isTouchingGround; }, 120));
+  Frames(30);
+  GameManager::OnSmash.Raise();
+  Frames(1);
+  EXPECT_GT(resting.GetComponent<Collider>()->Velocity().y, 1.0f) << "hops on the smash event";
+  EXPECT_TRUE(resting.Object().ActiveInHierarchy());
+}
+
+TEST_F(EffectsTest, CeilingDustFallsOnlyWhileTheCeilingTrembles) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  const auto dust = [&] {
+    int particles = 0;
+    float rate = 0.0f;
+    for (const auto& object : scene->Objects())
+      if (object->ActiveInHierarchy())
+        if (auto* logic = object->GetComponent<ParticleLogic_Block>()) {
+          particles += int(logic->myPS->Particles().size());
+          rate = std::max(rate, logic->myPS->rateOverTime);
+        }
+    return std::make_pair(particles, rate);
+  };
+  const BlockManager& terrain = *BlockManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return !terrain.IsShaking() && dust().first == 0; }, 60));
+  EXPECT_EQ(dust().second, 0.0f);
+  ASSERT_TRUE(RunUntil([&] { return terrain.IsShaking(); }, 60 * 12));
+  Frames(60);
+  EXPECT_GT(dust().first, 10) << "dust while it trembles";
+  ASSERT_TRUE(RunUntil([&] { return !terrain.IsShaking(); }, 60 * 3));
+  Frames(2);
+  EXPECT_EQ(dust().second, 0.0f) << "no more emission once the shake ends";
+  Frames(90);
+  EXPECT_EQ(dust().first, 0) << "the last grains have fallen";
+}
+
+TEST_F(EffectsTest, GroundStripsSixteenABlockAndLoweredOnSlopes) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  const std::vector<Block*> floor = FloorBlocks();
+  ASSERT_FALSE(floor.empty());
+  for (const Block* block : floor) {
+    const SurfaceType s = block->GetSurfaceType();
+    const float expected = s == SurfaceType::flat                                     ? 0.0f
+                           : (s == SurfaceType::fullUp || s == SurfaceType::fullDown) ? -0.05f
+                                                                                      : -0.025f;
+    EXPECT_FLOAT_EQ(VFX_WaveDistanceEmitter::Lift(*block, 0.1f), expected);
+  }
+
+  SceneObject& carrier = scene->CreateObject("WaveCarrier");
+  carrier.SetActive(false);
+  carrier.transform.SetPosition(Director().MainRunner()->transform.Position());
+  auto* emitter = carrier.AddComponent<VFX_WaveDistanceEmitter>();
+  emitter->waveTemplate = scene->FindTemplate("VFX_Wave");
+  carrier.SetActive(true);
+  const float first = emitter->nextSpawnDist;
+  const int before = Active("VFX_Wave");
+  carrier.transform.SetPosition(carrier.transform.Position() + Vec3{0.5f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(Active("VFX_Wave") - before, 8) << "half a block: 8 strips";
+  EXPECT_NEAR(emitter->nextSpawnDist - first, 0.5f, 1e-4f) << "0.0625 apart";
+}
+
+TEST_F(EffectsTest, AGroundRippleStopsAtAFlatToFlatStepButGoesOnOverSlopes) {
+  // Terrain of steps and slopes only, high under a high ceiling.
+  UseOnlyPattern(R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
+                 R"( "floor": [0, 0, 1, 1, [1, 2], 2, 0, 0],)"
+                 R"( "ceiling": [5, 5, 5, 5, 5, 5, 5, 5]})");
+  options.autoplay = true;
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  SceneObject& object = scene->CreateObject("Ripple");
+  object.SetActive(false);
+  auto* ripple = object.AddComponent<GroundFollowerLogic_Wave>();
+  ripple->vfx_wave = scene->FindTemplate("VFX_Wave");
+  object.SetActive(true);
+  const auto enter = [&](const Block* block) {
+    ripple->OnTriggerEnter(*const_cast<Block*>(block)->Object().GetComponent<Collider>());
+  };
+  // Two neighbours of the live terrain that pass `pair`.
+  const auto findPair = [&](auto pair, const Block*& a, const Block*& b) {
+    return RunUntil(
+        [&] {
+          const std::vector<Block*> floor = FloorBlocks();
+          for (std::size_t i = 0; i + 1 < floor.size(); ++i)
+            if (pair(*floor[i], *floor[i + 1])) {
+              a = floor[i];
+              b = floor[i + 1];
+              return true;
+            }
+          return false;
+        },
+        60 * 90);
+  };
+  const Block* stepFrom = nullptr;
+  const Block* stepTo = nullptr;
+  ASSERT_TRUE(findPair(
+      [](const Block& a, const Block& b) {
+        return a.GetSurfaceType() == SurfaceType::flat && b.GetSurfaceType() == SurfaceType::flat &&
+               a.GetCenterPoint().y != b.GetCenterPoint().y;
+      },
+      stepFrom, stepTo));
+  object.transform.SetPosition(stepFrom->GetLeftMostPoint());
+  enter(stepFrom);
+  EXPECT_EQ(ripple->pointList.size(), 15u) << "the strips ahead on its first block";
+  ripple->pointList.clear();
+  enter(stepTo);
+  EXPECT_TRUE(ripple->pointList.empty()) << "no climbing a flat-to-flat step";
+
+  const Block* beforeSlope = nullptr;
+  const Block* slope = nullptr;
+  ASSERT_TRUE(findPair(
+      [](const Block& a, const Block& b) {
+        return a.GetSurfaceType() == SurfaceType::flat && b.GetSurfaceType() != SurfaceType::flat;
+      },
+      beforeSlope, slope));
+  ripple->currentBlock = nullptr;
+  ripple->pointList.clear();
+  object.transform.SetPosition(beforeSlope->GetLeftMostPoint());
+  enter(beforeSlope);
+  ripple->pointList.clear();
+  enter(slope);
+  EXPECT_EQ(ripple->pointList.size(), 16u) << "from flat onto a slope it ripples all along";
+}
+
+TEST_F(EffectsTest, AStepEffectAtMostOncePerTenthOfASecond) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  SceneObject& foot = scene->CreateObject("Foot", &Director().MainRunner()->transform);
+  auto* step = foot.AddComponent<ParticleLogic_Step>();
+  step->vfxTemplate = VFXManager::Instance()->VFX_Pose;
+  const int before = Active("VFX_Pose");
+  step->animationEvent(ParticleLogic_Step::leftStep);
+  step->animationEvent(ParticleLogic_Step::leftStep);
+  step->animationEvent(ParticleLogic_Step::rightStep);
+  EXPECT_EQ(Active("VFX_Pose") - before, 1) << "twice within 0.1 s: once; the other foot: none";
+  Frames(7);
+  step->animationEvent(ParticleLogic_Step::leftStep);
+  EXPECT_EQ(Active("VFX_Pose") - before, 2) << "again after 0.1 s";
+}
+
+TEST_F(EffectsTest, ReducedFlashingHoldsBackAFlashWithinAThirdOfASecond) {
+  Build();
+  Frames(2);
+  VFX_ScreenFlash& flash = *VFX_ScreenFlash::Instance();
+  ComfortManager& comfort = *ComfortManager::Instance();
+  const struct {
+    bool reducedFlashing;
+    bool secondFlashes;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& c : cases) {
+    comfort.SetReducedFlashing(c.reducedFlashing);
+    Frames(30);
+    flash.Flash({1, 1, 1, 1}, 0.5f, 0.1f);
+    Frames(12);
+    EXPECT_EQ(flash.Alpha(), 0.0f);
+    flash.Flash({1, 1, 1, 1}, 0.5f, 0.1f);
+    Frames(1);
+    EXPECT_EQ(flash.Alpha() > 0.0f, c.secondFlashes) << c.reducedFlashing;
+  }
+  comfort.SetReducedMotion(true);
+  Frames(30);
+  flash.Flash({1, 1, 1, 1}, 0.5f, 1.0f);
+  Frames(1);
+  EXPECT_LE(flash.Alpha(), 0.5f * ComfortManager::kReducedFlash) << "reduced motion softens it";
+}
+
+}  // namespace
+}  // namespace quobble

@@ -2,6 +2,7 @@
 
 #include "camera_fx/SoundManager.h"
 #include "core/GameManager.h"
+#include "platform/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 
@@ -31,16 +32,22 @@ void Menu_AudioButtonLogic::UpdateImageAndAudioSource() {
   if (!director) return;
   const bool muted = director->currentPlayerSave.muteSound;
   if (image) image->sprite = muted ? spr_audioOff : spr_audioOn;
-  if (SoundManager* sound = SoundManager::Instance()) sound->SetMuted(muted);
+  GetScene().audio.SetMuted(muted);
 }
 
 void Menu_AudioButtonLogic::OnPressed() {
   GameManager* director = GameManager::Instance();
   if (!director) return;
-  director->currentPlayerSave.muteSound = !director->currentPlayerSave.muteSound;
+  const bool muted = !director->currentPlayerSave.muteSound;
+  // The sound manager keeps the choice in the record and saves it at once:
+  // a setting the player just chose survives a crash as well as a quit.
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->SetMuted(muted);
+  } else {
+    director->currentPlayerSave.muteSound = muted;
+    director->Save();
+  }
   UpdateImageAndAudioSource();
-  // A setting the player just chose survives a crash as well as a quit.
-  director->Save();
 }
 
 }  // namespace quobble

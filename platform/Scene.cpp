@@ -90,6 +90,24 @@ void Scene::Register(Component* component) {
   components.push_back(component);
 }
 
+void Scene::Track(const std::type_info& kind, Component* component) {
+  std::vector<Component*>& list = tracked[std::type_index(kind)];
+  const auto at =
+      std::lower_bound(list.begin(), list.end(), component,
+                       [](const Component* a, const Component* b) { return a->order < b->order; });
+  if (at == list.end() || *at != component) list.insert(at, component);
+}
+
+void Scene::Untrack(const std::type_info& kind, Component* component) {
+  const auto it = tracked.find(std::type_index(kind));
+  if (it != tracked.end()) std::erase(it->second, component);
+}
+
+const std::vector<Component*>& Scene::Tracked(const std::type_info& kind) const {
+  const auto it = tracked.find(std::type_index(kind));
+  return it != tracked.end() ? it->second : noneTracked;
+}
+
 void Scene::InsertLive(Component* component) {
   const auto at =
       std::lower_bound(liveComponents.begin(), liveComponents.end(), component,
@@ -219,6 +237,7 @@ void Scene::Clear() {
   components.clear();
   liveComponents.clear();
   pendingLive.clear();
+  tracked.clear();
   // Destroy children before parents: the newest objects first.
   while (!objects.empty()) objects.pop_back();
   pendingDestroy.clear();

@@ -29,8 +29,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -98,6 +101,12 @@ class Scene {
   template <typename T>
   std::size_t CountOf() const;
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
+  // Components of one kind that must be found every frame without a walk of
+  // every object (the UI's canvases): a component adds itself when it goes
+  // live and leaves when it stops. Kept in creation order.
+  void Track(const std::type_info& kind, Component* component);
+  void Untrack(const std::type_info& kind, Component* component);
+  const std::vector<Component*>& Tracked(const std::type_info& kind) const;
 
   void Frame(float unscaledDeltaTime);
   // Collects this frame's OnGui output into `gui`; call before rendering.
@@ -138,10 +147,12 @@ class Scene {
   // The live components in creation order: what the phases walk. Changes made
   // during a phase are applied when it ends (see ApplyLiveChanges).
   std::vector<Component*> liveComponents;
-  std::vector<Component*> pendingLive;  // became live during a phase
-  bool liveDirty = false;               // some entry stopped being live during a phase
-  int phaseDepth = 0;                   // > 0 while a phase walks liveComponents
-  std::uint64_t nextOrder = 1;          // creation sequence of the next component
+  std::map<std::type_index, std::vector<Component*>> tracked;  // see Track
+  const std::vector<Component*> noneTracked;                   // Tracked() of an unknown kind
+  std::vector<Component*> pendingLive;                         // became live during a phase
+  bool liveDirty = false;       // some entry stopped being live during a phase
+  int phaseDepth = 0;           // > 0 while a phase walks liveComponents
+  std::uint64_t nextOrder = 1;  // creation sequence of the next component
   std::vector<SceneObject*> pendingDestroy;
   std::vector<std::unique_ptr<ObjectTemplate>> templates;
   ScenePhysics* physics = nullptr;

@@ -41,7 +41,9 @@ CONFIG = "fonts.json"
 # What the game formats at run time besides the texts: digits, signs and the
 # separators of every culture's numbers (no-break and narrow no-break spaces,
 # the minus sign), and for Arabic its digits and separators.
-# The debug overlay writes English labels and log lines: all of printable ASCII.
+# Characters the game writes itself, beside the texts of the language files:
+# numbers and their signs in every culture, the tally's "+12x2", the debug
+# read-outs, the dump's names. All of printable ASCII, so code may write any.
 RUNTIME = "".join(chr(c) for c in range(0x20, 0x7F)) + "\u00a0\u202f\u2212\u2019"
 RUNTIME_BY_LANGUAGE = {"Arabic": "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"
                                  "\u066b\u066c\u066a"}

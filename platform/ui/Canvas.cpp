@@ -96,12 +96,16 @@ bool Canvas::Drawn(const SceneObject& object) {
   return !nested || nested->Enabled();
 }
 
+// The scene lists its live canvases, so finding them every frame costs
+// nothing however many (pooled) objects the scene holds.
+void Canvas::OnEnable() { GetScene().Track(typeid(Canvas), this); }
+void Canvas::OnDisable() { GetScene().Untrack(typeid(Canvas), this); }
+
 void Canvas::RootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
   out.clear();
-  for (const auto& object : scene.Objects()) {
-    if (!object->ActiveInHierarchy()) continue;
-    Canvas* c = object->GetComponent<Canvas>();
-    if (c && c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
+  for (Component* component : scene.Tracked(typeid(Canvas))) {
+    auto* c = static_cast<Canvas*>(component);
+    if (c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
   }
   // Insertion sort: stable, and unlike std::stable_sort it needs no buffer
   // (the list is a handful long and sorted again every frame).

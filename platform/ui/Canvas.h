@@ -58,6 +58,9 @@ class Canvas : public Component {
   // No canvas above it.
   bool IsRoot() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The root canvases of the scene that are live: world space first, then by sortOrder.
   static void RootCanvases(const Scene& scene, std::vector<Canvas*>& out);
   // Finds the root canvases (into `canvases`, reused) and lays each out.

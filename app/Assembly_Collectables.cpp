@@ -60,6 +60,8 @@ ObjectTemplate SkinPickUpTemplate() {
   return ObjectTemplate("SkinPickUp", [](SceneObject& root) {
     AddPickUpArea(root, {0.9f, 1.2f});
     auto* pickUp = root.AddComponent<CollectableLogic_Skin>();
+    // Its announcement is the next-skin badge (the menu's floating texts).
+    pickUp->uiDisplay = root.GetScene().FindTemplate("NextSkinUnlockObject");
     pickUp->collectVFX = root.GetScene().FindTemplate("VFX_CollectSkin");
     pickUp->offset = {0.0f, 0.0f, -1.0f};
     AddPicture(root.GetScene().CreateObject("halo", &root.transform), "pickup_skin", {1.3f, 1.3f},

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "app/PauseControl.h"
 #include "app/SceneAssembly.h"
 #include "core/GameManager.h"
 #include "localization/MultilanguageAdapter.h"
@@ -20,6 +19,7 @@
 #include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/ButtonLogic.h"
+#include "ui/Menu_PauseButtonLogic.h"
 #include "ui/SmoothCounterLogic.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIAdapter.h"
@@ -149,7 +149,7 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
   UIButton& skins = MakeButton(scene, "SkinButton", left.GetTransform(), {0.5f, 0.5f},
                                {0.0f, 110.0f}, 190.0f, "icon_skins");
   skins.onClick.Subscribe([ui = s.ui] { ui->PressSkinButton(); }, s.ui);
-  // Pending the menu buttons: Menu_PowerupButtonLogic on this button.
+  // Its Menu_PowerupButtonLogic, caption and texts come from the menus' assembly.
   MakeButton(scene, "PowerupButton", left.GetTransform(), {0.5f, 0.5f}, {0.0f, -120.0f}, 190.0f,
              "icon_powerup");
 
@@ -175,7 +175,7 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
   AddImage(right, "ui_panel", 24.0f);
   s.ui->RightBlock = &right.Object();
   s.ui->rightBlock = &MakeBlock(right, UI_AnimatedBlock::hiddenDir::right, false);
-  // Pending the menu buttons: Menu_AudioButtonLogic on this button.
+  // Its Menu_AudioButtonLogic comes from the menus' assembly.
   MakeButton(scene, "AudioButton", right.GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, 190.0f,
              "icon_music");
 }
@@ -308,24 +308,33 @@ ButtonLogic& BuildHoldButton(Scene& scene, Transform& parent, bool left) {
   return *logic;
 }
 
+// While paused a dimmed full-screen control resumes at a tap anywhere.
 void BuildPause(Scene& scene, Transform& hud, Screens& s) {
-  RectTransform& panel = Element(scene, "PausePanel", *s.safe, false);
-  panel.Anchor({0.5f, 0.5f}, {520.0f, 420.0f});
-  AddImage(panel, "ui_panel", 24.0f);
-  RectTransform& face = Element(scene, "Play", panel.GetTransform());
-  face.Anchor({0.5f, 0.5f}, {240.0f, 240.0f});
-  AddImage(face, "ui_button_round");
-  RectTransform& icon = Element(scene, "Icon", face.GetTransform());
-  icon.Stretch({0.22f, 0.2f}, {0.82f, 0.8f});
-  AddImage(icon, "icon_play").preserveAspect = true;
+  RectTransform& tap = Element(scene, "TapAnywhere", *s.safe, false);
+  tap.Stretch();
+  UIImage& dim = AddImage(tap, "ui_fill");
+  dim.color = {kInk.r, kInk.g, kInk.b, 0.45f};
+  tap.Object().AddComponent<UIButton>()->targetGraphic = &dim;
+  RectTransform& panel = Element(scene, "PausePanel", tap.GetTransform());
+  panel.Anchor({0.5f, 0.5f}, {520.0f, 420.0f}, {0.0f, 80.0f});
+  AddImage(panel, "ui_panel", 24.0f).raycastTarget = false;
+  RectTransform& icon = Element(scene, "Play", panel.GetTransform());
+  icon.Stretch({0.25f, 0.2f}, {0.75f, 0.8f});
+  UIImage& play = AddImage(icon, "icon_play");
+  play.preserveAspect = true;
+  play.raycastTarget = false;
+  RectTransform& text = Element(scene, "Text", tap.GetTransform());
+  text.Anchor({0.5f, 0.5f}, {1600.0f, 110.0f}, {0.0f, -230.0f});
+  AddText(text, "TAP ANYWHERE TO RESUME", 90.0f).color = kSand;
+  play.color = kSand;
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                 150.0f, "icon_pause");
   button.keys = {Key::Escape};
-  PauseControl* pause = button.Object().AddComponent<PauseControl>();
-  pause->pausePanel = &panel.Object();
+  auto* pause = button.Object().AddComponent<Menu_PauseButtonLogic>();
+  pause->tapAnywhereButton = &tap.Object();
+  pause->image = button.Object().transform.Children().front()->Owner().GetComponent<UIImage>();
   s.ui->pauseButton = &button.Object();
-  pause->icon = s.ui->pauseButton->transform.Children().front()->Owner().GetComponent<UIImage>();
 }
 
 void BuildPowerupIcons(Scene& scene, Transform& hud, Screens& s) {

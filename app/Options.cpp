@@ -47,6 +47,7 @@ const Flag kFlags[] = {
     {"--text-report", &Options::textReport},
     {"--anim-report", &Options::animReport},
     {"--reduced-motion", &Options::reducedMotion},
+    {"--debug", &Options::debug},
 };
 
 const Value kValues[] = {
@@ -103,6 +104,7 @@ const char* UsageText() {
          "                        list overflows and missing glyphs (exit 1 if any)\n"
          "  --anim-report         list the runner's animations, records and skins, and what\n"
          "                        is missing (exit 1 when anything is), then exit\n"
+         "  --debug               show the debug overlay (not in a release build)\n"
          "  --help                this text\n";
 }
 

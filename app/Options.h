@@ -17,6 +17,7 @@ struct Options {
   bool textReport = false;
   bool animReport = false;
   bool reducedMotion = false;  // comfort: gentle shakes and flashes for this session
+  bool debug = false;          // the debug overlay (not in a release build)
   int frames = -1;             // frames to run; -1 = until the window closes
   std::uint32_t seed = 1;
   int width = 1280;  // window or screenshot size, pixels

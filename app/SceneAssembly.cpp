@@ -28,6 +28,8 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleUI(scene, options, summary);
   AssembleCollectables(scene, options, summary);
   AssembleSound(scene, options, summary);
+  AssembleMenus(scene, options, summary);
+  AssembleDebug(scene, options, summary);
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

@@ -31,5 +31,7 @@ void AssembleCollectables(Scene& scene, const Options& options, RunSummary& summ
 void AssembleUIInput(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleUI(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleSound(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleMenus(Scene& scene, const Options& options, RunSummary& summary);
+void AssembleDebug(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

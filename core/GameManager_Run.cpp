@@ -136,7 +136,7 @@ void GameManager::EnterMenu() {
   removeAllTimeMods();
   currentGameState = GameState::InMenu;
   if (UIManager* ui = UIManager::Instance()) ui->EnterMenu();
-  // Pending the floating texts: UIManager.SpawnNextSkinUnlock().
+  if (UIManager* ui = UIManager::Instance()) ui->SpawnNextSkinUnlock();
   if (PowerupManager* powerups = PowerupManager::Instance()) powerups->SetNoPowerup();
   // The run's results reach the disk now, not only at the next pause or quit.
   Save();

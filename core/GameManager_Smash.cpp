@@ -23,6 +23,7 @@
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
 #include "ui/UIHeartDisplay.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 namespace {
@@ -43,6 +44,18 @@ float CrushIntervalMultiplier() {
 int CrushDelay() {
   const PowerupManager* powerups = PowerupManager::Instance();
   return powerups ? powerups->CrushDelay : 0;
+}
+
+constexpr float kActionFadeIn = 0.05f;  // s, real
+constexpr float kActionHold = 0.35f;    // s, scaled
+constexpr float kActionFadeOut = 0.1f;  // s, real
+
+// An exclamation under the runner: a uniform pick of the current language's list.
+void SpawnActionText(const std::vector<std::string>& choices, Random& random) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui || choices.empty()) return;
+  const std::string& text = choices[std::size_t(random.Range(0, int(choices.size())))];
+  ui->SpawnActionText(text, kActionFadeIn, kActionHold, kActionFadeOut);
 }
 
 void PlaySound(SoundManager::Effect effect) {
@@ -167,6 +180,7 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
 
 Routine GameManager::SmashCrush(Transform* closestPoint) {
   lastSmashTime += float(CrushDelay()) + GlobalSettings::smashIntervalBuffer;
+  SpawnActionText(UIManager::CurrentTexts().dead, GetRandom());
   SceneObject* deadObject = currentRunner;
   endPos = deadObject->transform.Position();
   deathBlock = closestPoint ? closestPoint->Owner().GetComponent<Block>() : nullptr;
@@ -203,6 +217,8 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
 }
 
 void GameManager::SmashEscape(bool closeCall) {
+  const TextData& texts = UIManager::CurrentTexts();
+  SpawnActionText(closeCall ? texts.alive_close : texts.alive_normal, GetRandom());
   if (closeCall) {
     PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
     PlaySound(SoundManager::Effect::CloseCall);

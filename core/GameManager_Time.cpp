@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "core/TimeManager.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 
@@ -22,8 +23,9 @@ Routine GameManager::delayTimescaleMod() {
   timeModList.push_back(std::make_unique<TimeModifier>(modifierType::multiplicative,
                                                        GlobalSettings::timescale_increment));
   if (TimeManager* time = TimeManager::Instance()) time->AddTimeModifier(timeModList.back().get());
-  // Pending the floating texts: UIManager.SpawnFollowerText(currentRunner,
-  // dialogue_speedup, (0, 1.25, 0), 0.125, 1.5, 0.125).
+  if (UIManager* ui = UIManager::Instance())
+    ui->SpawnFollowerText(currentRunner, UIManager::CurrentTexts().dialogue_speedup,
+                          {0.0f, 1.25f, 0.0f}, 0.125f, 1.5f, 0.125f);
 }
 
 }  // namespace quobble

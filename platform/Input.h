@@ -29,6 +29,8 @@ class Input {
   void ClearPointers() { pointers.clear(); }
 
   // Game controller: triggers 0..1, d-pad left and right.
+  // Mouse wheel notches turned since the last poll (up or away positive).
+  float wheel = 0.0f;
   float leftTrigger = 0.0f;
   float rightTrigger = 0.0f;
   bool padLeft = false;

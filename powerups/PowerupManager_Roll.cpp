@@ -12,8 +12,18 @@
 #include "powerups/DualPowerup.h"
 #include "powerups/PowerupManager.h"
 #include "powerups/Powerup_FullStop.h"
+#include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
+namespace {
+
+Menu_PowerupButtonLogic* Button() {
+  const UIManager* ui = UIManager::Instance();
+  return ui ? ui->powerupButtonRoller : nullptr;
+}
+
+}  // namespace
 
 void PowerupManager::RollPowerup() {
   assert(initialized && "the catalogue is built when the manager is enabled");
@@ -64,8 +74,7 @@ void PowerupManager::SetNoPowerup() {
     currentPowerup->Deactivate();
     currentPowerup = nullptr;
   }
-  // Pending the menu buttons: hide powerupButtonRoller's dualPowerupObject
-  // and dualPowerupFrame, then powerupButtonRoller.SetEmpty().
+  if (Menu_PowerupButtonLogic* button = Button()) button->SetEmpty();
 }
 
 Routine PowerupManager::RollRoutine() {
@@ -81,13 +90,15 @@ Routine PowerupManager::RollRoutine() {
       accumulator = 0.0f;
       shownIndex = GetRandom().Range(0, count);
     }
-    // Pending the menu buttons: powerupImage shows powerupList[shownIndex]'s menu icon.
+    if (Menu_PowerupButtonLogic* button = Button())
+      button->ShowRolling(*powerupList[std::size_t(shownIndex)]);
     rollTimer += dt;
     co_await NextFrame{};
   }
-  // Pending the menu buttons: the button shows currentPowerup's menu icon (a
-  // pair: both members' icons with dualPowerupObject and dualPowerupFrame on),
-  // then powerupButtonRoller.InitText().
+  if (Menu_PowerupButtonLogic* button = Button()) {
+    if (currentPowerup) button->ShowResult(*currentPowerup);
+    button->InitText();
+  }
   isRolling = false;
 }
 

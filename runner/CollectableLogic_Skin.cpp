@@ -1,8 +1,11 @@
 #include "runner/CollectableLogic_Skin.h"
 
 #include "core/GameManager.h"
+#include "core/ObjectPool.h"
 #include "platform/render/SpriteRenderer.h"
 #include "skins/SkinManager.h"
+#include "ui/UIManager.h"
+#include "ui/UI_SkinUnlockIngame.h"
 
 namespace quobble {
 
@@ -22,9 +25,18 @@ void CollectableLogic_Skin::OnCollected() {
 }
 
 void CollectableLogic_Skin::Announce() {
-  // Pending the floating texts: uiDisplay from the pool at the main runner, a
-  // child of UIManager.worldCanvas, SetData with the skin's record, attached
-  // to the main runner.
+  const GameManager* director = GameManager::Instance();
+  SceneObject* runner = director ? director->MainRunner() : nullptr;
+  ObjectPool* pool = ObjectPool::Instance();
+  const SkinManager* skins = SkinManager::Instance();
+  const SkinData* data = skins ? skins->GetSkinData(skinID) : nullptr;
+  if (!runner || !pool || !data) return;
+  SceneObject* badge =
+      pool->Spawn(uiDisplay, runner->transform.Position(), 0.0f, UIManager::WorldCanvas());
+  UI_SkinUnlockIngame* logic = badge ? badge->GetComponent<UI_SkinUnlockIngame>() : nullptr;
+  if (!logic) return;
+  logic->SetData(*data);
+  logic->AttachedObject = runner;
 }
 
 }  // namespace quobble

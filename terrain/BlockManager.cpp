@@ -12,6 +12,7 @@
 #include "terrain/BlockPattern.h"
 #include "terrain/PatternBuilder.h"
 #include "terrain/PatternLoader.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 
@@ -76,7 +77,7 @@ const ObjectTemplate* BlockManager::FindTemplate(const std::string& name) const 
 
 void BlockManager::Init() {
   patternQueue.clear();
-  for (int i = 0; i < kMenuPatternsAtStart; ++i) SpawnPattern(pattern_menu);
+  for (int i = 0; i < kMenuPatternsAtStart; ++i) SpawnMenuPattern();
   Shift(kInitialShift, 0.0f);
 }
 
@@ -108,6 +109,12 @@ SceneObject* BlockManager::SpawnPattern(const ObjectTemplate* recipe) {
   patternQueue.push_back(pattern);
   ++patternsSpawned;
   return object;
+}
+
+// A menu pattern with its statistic row under it.
+void BlockManager::SpawnMenuPattern() {
+  SceneObject* object = SpawnPattern(pattern_menu);
+  if (UIManager* ui = UIManager::Instance(); ui && object) ui->BlockManagerSpawnedMenuBlock(object);
 }
 
 void BlockManager::SpawnShakeParticles(const BlockPattern& pattern) {
@@ -294,7 +301,7 @@ void BlockManager::AppendByMode() {
       return;
     }
     case patternType::random: SpawnPattern(GetPatternByDifficulty(DirectorDifficulty())); return;
-    case patternType::menu: SpawnPattern(pattern_menu); return;
+    case patternType::menu: SpawnMenuPattern(); return;
   }
 }
 

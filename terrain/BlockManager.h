@@ -85,6 +85,8 @@ class BlockManager : public SingleInstance<BlockManager> {
   // Streaming.
   SceneObject* SpawnPattern(const std::string& name);
   SceneObject* SpawnPattern(const ObjectTemplate* recipe);
+  // The menu pattern, and its statistic row from the UI manager.
+  void SpawnMenuPattern();
   // The name stays valid while the library does; returning it copies nothing.
   const std::string& GetPatternByDifficulty(float currentDifficulty);
   // firstEverRun: no finished run with distance yet, and still in stage 0.

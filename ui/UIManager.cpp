@@ -17,6 +17,9 @@
 #include "powerups/PowerupManager.h"
 #include "skins/SkinManager.h"
 #include "ui/ButtonLogic.h"
+#include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_SkinCarousel.h"
+#include "ui/Menu_SkinSelectButton.h"
 #include "ui/SmoothCounterLogic.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIDistanceDisplay.h"
@@ -118,9 +121,19 @@ void UIManager::Update() {
       WriteCurrency(int(d));
     }
   }
-  // Pending the carousel: the checkmark follows Menu_SkinSelectButton.highlightedButton.
-  if (skinSelectCheckmark && skinSelectCheckmark->ActiveSelf())
-    skinSelectCheckmark->SetActive(false);
+  // The checkmark sits on the button highlighted for buying, if any.
+  const Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current();
+  const Menu_SkinSelectButton* highlighted = carousel ? carousel->highlightedButton : nullptr;
+  if (skinSelectCheckmark) {
+    if (skinSelectCheckmark->ActiveSelf() != (highlighted != nullptr))
+      skinSelectCheckmark->SetActive(highlighted != nullptr);
+    // It rides in the highlighted button's checkmark slot.
+    Transform* slot = highlighted ? highlighted->checkmarkTransform : nullptr;
+    if (slot && skinSelectCheckmark->transform.Parent() != slot) {
+      skinSelectCheckmark->transform.SetParent(slot, false);
+      skinSelectCheckmark->transform.SetLocalPosition({});
+    }
+  }
 }
 
 void UIManager::ShowMenu() {
@@ -167,7 +180,7 @@ void UIManager::EnterMenu() {
   StartRoutine(DelayEnterMenu());
   if (GoText) GoText->Object().SetActive(false);
   if (holdButtons) holdButtons->SetEnabled(false);
-  // Pending the menu buttons: powerupButtonRoller.SetEmpty().
+  if (powerupButtonRoller) powerupButtonRoller->SetEmpty();
   SetActive(SkinBlock, true);
   if (skinBlock) skinBlock->Hide(false);
   RefreshSkinPanel();
@@ -255,23 +268,26 @@ void UIManager::PressSkinReturnButton() {
   if (skinBlock) skinBlock->Hide(true);
   ShowMenu();
   if (leftBlock_SubSkin) leftBlock_SubSkin->Hide(true);
-  // Pending the carousel: Menu_SkinSelectButton.clearHighlight().
+  Menu_SkinSelectButton::clearHighlight();
 }
 
 void UIManager::PressSkinConfirmButton() {
-  // Pending the carousel: the highlighted Menu_SkinSelectButton's OnPressed().
+  if (const Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current();
+      carousel && carousel->highlightedButton)
+    carousel->highlightedButton->OnPressed();
 }
 
 void UIManager::InitSkinPanel() {
   if (initializedSkinPanel) return;
   initializedSkinPanel = true;
-  // Pending the carousel: one pooled skinObjectTemplate per SkinManager.skinDataList record.
+  if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current())
+    carousel->Build(skinObjectTemplate);
   if (const SkinManager* skins = SkinManager::Instance(); skins && skinAmount)
     skinAmount->SetText(skins->OwnedTotal());
 }
 
 void UIManager::RefreshSkinPanel() {
-  // Pending the carousel: RefreshButton() on every Menu_SkinSelectButton of skinPanel.
+  if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current()) carousel->RefreshButtons();
 }
 
 void UIManager::SkinLockChanged(const std::string& /*ID*/) {

@@ -5,11 +5,14 @@
 // shows anything. Also the two formatters of distances and durations.
 
 #include <string>
+#include <vector>
 
 #include "core/SingleInstance.h"
 #include "localization/TextData.h"
+#include "persistence/PlayerSave.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Culture.h"
+#include "platform/Math.h"
 
 namespace quobble {
 
@@ -25,6 +28,9 @@ class UIImage;
 class UIText;
 class UI_AnimatedBlock;
 class UIButton;
+class Menu_PowerupButtonLogic;
+class Menu_SkinButtonLogic;
+class Menu_SkinCarousel;
 
 class UIManager : public SingleInstance<UIManager> {
  public:
@@ -66,7 +72,35 @@ class UIManager : public SingleInstance<UIManager> {
   SceneObject* skinSelectCheckmark = nullptr;
   Transform* worldCanvas = nullptr;          // labels that live in the scene
   const ObjectTemplate* StatText = nullptr;  // a statistic label of the world canvas
+  // [Floating texts] (UIManager_FloatingTexts.cpp)
+  const ObjectTemplate* TextOutline = nullptr;           // an outlined world text
+  const ObjectTemplate* TextFollower = nullptr;          // a world text with a UILogic
+  const ObjectTemplate* NextSkinUnlockObject = nullptr;  // a UI_SkinUnlockIngame badge
+  std::vector<stat> statList;  // the statistics under the menu terrain, in turn
+  int currentStatIndex = 0;
+  // [Menu buttons and carousel]
+  Menu_PowerupButtonLogic* powerupButtonRoller = nullptr;
+  Menu_SkinButtonLogic* skinButtonLogic = nullptr;
+  Menu_SkinCarousel* skinCarousel = nullptr;           // on skinPanel
+  const ObjectTemplate* skinObjectTemplate = nullptr;  // one Menu_SkinSelectButton
   AnimationCurve sideBlockAnimationCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+
+  // An outlined exclamation under the main runner; fades in and out in real
+  // time (s), holds in game time (s).
+  void SpawnActionText(const std::string& text, float time_fadeIn, float time_hold,
+                       float time_fadeOut);
+  // A line that follows `followObject` at `offset` (world units); none for none.
+  void SpawnFollowerText(SceneObject* followObject, const std::string& text, Vec3 offset,
+                         float time_fadeIn, float time_hold, float time_fadeOut);
+  SceneObject* SpawnTextOutline(const std::string& text, float textSize, Color textColor,
+                                Color outlineColor, Vec3 pos);
+  SceneObject* SpawnTextFollower(SceneObject* followObject, const std::string& text, float textSize,
+                                 Color textColor, Vec3 offset);
+  static void setAlpha(UIText* textInstance, UIText* outlineInstance, float alpha);
+  // A statistic row under a menu pattern just laid (its scene object).
+  void BlockManagerSpawnedMenuBlock(SceneObject* bpMenu);
+  // The badge of the next distance skin over the main runner.
+  void SpawnNextSkinUnlock();
 
   bool InSkinPanel() const { return inSkinPanel; }
   // The world canvas of the live manager, or the level root without one.
@@ -109,6 +143,8 @@ class UIManager : public SingleInstance<UIManager> {
   void Update() override;
 
  private:
+  Routine actionTextLifetimeRoutine(SceneObject* obj, float time_fadeIn, float time_hold,
+                                    float time_fadeOut);
   Routine DelayedInit();
   Routine DelayedShowMenu(float delay);
   Routine DelayEnterMenu();

@@ -45,6 +45,7 @@ SdlEventPump::~SdlEventPump() {
 WindowEvents SdlEventPump::Poll(Input& input, SdlWindow& window) {
   WindowEvents events;
   SDL_Event e;
+  input.wheel = 0.0f;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: events.quit = true; break;
@@ -62,6 +63,7 @@ WindowEvents SdlEventPump::Poll(Input& input, SdlWindow& window) {
           mouse = {float(e.button.x), float(e.button.y)};
         }
         break;
+      case SDL_MOUSEWHEEL: input.wheel += float(e.wheel.y); break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID) mouse = {float(e.motion.x), float(e.motion.y)};
         break;

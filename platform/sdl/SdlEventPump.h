@@ -2,7 +2,7 @@
 // SDL2 backend of input polling. Implements:
 // - keyboard: arrows, A/D, Escape, Space, Enter, F1, F11 into Input's key state;
 // - mouse (left button) and touches as held pointers in drawable pixels,
-//   origin bottom left;
+//   origin bottom left; the mouse wheel's notches;
 // - game controllers (opened as they are plugged in): triggers 0..1 and the
 //   d-pad's left and right;
 // - window events: close, focus lost and regained, resizes; F11 and

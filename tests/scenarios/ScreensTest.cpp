@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/PauseControl.h"
 #include "core/InputManager.h"
 #include "platform/ui/UIDump.h"
 #include "platform/ui/UIEventSystem.h"
 #include "tests/scenarios/GameFixture.h"
 #include "ui/ButtonLogic.h"
+#include "ui/Menu_PauseButtonLogic.h"
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIHeartDisplay.h"
 #include "ui/UIHeartLogic.h"
@@ -155,21 +155,23 @@ TEST_F(ScreensTest, TheWholeLoopOfScreens) {
   Director().InstantKill = true;
   Director().currentPlayerSave.playedTutorial = true;
   Frames(90);
-  EXPECT_EQ(Count("LeftBlock/SkinButton"), 3);  // its face, the button and its icon
+  // Its face, the button, the preview and the count of owned skins.
+  EXPECT_EQ(Count("LeftBlock/SkinButton"), 4);
   ASSERT_TRUE(StartRunInGame());
   Frames(70);
   EXPECT_FALSE(Shows("QUOBBLE"));
   EXPECT_EQ(Count("IngameBlock/PauseButton"), 3);
-  PauseControl* pause = PauseControl::Instance();
+  auto* pause = UIManager::Instance()->pauseButton->GetComponent<Menu_PauseButtonLogic>();
   ASSERT_NE(pause, nullptr);
-  pause->Toggle();
+  pause->OnPressed();
   Frames(2);
-  EXPECT_EQ(Count("PausePanel"), 3);  // the panel, the play button face and its sign
+  EXPECT_EQ(Count("PausePanel"),
+            2);  // the panel and its play picture  // the panel, the play button face and its sign
   EXPECT_EQ(Count("Hearts/"), 0) << "the hearts hide while paused";
   const float before = Director().CurRunDist();
   Frames(30);
   EXPECT_EQ(Director().CurRunDist(), before) << "the game stands still";
-  pause->Toggle();
+  pause->OnPressed();
   Frames(2);
   EXPECT_EQ(Count("PausePanel"), 0);
   EXPECT_EQ(Count("Hearts/Heart"), 6);

@@ -1,0 +1,287 @@
+// The menu's buttons (music, powerup, skin preview), the skin carousel and
+// its button, and the world's floating texts: the outlined exclamation, the
+// follower line, the next-skin badge and the statistics under the menu
+// terrain. Canvas units as the screens use them (reference 2436×1125); world
+// texts draw 100 canvas units per world unit, scaled by their template.
+
+#include <string>
+
+#include "app/SceneAssembly.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "ui/ButtonAnimator.h"
+#include "ui/Menu_AudioButtonLogic.h"
+#include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_SkinButtonLogic.h"
+#include "ui/Menu_SkinCarousel.h"
+#include "ui/Menu_SkinSelectButton.h"
+#include "ui/UILogic.h"
+#include "ui/UIManager.h"
+#include "ui/UI_SkinUnlockIngame.h"
+
+namespace quobble {
+namespace {
+
+constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1.0f};
+constexpr Color kSand{0xf2 / 255.0f, 0xcc / 255.0f, 0x8f / 255.0f, 1.0f};
+constexpr float kOutline = 0.12f;        // em
+constexpr float kWorldTextScale = 2.5f;  // world texts: a 20-unit font is half a block high
+
+SceneObject* FindNamed(Scene& scene, const std::string& name) {
+  for (const auto& object : scene.Objects())
+    if (object->Name() == name) return object.get();
+  return nullptr;
+}
+
+RectTransform& Element(Scene& scene, const std::string& name, Transform& parent,
+                       bool active = true) {
+  SceneObject& object = scene.CreateObject(name, &parent);
+  object.SetActive(active);
+  return *object.AddComponent<RectTransform>();
+}
+
+UIImage& AddImage(RectTransform& rt, const std::string& sprite, bool hit = false) {
+  UIImage* image = rt.Object().AddComponent<UIImage>();
+  image->sprite = sprite;
+  image->preserveAspect = true;
+  image->raycastTarget = hit;
+  return *image;
+}
+
+UIText& AddText(RectTransform& rt, const std::string& text, float size,
+                UIHorizontal align = UIHorizontal::Center) {
+  UIText* t = rt.Object().AddComponent<UIText>();
+  t->SetText(text);
+  t->fontSize = size;
+  t->autoSize = true;
+  t->maxSize = size;
+  t->minSize = size * 0.4f;
+  t->horizontal = align;
+  t->color = kPaper;
+  t->outlineColor = kInk;
+  t->outlineWidth = kOutline;
+  return *t;
+}
+
+UIImage* IconOf(SceneObject* button) {
+  if (!button || button->transform.Children().empty()) return nullptr;
+  return button->transform.Children().front()->Owner().GetComponent<UIImage>();
+}
+
+// [Menu buttons]
+
+void BuildAudioButton(Scene& scene) {
+  SceneObject* button = FindNamed(scene, "AudioButton");
+  if (!button) return;
+  auto* logic = button->AddComponent<Menu_AudioButtonLogic>();
+  logic->image = IconOf(button);
+}
+
+// The powerup's icon (a pair's two icons in their frame) on the button, the
+// caption under it, and its name and description to the block's right.
+void BuildPowerupButton(Scene& scene, UIManager& ui) {
+  SceneObject* button = FindNamed(scene, "PowerupButton");
+  if (!button) return;
+  Transform& t = button->transform;
+  auto* logic = button->AddComponent<Menu_PowerupButtonLogic>();
+  logic->powerupImage = IconOf(button);
+  RectTransform& pair = Element(scene, "DualPowerup", t, false);
+  pair.Stretch({0.5f, 0.1f}, {0.95f, 0.55f});
+  logic->powerupImage2 = &AddImage(pair, "icon_powerup");
+  logic->dualPowerupObject = &pair.Object();
+  RectTransform& frame = Element(scene, "DualFrame", t, false);
+  frame.Stretch({-0.04f, -0.04f}, {1.04f, 1.04f});
+  AddImage(frame, "ui_pair_frame").preserveAspect = false;
+  logic->dualPowerupFrame = &frame.Object();
+  RectTransform& pow = Element(scene, "Pow", t);
+  pow.Anchor({0.5f, 0.0f}, {220.0f, 60.0f}, {0.0f, -10.0f});
+  logic->powText = &AddText(pow, "POW", 48.0f);
+  logic->powText->color = kSand;
+  RectTransform& name = Element(scene, "PowerupName", t);
+  // Between the title and the start prompt, clear of both.
+  name.Anchor({1.0f, 0.5f}, {640.0f, 64.0f}, {24.0f, 150.0f});
+  name.pivot = {0.0f, 0.5f};
+  logic->powerupNameText = &AddText(name, "", 50.0f, UIHorizontal::Left);
+  logic->powerupNameText->color = kSand;
+  RectTransform& desc = Element(scene, "PowerupDesc", t);
+  desc.Anchor({1.0f, 0.5f}, {640.0f, 48.0f}, {24.0f, 98.0f});
+  desc.pivot = {0.0f, 0.5f};
+  logic->powerupDescText = &AddText(desc, "", 34.0f, UIHorizontal::Left);
+  ui.powerupButtonRoller = logic;
+  if (UIButton* b = button->GetComponent<UIButton>())
+    b->targetGraphic = button->GetComponent<UIImage>();
+}
+
+// The skin button's icon becomes the cycling preview; the owned count sits under it.
+void BuildSkinButton(Scene& scene, UIManager& ui) {
+  SceneObject* button = FindNamed(scene, "SkinButton");
+  if (!button) return;
+  auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
+  logic->mySkeletonView = IconOf(button);
+  if (logic->mySkeletonView) {
+    logic->mySkeletonView->sprite = "skin_base";
+    logic->mySkeletonView->preserveAspect = true;
+  }
+  RectTransform& amount = Element(scene, "SkinAmount", button->transform);
+  amount.Anchor({0.5f, 0.0f}, {220.0f, 56.0f}, {0.0f, -6.0f});
+  logic->skinAmount = &AddText(amount, "", 44.0f);
+  logic->changeDuration = 1.2f;
+  ui.skinButtonLogic = logic;
+}
+
+// [Carousel]
+
+// A skin's card: background, picture, lock, and the status or the price.
+ObjectTemplate SkinSelectButtonTemplate() {
+  return ObjectTemplate("SkinSelectButton", [](SceneObject& root) {
+    Scene& scene = root.GetScene();
+    RectTransform* rt = root.AddComponent<RectTransform>();
+    rt->sizeDelta = {180.0f, 130.0f};
+    UIImage* bg = root.AddComponent<UIImage>();
+    bg->sprite = "ui_skin_select";
+    bg->SetBorder(14.0f);
+    bg->borderScale = 1.0f;
+    UIButton* button = root.AddComponent<UIButton>();
+    button->targetGraphic = bg;
+    root.AddComponent<ButtonAnimator>();
+    auto* logic = root.AddComponent<Menu_SkinSelectButton>();
+    logic->bgImage = bg;
+    RectTransform& picture = Element(scene, "Skin", root.transform);
+    picture.Stretch({0.08f, 0.3f}, {0.92f, 0.96f});
+    logic->skinImage = &AddImage(picture, "skin_base");
+    RectTransform& lock = Element(scene, "Lock", root.transform, false);
+    lock.Anchor({1.0f, 1.0f}, {46.0f, 46.0f}, {-6.0f, -6.0f});
+    AddImage(lock, "icon_lock");
+    logic->reference_lock = &lock.Object();
+    RectTransform& status = Element(scene, "Status", root.transform);
+    status.Stretch({0.04f, 0.02f}, {0.96f, 0.3f});
+    logic->text_text = &AddText(status, "", 30.0f);
+    logic->reference_text = &status.Object();
+    RectTransform& price = Element(scene, "Price", root.transform, false);
+    price.Stretch({0.04f, 0.02f}, {0.96f, 0.3f});
+    RectTransform& medal = Element(scene, "Medal", price.GetTransform());
+    medal.Anchor({0.0f, 0.5f}, {30.0f, 36.0f}, {14.0f, 0.0f});
+    AddImage(medal, "medal");
+    RectTransform& amount = Element(scene, "Amount", price.GetTransform());
+    amount.Stretch({0.22f, 0.0f}, {1.0f, 1.0f});
+    logic->text_currency = &AddText(amount, "", 32.0f);
+    logic->reference_currency = &price.Object();
+    RectTransform& check = Element(scene, "CheckSlot", root.transform);
+    check.Anchor({0.0f, 1.0f}, {0.0f, 0.0f}, {16.0f, -16.0f});
+    logic->checkmarkTransform = &check.GetTransform();
+  });
+}
+
+// The panel grows to hold the 27 cards in three rows right of the skin sub-panel.
+void BuildCarousel(Scene& scene, UIManager& ui) {
+  ui.skinObjectTemplate = &scene.AddTemplate(SkinSelectButtonTemplate());
+  if (ui.SkinBlock)
+    if (RectTransform* block = ui.SkinBlock->GetComponent<RectTransform>()) {
+      block->sizeDelta = {1740.0f, 600.0f};
+      block->SetAnchoredPosition({300.0f, 40.0f + 300.0f});
+    }
+  if (!ui.skinPanel) return;
+  SceneObject& container = ui.skinPanel->Owner();
+  RectTransform& strip = Element(scene, "Strip", container.transform);
+  strip.Stretch();
+  auto* carousel = container.AddComponent<Menu_SkinCarousel>();
+  carousel->content = &strip;
+  ui.skinCarousel = carousel;
+  // The screens may have finished their delayed set-up already (the texts and
+  // the record load during assembly); building twice adds nothing.
+  carousel->Build(ui.skinObjectTemplate);
+  if (ui.skinSelectCheckmark)
+    if (RectTransform* check = ui.skinSelectCheckmark->GetComponent<RectTransform>())
+      check->sizeDelta = {56.0f, 56.0f};
+  // Confirm: the checkmark buys the highlighted card.
+  if (ui.skinSelectCheckmark) {
+    auto* confirm = ui.skinSelectCheckmark->AddComponent<UIButton>();
+    confirm->targetGraphic = ui.skinSelectCheckmark->GetComponent<UIImage>();
+    confirm->onClick.Subscribe([u = &ui] { u->PressSkinConfirmButton(); }, &ui);
+  }
+}
+
+// [Floating texts]
+
+UIText& AddWorldText(SceneObject& root, float size, Color color) {
+  root.transform.SetLocalScale({kWorldTextScale, kWorldTextScale, 1.0f});
+  RectTransform* rt = root.AddComponent<RectTransform>();
+  rt->sizeDelta = {size * 14.0f, size * 1.4f};
+  UIText* text = root.AddComponent<UIText>();
+  text->fontSize = size;
+  text->color = color;
+  text->outlineColor = kInk;
+  text->outlineWidth = kOutline;
+  return *text;
+}
+
+ObjectTemplate TextOutlineTemplate() {
+  return ObjectTemplate("TextOutline",
+                        [](SceneObject& root) { AddWorldText(root, 20.0f, kPaper); });
+}
+
+ObjectTemplate TextFollowerTemplate() {
+  return ObjectTemplate("TextFollower", [](SceneObject& root) {
+    // Dark words on a light speech plate over the runner.
+    UIText& text = AddWorldText(root, 20.0f, kInk);
+    text.outlineColor = kPaper;
+    root.AddComponent<UILogic>();
+  });
+}
+
+// "NEXT", the skin's picture and the distance, popping in over the runner.
+ObjectTemplate NextSkinTemplate() {
+  return ObjectTemplate("NextSkinUnlockObject", [](SceneObject& root) {
+    Scene& scene = root.GetScene();
+    root.transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    RectTransform* rt = root.AddComponent<RectTransform>();
+    rt->sizeDelta = {90.0f, 120.0f};
+    auto* badge = root.AddComponent<UI_SkinUnlockIngame>();
+    badge->offset = {0.0f, 1.7f, 0.0f};
+    badge->duration = 2.0f;
+    badge->animCurve =
+        AnimationCurve{{0.0f, 0.0f}, {0.12f, 1.2f}, {0.22f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}};
+    RectTransform& plate = Element(scene, "Plate", root.transform);
+    plate.Stretch();
+    UIImage& plateImage = AddImage(plate, "ui_panel");
+    plateImage.preserveAspect = false;
+    plateImage.SetBorder(14.0f);
+    plateImage.borderScale = 0.4f;
+    RectTransform& picture = Element(scene, "Skin", root.transform);
+    picture.Stretch({0.12f, 0.25f}, {0.88f, 0.8f});
+    badge->skinImage = &AddImage(picture, "skin_base");
+    RectTransform& next = Element(scene, "Next", root.transform);
+    next.Stretch({0.0f, 0.8f}, {1.0f, 0.98f});
+    badge->text_next = &AddText(next, "NEXT", 16.0f);
+    badge->text_next->color = kSand;
+    RectTransform& dist = Element(scene, "Distance", root.transform);
+    dist.Stretch({0.0f, 0.02f}, {1.0f, 0.25f});
+    badge->text_text = &AddText(dist, "", 16.0f);
+  });
+}
+
+void BuildFloatingTexts(Scene& scene, UIManager& ui) {
+  ui.TextOutline = &scene.AddTemplate(TextOutlineTemplate());
+  ui.TextFollower = &scene.AddTemplate(TextFollowerTemplate());
+  ui.NextSkinUnlockObject = &scene.AddTemplate(NextSkinTemplate());
+  ui.statList = {stat::dist_farthest,   stat::runs,         stat::dist_totalIngame,
+                 stat::coin_total,      stat::time_longest, stat::crushavoid_count,
+                 stat::closecall_count, stat::death_count,  stat::average_dist};
+}
+
+}  // namespace
+
+void AssembleMenus(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  BuildAudioButton(scene);
+  BuildPowerupButton(scene, *ui);
+  BuildSkinButton(scene, *ui);
+  BuildCarousel(scene, *ui);
+  BuildFloatingTexts(scene, *ui);
+}
+
+}  // namespace quobble

@@ -1,0 +1,336 @@
+// The menu's buttons, the skin carousel, the floating texts and the debug
+// overlay on the real scene.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/TimeManager.h"
+#include "diagnostics/DebugLogic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIDump.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "powerups/PowerupManager.h"
+#include "skins/SkinManager.h"
+#include "terrain/BlockManager.h"
+#include "tests/scenarios/GameFixture.h"
+#include "ui/Menu_PauseButtonLogic.h"
+#include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_SkinCarousel.h"
+#include "ui/Menu_SkinSelectButton.h"
+#include "ui/UIDistanceDisplay.h"
+#include "ui/UIManager.h"
+#include "ui/UI_SkinUnlockIngame.h"
+
+namespace quobble {
+namespace {
+
+class MenuScenarioTest : public GameFixture {
+ protected:
+  // Built, with the director ready and the carousel filled.
+  void BuildReady() {
+    Build();
+    ASSERT_TRUE(RunUntil(
+        [] { return Menu_SkinCarousel::Current() && Menu_SkinCarousel::Current()->Count() > 0; },
+        600));
+  }
+
+  Menu_SkinSelectButton& CardOf(const std::string& id) {
+    Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
+    for (std::size_t i = 0; i < carousel.Count(); ++i)
+      if (carousel.Button(i)->mySkinData.SkinID() == id) return *carousel.Button(i);
+    ADD_FAILURE() << "no card for " << id;
+    return *carousel.Button(0);
+  }
+
+  // The cheapest medal skin of the catalogue.
+  const SkinData& CheapestMedalSkin() {
+    const SkinData* best = nullptr;
+    for (const SkinData& s : SkinManager::Instance()->skinDataList)
+      if (s.unlockCondition == SkinData::UnlockCondition::currency &&
+          (!best || s.requirement < best->requirement))
+        best = &s;
+    return *best;
+  }
+
+  void Click(Menu_SkinSelectButton& card) {
+    card.Object().GetComponent<UIButton>()->onClick.Raise();
+    Frames(1);
+  }
+};
+
+TEST_F(MenuScenarioTest, TheOpenSkinPanelShowsOneCardPerSkin) {
+  BuildReady();
+  UIManager::Instance()->PressSkinButton();
+  Frames(90);
+  const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+  int cards = 0;
+  for (const auto& e : dump["elements"])
+    if (e["kind"] == "button" &&
+        e["path"].get<std::string>().find("SkinSelectButton") != std::string::npos)
+      ++cards;
+  EXPECT_EQ(cards, 27);
+  EXPECT_EQ(SkinManager::Instance()->TotalSkinCount(), 27);
+}
+
+// A panel narrower than its cards scrolls: by the wheel, the arrows and a
+// drag, which then selects nothing when it is let go over a card.
+TEST_F(MenuScenarioTest, ANarrowSkinPanelScrollsByWheelArrowsAndDrag) {
+  BuildReady();
+  UIManager& ui = *UIManager::Instance();
+  ui.SkinBlock->GetComponent<RectTransform>()->sizeDelta = {900.0f, 600.0f};
+  ui.PressSkinButton();
+  Frames(90);
+  Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
+  const float max = carousel.MaxScroll();
+  ASSERT_GT(max, 0.0f);
+  Input& input = scene->input;
+  input.wheel = -3.0f;  // three notches towards the end
+  Frames(1);
+  input.wheel = 0.0f;
+  EXPECT_NEAR(carousel.Scroll(), std::min(max, 3.0f * carousel.wheelStep), 0.01f);
+  input.SetKey(Key::Left, true);
+  Frames(1);
+  input.SetKey(Key::Left, false);
+  Frames(1);
+  EXPECT_LT(carousel.Scroll(), std::min(max, 3.0f * carousel.wheelStep));
+  carousel.SetScroll(0.0f);
+  // A drag to the left from the middle of the strip.
+  const RectTransform& viewport = *carousel.GetComponent<RectTransform>();
+  const UIRect bounds = viewport.ScreenBounds();
+  Vec2 at{(bounds.min.x + bounds.max.x) * 0.5f, (bounds.min.y + bounds.max.y) * 0.5f};
+  const std::string selectedBefore = Director().currentPlayerSave.selectedSkin;
+  for (int i = 0; i < 10; ++i) {
+    input.SetPointers({{0, at, true}});
+    Frames(1);
+    at.x -= 20.0f;
+  }
+  input.ClearPointers();
+  Frames(1);
+  EXPECT_GT(carousel.Scroll(), 0.0f);
+  EXPECT_EQ(Director().currentPlayerSave.selectedSkin, selectedBefore);
+  // The fling carries it on after the release, and it stays within its ends.
+  const float released = carousel.Scroll();
+  Frames(10);
+  EXPECT_GE(carousel.Scroll(), released);
+  Frames(300);
+  EXPECT_LE(carousel.Scroll(), max);
+}
+
+// The first press highlights an affordable medal skin, the second buys and
+// selects it; a skin the medals do not reach is neither highlighted nor bought.
+TEST_F(MenuScenarioTest, AMedalSkinIsBoughtByTwoPressesOnlyWithEnoughMedals) {
+  struct Case {
+    int extraMedals;  // over the price (negative: short of it)
+    bool bought;
+  };
+  for (const Case c : {Case{50, true}, Case{0, true}, Case{-1, false}}) {
+    SCOPED_TRACE(c.extraMedals);
+    BuildReady();
+    const SkinData& skin = CheapestMedalSkin();
+    PlayerSave& record = Director().currentPlayerSave;
+    record.coins = skin.requirement + c.extraMedals;
+    UIManager::Instance()->RefreshSkinPanel();
+    Menu_SkinSelectButton& card = CardOf(skin.SkinID());
+    EXPECT_FALSE(card.isUnlocked);
+    Click(card);
+    EXPECT_EQ(card.isHighlighted, c.bought);
+    EXPECT_FALSE(SkinManager::Instance()->IsUnlocked(skin.SkinID()));
+    Click(card);
+    EXPECT_EQ(SkinManager::Instance()->IsUnlocked(skin.SkinID()), c.bought);
+    EXPECT_EQ(record.coins, c.bought ? c.extraMedals : skin.requirement + c.extraMedals);
+    EXPECT_EQ(record.selectedSkin == skin.SkinID(), c.bought);
+    EXPECT_EQ(card.isSelected, c.bought);
+    EXPECT_FALSE(card.isHighlighted);
+    EXPECT_EQ(Menu_SkinCarousel::Current()->highlightedButton, nullptr);
+    // Exactly one card shows as selected.
+    int selected = 0;
+    for (std::size_t i = 0; i < Menu_SkinCarousel::Current()->Count(); ++i)
+      selected += Menu_SkinCarousel::Current()->Button(i)->isSelected ? 1 : 0;
+    EXPECT_EQ(selected, 1);
+  }
+}
+
+// The price turns red for every medal card the medals left no longer reach.
+TEST_F(MenuScenarioTest, BuyingRedrawsTheOtherPricesForTheMedalsLeft) {
+  BuildReady();
+  const SkinData& cheapest = CheapestMedalSkin();
+  Director().currentPlayerSave.coins = cheapest.requirement * 2 - 1;
+  UIManager::Instance()->RefreshSkinPanel();
+  Menu_SkinSelectButton* sibling = nullptr;  // another card of the same price
+  for (const SkinData& s : SkinManager::Instance()->skinDataList)
+    if (s.SkinID() != cheapest.SkinID() && s.requirement == cheapest.requirement &&
+        s.unlockCondition == SkinData::UnlockCondition::currency)
+      sibling = &CardOf(s.SkinID());
+  ASSERT_NE(sibling, nullptr);
+  const Color white = sibling->text_currency->color;
+  EXPECT_EQ(white.g, 1.0f);
+  Menu_SkinSelectButton& card = CardOf(cheapest.SkinID());
+  Click(card);
+  Click(card);
+  ASSERT_EQ(Director().currentPlayerSave.coins, cheapest.requirement - 1);
+  EXPECT_LT(sibling->text_currency->color.g, 0.5f);  // red
+  EXPECT_GT(sibling->text_currency->color.r, 0.5f);
+}
+
+TEST_F(MenuScenarioTest, PauseStopsTheSmashClockAndResumeRestartsIt) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  auto* pause = UIManager::Instance()->pauseButton->GetComponent<Menu_PauseButtonLogic>();
+  ASSERT_NE(pause, nullptr);
+  pause->OnPressed();
+  ASSERT_TRUE(pause->isPaused);
+  const float gameTime = scene->time.time;
+  const float lastSmash = Director().lastSmashTime;
+  Frames(60 * 20);  // far longer than the smash rhythm
+  EXPECT_FLOAT_EQ(scene->time.time, gameTime);
+  EXPECT_FALSE(Director().CanSmash());
+  EXPECT_FALSE(Director().IsSmashing());
+  EXPECT_EQ(Director().lastSmashTime, lastSmash);
+  EXPECT_FALSE(UIManager::Instance()->distanceDisplay->Object().ActiveSelf());
+  EXPECT_TRUE(pause->tapAnywhereButton->ActiveSelf());
+  // The tap-anywhere control resumes; the clock runs and the next smash comes.
+  pause->tapAnywhereButton->GetComponent<UIButton>()->onClick.Raise();
+  EXPECT_FALSE(pause->isPaused);
+  EXPECT_TRUE(UIManager::Instance()->distanceDisplay->Object().ActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return Director().lastSmashTime != lastSmash; }, 60 * 20));
+  EXPECT_GT(scene->time.time, gameTime);
+}
+
+// The exclamation after a smash: one of the language's lists, under the
+// runner, faded in and out and then back in the pool.
+TEST_F(MenuScenarioTest, EverySmashLeavesAnExclamationThatFadesAway) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  const TextData& texts = UIManager::CurrentTexts();
+  const auto listed = [&](const std::string& t) {
+    for (const auto* list : {&texts.alive_normal, &texts.alive_close, &texts.dead})
+      if (std::find(list->begin(), list->end(), t) != list->end()) return true;
+    return false;
+  };
+  const auto shown = [&]() -> const UIText* {
+    for (const auto& object : scene->Objects())
+      if (object->ActiveInHierarchy() && object->Name().find("TextOutline") == 0)
+        return object->GetComponent<UIText>();
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }, 60 * 20));
+  const UIText& text = *shown();
+  EXPECT_TRUE(listed(text.Text())) << text.Text();
+  EXPECT_LT(text.GetTransform().Position().y, Director().MainRunner()->transform.Position().y);
+  // 0.05 s in, 0.35 s held, 0.1 s out: gone well within a second.
+  EXPECT_TRUE(RunUntil([&] { return shown() == nullptr; }, 60));
+}
+
+// The badge over the runner names the next distance skin in plain digits
+// and leaves after its two seconds; with none left to earn there is none.
+TEST_F(MenuScenarioTest, TheNextSkinBadgeShowsTheNextDistanceForTwoSeconds) {
+  BuildReady();
+  ASSERT_TRUE(RunUntil([&] { return Director().MainRunner() != nullptr; }, 120));
+  const auto badge = [&]() -> UI_SkinUnlockIngame* {
+    for (const auto& object : scene->Objects())
+      if (object->ActiveInHierarchy())
+        if (auto* b = object->GetComponent<UI_SkinUnlockIngame>()) return b;
+    return nullptr;
+  };
+  PlayerSave& record = Director().currentPlayerSave;
+  record.stat_dist_totalIngame = 600.0f;
+  const std::string id = SkinManager::Instance()->GetNextUnlockID(600.0f);
+  const SkinData& next = *SkinManager::Instance()->GetSkinData(id);
+  UIManager::Instance()->SpawnNextSkinUnlock();
+  ASSERT_NE(badge(), nullptr);
+  EXPECT_EQ(badge()->text_text->Text(), std::to_string(next.requirement) + "m");
+  EXPECT_EQ(badge()->skinImage->sprite, next.SpriteID());
+  Frames(60);
+  EXPECT_NE(badge(), nullptr);
+  Frames(70);
+  EXPECT_EQ(badge(), nullptr);
+  record.stat_dist_totalIngame = 1.0e7f;  // every distance skin reached
+  UIManager::Instance()->SpawnNextSkinUnlock();
+  EXPECT_EQ(badge(), nullptr);
+}
+
+TEST_F(MenuScenarioTest, ThePowerupButtonRollsOnEveryPress) {
+  BuildReady();
+  PowerupManager& powerups = *PowerupManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return powerups.CurrentPowerup() && !powerups.IsRolling(); }, 600));
+  Menu_PowerupButtonLogic& button = *UIManager::Instance()->powerupButtonRoller;
+  UIButton& press = *button.Object().GetComponent<UIButton>();
+  int changes = 0;
+  for (int i = 0; i < 6; ++i) {
+    const Powerup* before = powerups.CurrentPowerup();
+    press.onClick.Raise();
+    EXPECT_TRUE(powerups.IsRolling());
+    if (powerups.CurrentPowerup() != before) ++changes;
+    ASSERT_TRUE(RunUntil([&] { return !powerups.IsRolling(); }, 600));
+    // The result shows: its name and its icon (a pair's first member's).
+    EXPECT_EQ(button.powerupNameText->Text(), powerups.CurrentPowerup()->Name());
+    EXPECT_NE(button.powerupImage->sprite, button.EmptyPowerupIcon);
+  }
+  EXPECT_GE(changes, 3);  // six rolls over nine singles and their pairs
+}
+
+TEST_F(MenuScenarioTest, TheOverlaySwitchesFlipTheDirectorsFlags) {
+  options.debug = true;
+  BuildReady();
+  DebugLogic& debug = *DebugLogic::Instance();
+  GameManager& director = Director();
+  debug.ToggleInvinciblity();
+  debug.ToggleSmash();
+  debug.ToggleRoll();
+  debug.ToggleInstantKill();
+  EXPECT_TRUE(director.Invincible && director.PauseSmash && director.FixedRoll &&
+              director.InstantKill);
+  EXPECT_EQ(debug.button_smash->Text(), "Smashing Paused");
+  debug.ToggleSmash();
+  EXPECT_FALSE(director.PauseSmash);
+  EXPECT_EQ(debug.button_smash->Text(), "Can Smash");
+  const int coins = director.currentPlayerSave.coins;
+  debug.GetCoins();
+  EXPECT_EQ(director.currentPlayerSave.coins, coins + 10000);
+  // The log keeps its last 20 entries.
+  for (int i = 0; i < 25; ++i) Log::Info("entry " + std::to_string(i));
+  EXPECT_EQ(debug.myLogQueue.size(), 20u);
+  EXPECT_NE(debug.myLog.find("[Log] : entry 24"), std::string::npos);
+  EXPECT_EQ(debug.myLog.find("entry 4\n"), std::string::npos);
+}
+
+// A reset saves a fresh record and rebuilds the scene: the soft one has the
+// tutorial played, so the next run starts without it.
+TEST_F(MenuScenarioTest, ASoftResetSkipsTheTutorialAndAHardResetDoesNot) {
+  for (const bool soft : {true, false}) {
+    SCOPED_TRACE(soft);
+    options.debug = true;
+    BuildReady();
+    Director().currentPlayerSave.coins = 1234;
+    if (soft)
+      DebugLogic::Instance()->SoftResetData();
+    else
+      DebugLogic::Instance()->HardResetData();
+    Frames(2);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_EQ(Director().currentPlayerSave.coins, 0);
+    EXPECT_EQ(Director().currentPlayerSave.playedTutorial, soft);
+    ASSERT_TRUE(RunUntil([&] { return Director().MainRunner() != nullptr; }, 600));
+    Director().StartGame();
+    Frames(2);
+    bool tutorialLaid = false;
+    for (const auto& object : scene->Objects())
+      tutorialLaid |= object->ActiveInHierarchy() &&
+                      object->Name().find(BlockManager::pattern_tutorial) != std::string::npos;
+    EXPECT_EQ(tutorialLaid, !soft);
+  }
+}
+
+TEST_F(MenuScenarioTest, WithoutTheOverlayWantedNothingOfItShows) {
+  BuildReady();
+  EXPECT_FALSE(DebugLogic::Instance()->overrideDevBuild);
+  EXPECT_FALSE(DebugLogic::Instance()->fpsObject->ActiveSelf());
+  const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+  for (const auto& e : dump["elements"])
+    EXPECT_EQ(e["path"].get<std::string>().find("DebugCanvas"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quobble

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "app/SceneAssembly.h"
+#include "platform/anim/SkeletonDataAsset.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "skins/SkinManager.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/Menu_AudioButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
@@ -115,16 +118,34 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
     b->targetGraphic = button->GetComponent<UIImage>();
 }
 
-// The skin button's icon becomes the cycling preview; the owned count sits under it.
+// The skin button's icon gives way to the runner's skeleton striking poses in
+// the skin shown; the owned count sits under it.
 void BuildSkinButton(Scene& scene, UIManager& ui) {
   SceneObject* button = FindNamed(scene, "SkinButton");
   if (!button) return;
-  auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
-  logic->mySkeletonView = IconOf(button);
-  if (logic->mySkeletonView) {
-    logic->mySkeletonView->sprite = "skin_base";
-    logic->mySkeletonView->preserveAspect = true;
+  const SkeletonDataAsset* runner = scene.FindFirst<SkeletonDataAsset>();
+  UIImage* icon = IconOf(button);
+  SkeletonGraphic* preview = nullptr;
+  if (runner && runner->data && icon) {
+    RectTransform& view = Element(scene, "Preview", button->transform, false);
+    view.Stretch({0.1f, 0.14f}, {0.9f, 0.9f});
+    preview = view.Object().AddComponent<SkeletonGraphic>();
+    preview->skeletonData = runner->data;
+    preview->initialSkin = SkinManager::kDefaultSkinName;
+    preview->referenceHeight = 0.9f;  // world units: the figure up to its hat
+    view.Object().SetActive(true);
+    icon->SetEnabled(false);
   }
+  auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
+  logic->mySkeletonView = preview;
+  // A run, the three relieved poses, the two squeezed ones: never one twice in a row.
+  logic->artList = {"run_flat_normal",
+                    "pose_flat_full_full_cheer",
+                    "pose_flat_full_full_phew",
+                    "pose_flat_full_full_shrug",
+                    "run_flat_fast",
+                    "pose_flat_half_full_ducked",
+                    "pose_flat_half_full_squeezed"};
   RectTransform& amount = Element(scene, "SkinAmount", button->transform);
   amount.Anchor({0.5f, 0.0f}, {220.0f, 56.0f}, {0.0f, -6.0f});
   logic->skinAmount = &AddText(amount, "", 44.0f);

@@ -7,6 +7,7 @@
 #include "core/TimeManager.h"
 #include "diagnostics/DebugLogic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDump.h"
 #include "platform/ui/UIImage.h"
@@ -17,6 +18,7 @@
 #include "tests/scenarios/GameFixture.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/UIDistanceDisplay.h"
@@ -269,6 +271,33 @@ TEST_F(MenuScenarioTest, ThePowerupButtonRollsOnEveryPress) {
     EXPECT_NE(button.powerupImage->sprite, button.EmptyPowerupIcon);
   }
   EXPECT_GE(changes, 3);  // six rolls over nine singles and their pairs
+}
+
+// The preview walks the catalogue in order, each skin in a new pose, and a
+// skin chosen in the carousel shows on it at once.
+TEST_F(MenuScenarioTest, TheSkinPreviewCyclesSkinsInANewPoseEachTime) {
+  BuildReady();
+  Menu_SkinButtonLogic& button = *UIManager::Instance()->skinButtonLogic;
+  ASSERT_TRUE(RunUntil([&] { return button.initialized; }, 600));
+  ASSERT_NE(button.mySkeletonView, nullptr);
+  ASSERT_TRUE(button.mySkeletonView->Valid());
+  const SkinManager& skins = *SkinManager::Instance();
+  const int frames = int(button.changeDuration * 60.0f) + 2;
+  for (int change = 0; change < 8; ++change) {
+    const int pose = button.poseIndex, index = button.index;
+    ASSERT_TRUE(RunUntil([&] { return button.index != index; }, frames));
+    EXPECT_EQ(button.index, (index + 1) % skins.TotalSkinCount());
+    EXPECT_NE(button.poseIndex, pose) << "the same pose twice in a row";
+    const std::string& id = skins.skinDataList[std::size_t(button.index)].SkinID();
+    EXPECT_EQ(button.mySkeletonView->GetSkeleton().GetSkin(), skins.GetSkin(id));
+    const TrackEntry* playing = button.mySkeletonView->State().GetCurrent(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->animation->name, button.artList[std::size_t(button.poseIndex)]);
+  }
+  const std::string chosen = skins.skinDataList.back().SkinID();
+  SkinManager::Instance()->ApplySkin(chosen, "", false, false);
+  EXPECT_EQ(button.mySkeletonView->GetSkeleton().GetSkin(), skins.GetSkin(chosen));
+  EXPECT_EQ(button.timer, 0.0f) << "a chosen skin shows for a whole period";
 }
 
 TEST_F(MenuScenarioTest, TheOverlaySwitchesFlipTheDirectorsFlags) {

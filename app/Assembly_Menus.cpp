@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIClip.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "skins/SkinManager.h"
@@ -206,6 +207,8 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
     }
   if (!ui.skinPanel) return;
   SceneObject& container = ui.skinPanel->Owner();
+  // Cards scrolled past the container's edges are cut there.
+  container.AddComponent<UIClip>();
   RectTransform& strip = Element(scene, "Strip", container.transform);
   strip.Stretch();
   auto* carousel = container.AddComponent<Menu_SkinCarousel>();

@@ -20,6 +20,7 @@
 #include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
+#include "ui/Menu_SkinPanelFit.h"
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
@@ -197,13 +198,19 @@ ObjectTemplate SkinSelectButtonTemplate() {
   });
 }
 
-// The panel grows to hold the 27 cards in three rows right of the skin sub-panel.
+// The panel grows to hold the 27 cards in three rows right of the skin
+// sub-panel, or on a tall screen in five rows across its bottom.
 void BuildCarousel(Scene& scene, UIManager& ui) {
   ui.skinObjectTemplate = &scene.AddTemplate(SkinSelectButtonTemplate());
+  Menu_SkinPanelFit* fit = nullptr;
   if (ui.SkinBlock)
     if (RectTransform* block = ui.SkinBlock->GetComponent<RectTransform>()) {
       block->sizeDelta = {1740.0f, 600.0f};
       block->SetAnchoredPosition({300.0f, 40.0f + 300.0f});
+      fit = ui.SkinBlock->AddComponent<Menu_SkinPanelFit>();
+      fit->wideSize = block->sizeDelta;
+      fit->widePosition = block->AnchoredPosition();
+      fit->block = ui.skinBlock;
     }
   if (!ui.skinPanel) return;
   SceneObject& container = ui.skinPanel->Owner();
@@ -214,6 +221,10 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
   auto* carousel = container.AddComponent<Menu_SkinCarousel>();
   carousel->content = &strip;
   ui.skinCarousel = carousel;
+  if (fit) {
+    fit->carousel = carousel;
+    fit->container = ui.skinPanel->Owner().GetComponent<RectTransform>();
+  }
   // The screens may have finished their delayed set-up already (the texts and
   // the record load during assembly); building twice adds nothing.
   carousel->Build(ui.skinObjectTemplate);

@@ -76,6 +76,32 @@ TEST_F(MenuScenarioTest, TheOpenSkinPanelShowsOneCardPerSkin) {
   EXPECT_EQ(SkinManager::Instance()->TotalSkinCount(), 27);
 }
 
+// On a tall phone the open panel spans the width below the screen's middle
+// with every card in view; on a wide one it keeps three rows.
+TEST_F(MenuScenarioTest, TheSkinPanelUsesATallScreensWidthBelowItsMiddle) {
+  BuildReady();
+  const struct { int w, h, rows; } screens[] = {{1125, 2436, 5}, {2436, 1125, 3}, {1280, 720, 3}};
+  for (const auto& c : screens) {
+    scene->screen = Screen::Whole(c.w, c.h);
+    UIManager& ui = *UIManager::Instance();
+    ui.PressSkinButton();
+    Frames(90);
+    Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
+    EXPECT_EQ(carousel.rows, c.rows) << c.w << "x" << c.h;
+    EXPECT_EQ(carousel.MaxScroll(), 0.0f) << "every card in view";
+    const UIRect panel = ui.SkinBlock->GetComponent<RectTransform>()->ScreenBounds();
+    EXPECT_GE(panel.min.x, 0.0f);
+    EXPECT_LE(panel.max.x, float(c.w));
+    EXPECT_GE(panel.min.y, 0.0f);
+    if (c.rows == 5) {  // across the bottom, clear of the sub-panel in the middle
+      EXPECT_GT(panel.Size().x, 0.9f * float(c.w));
+      EXPECT_LT(panel.max.y, float(c.h) * 0.5f);
+    }
+    ui.PressSkinReturnButton();
+    Frames(90);
+  }
+}
+
 // A panel narrower than its cards scrolls: by the wheel, the arrows and a
 // drag, which then selects nothing when it is let go over a card.
 TEST_F(MenuScenarioTest, ANarrowSkinPanelScrollsByWheelArrowsAndDrag) {

@@ -25,6 +25,7 @@
 #include "app/RunSummary.h"
 #include "app/SceneAssembly.h"
 #include "bench/AllocationCounter.h"
+#include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioFormat.h"
@@ -105,13 +106,24 @@ int main(int argc, char** argv) {
   const double cpuStart = CpuSeconds();
   long rssAfterWarmUp = 0;
   std::size_t allocationsAfterWarmUp = 0;
+  // Frames of steady play: in a run from start to end of the frame, after the warm-up.
+  std::size_t runFrames = 0, runAllocations = 0;
   for (int i = 0; i < frames; ++i) {
     if (i == kWarmUpFrames) {
       rssAfterWarmUp = RssKb();
       allocationsAfterWarmUp = bench::AllocationCount();
     }
+    const GameManager* director = GameManager::Instance();
+    const bool inRun = director && director->CurrentGameState() == GameState::InGame;
+    const std::size_t before = bench::AllocationCount();
     driver.BeforeFrame(scene);
     scene.Frame(kFrame);
+    director = GameManager::Instance();
+    if (i >= kWarmUpFrames && inRun && director &&
+        director->CurrentGameState() == GameState::InGame) {
+      ++runFrames;
+      runAllocations += bench::AllocationCount() - before;
+    }
   }
   const double cpu = CpuSeconds() - cpuStart;
   const int steadyFrames = frames - kWarmUpFrames;
@@ -121,9 +133,10 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"frames\":%d,\"cpu_seconds\":%.3f,\"frames_per_cpu_second\":%.0f,\"peak_rss_kb\":%ld,"
       "\"rss_growth_after_first_minute_kb\":%ld,\"allocations_per_frame_after_first_minute\":%.3f,"
-      "\"summary\":%s}\n",
+      "\"allocations_per_frame_in_runs\":%.4f,\"summary\":%s}\n",
       frames, cpu, cpu > 0.0 ? frames / cpu : 0.0, PeakRssKb(),
       steadyFrames > 0 ? RssKb() - rssAfterWarmUp : 0L, allocationsPerFrame,
+      runFrames > 0 ? double(runAllocations) / double(runFrames) : 0.0,
       summary.Build().dump().c_str());
   std::filesystem::remove_all(dataDir);
   return 0;

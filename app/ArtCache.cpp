@@ -1,19 +1,64 @@
 #include "app/ArtCache.h"
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "platform/render/png/PngFile.h"
 
 namespace quobble {
 namespace {
 
-constexpr std::uint64_t kFormat = 2;  // raise when the atlas or this cache changes its layout
+constexpr std::uint64_t kFormat = 3;  // raise when the atlas or this cache changes its layout
 constexpr const char* kPrefix = "art-";
+// The picture is stored as it lies in memory, after a 16-byte header (this
+// magic, then width and height as little-endian 32-bit numbers): reading it
+// back is a copy, where decoding a PNG of the atlas took most of a start-up.
+constexpr char kMagic[8] = {'Q', 'B', 'A', 'T', 'L', 'A', 'S', '1'};
+constexpr std::size_t kHeaderBytes = 16;
+constexpr int kMaxSide = 4096;  // pixels, the atlas's largest
+constexpr const char* kPixelsExtension = ".rgba";
+
+void PutUint32(char* at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) at[i] = char((v >> (8 * i)) & 0xff);
+}
+
+std::uint32_t GetUint32(const char* at) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(at[i])) << (8 * i);
+  return v;
+}
+
+bool WritePicture(const Image& picture, const std::filesystem::path& path) {
+  const std::size_t bytes = picture.Pixels().size() * sizeof(Rgba8);
+  std::string content(kHeaderBytes + bytes, '\0');
+  std::memcpy(content.data(), kMagic, sizeof kMagic);
+  PutUint32(content.data() + 8, std::uint32_t(picture.Width()));
+  PutUint32(content.data() + 12, std::uint32_t(picture.Height()));
+  std::memcpy(content.data() + kHeaderBytes, picture.Pixels().data(), bytes);
+  return Files::WriteAtomic(path, content);
+}
+
+// The picture WritePicture stored; nothing for a file of another size or header.
+std::optional<Image> ReadPicture(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[kHeaderBytes] = {};
+  if (!in.read(header, kHeaderBytes) || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+    return std::nullopt;
+  const std::uint32_t width = GetUint32(header + 8), height = GetUint32(header + 12);
+  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+  const std::size_t bytes = std::size_t(width) * height * sizeof(Rgba8);
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) != kHeaderBytes + bytes || ec) return std::nullopt;
+  Image picture{int(width), int(height)};
+  if (!in.read(reinterpret_cast<char*>(picture.Pixels().data()), std::streamsize(bytes)))
+    return std::nullopt;
+  return picture;
+}
 
 std::uint64_t Mix(std::uint64_t h, std::string_view bytes) {
   for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;  // FNV-1a
@@ -50,13 +95,13 @@ std::optional<std::map<std::string, SpriteRegion>> ParseRegions(const std::strin
   return regions;
 }
 
-bool Restore(SpriteAtlas& atlas, const std::filesystem::path& png,
+bool Restore(SpriteAtlas& atlas, const std::filesystem::path& pixels,
              const std::filesystem::path& json) {
   std::error_code ec;
-  if (!std::filesystem::exists(png, ec) || !std::filesystem::exists(json, ec)) return false;
+  if (!std::filesystem::exists(pixels, ec) || !std::filesystem::exists(json, ec)) return false;
   const std::optional<std::string> text = Files::Read(json);
   auto regions = text ? ParseRegions(*text) : std::nullopt;
-  std::optional<Image> picture = regions ? PngFile::Read(png) : std::nullopt;
+  std::optional<Image> picture = regions ? ReadPicture(pixels) : std::nullopt;
   if (!picture || !atlas.Restore(std::move(*picture), std::move(*regions))) {
     Log::Warning("The art cache " + json.string() + " is damaged; the art is baked again");
     return false;
@@ -73,9 +118,8 @@ void Store(const SpriteAtlas& atlas, const std::filesystem::path& folder, const 
     if (name.rfind(kPrefix, 0) == 0 && entry.path().stem().string() != stem)
       std::filesystem::remove(entry.path(), ec);
   }
-  const std::filesystem::path png = folder / (stem + ".png");
   // The regions go last: a cache is complete only once they are there.
-  if (!PngFile::Write(atlas.Picture(), png) ||
+  if (!WritePicture(atlas.Picture(), folder / (stem + kPixelsExtension)) ||
       !Files::WriteAtomic(folder / (stem + ".json"), RegionsJson(atlas).dump()))
     Log::Warning("The art cache could not be written to " + folder.string());
 }
@@ -102,7 +146,7 @@ ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& fol
   set.materialTextures = ArtBaker::BakeFolder(content, "Art/Materials", set.palette);
   set.shaders = ArtBaker::LoadShaders(content);
   const std::string stem = Stem(Key(content));
-  if (Restore(set.atlas, folder / (stem + ".png"), folder / (stem + ".json"))) return set;
+  if (Restore(set.atlas, folder / (stem + kPixelsExtension), folder / (stem + ".json"))) return set;
   set.atlas.Build(ArtBaker::BakeFolder(content, "Art/Sprites", set.palette));
   Store(set.atlas, folder, stem);
   return set;

@@ -72,11 +72,19 @@ void ObjectPool::AddObjectToPool(SceneObject* object) {
 }
 
 void ObjectPool::Preload(const ObjectTemplate* recipe) {
+  // A parked object is disabled at once, which takes its colliders' bodies
+  // out of the world again; they are built when it is spawned. So it is
+  // built without the world: creating hundreds of bodies only to destroy
+  // them costs the broad phase a scan of its move buffer per fixture.
+  Scene& scene = GetScene();
+  ScenePhysics* const physics = scene.Physics();
+  scene.SetPhysics(nullptr);
   // Spawning a second time must create, not take the first idle one back.
   SceneObject* object = Create(*recipe, Vec3{0.0f, 100.0f, 0.0f}, 0.0f, Level::Root());
   if (templateKeyPool.find(recipe) == templateKeyPool.end())
     templateKeyPool.emplace(recipe, object->Name());
   AddObjectToPool(object);
+  scene.SetPhysics(physics);
 }
 
 void ObjectPool::OnCreate() {

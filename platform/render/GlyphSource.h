@@ -29,8 +29,11 @@ class GlyphSource {
   virtual float Layout(const std::string& utf8, const std::string& font, float outline,
                        std::vector<GlyphQuad>& out) = 0;
   virtual const Image& Picture() const = 0;
-  // Changes whenever Picture() gains glyphs, so the renderer uploads it again.
+  // Changes whenever Picture() gains glyphs (or rows), so the renderer uploads it again.
   virtual std::uint32_t Version() const = 0;
+  // The rows a glyph's v of 1 stands for: the picture's height unless the
+  // picture grows downward while v keeps the scale of its largest size.
+  virtual int UvRows() const { return Picture().Height(); }
 };
 
 }  // namespace quobble

@@ -30,6 +30,11 @@ class Image {
   }
   const std::vector<Rgba8>& Pixels() const { return pixels; }
   std::vector<Rgba8>& Pixels() { return pixels; }
+  // Appends `rows` transparent rows at the bottom; the pixels above keep their places.
+  void AddRows(int rows) {
+    height += rows;
+    pixels.resize(std::size_t(width) * std::size_t(height));
+  }
   // Copies `source` with its top-left corner at (x, y); the caller keeps it inside.
   void Blit(const Image& source, int x, int y);
 

@@ -21,11 +21,21 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
     penY += shelf + kGap;
     shelf = 0;
   }
-  if (w + kGap > kPictureSide || penY + h + kGap > kPictureSide) return false;
+  if (w + kGap > kPictureSide || !Reserve(penY + h + kGap)) return false;
   x = penX;
   y = penY;
   penX += w + kGap;
   shelf = std::max(shelf, h);
+  return true;
+}
+
+// Grows the picture to hold `rows` rows; false past kPictureSide.
+bool GlyphAtlas::Reserve(int rows) {
+  if (rows > kPictureSide) return false;
+  int height = picture.Height();
+  if (rows <= height) return true;
+  while (height < rows) height *= 2;
+  picture.AddRows(std::min(height, kPictureSide) - picture.Height());
   return true;
 }
 
@@ -54,11 +64,12 @@ GlyphAtlas::Entry GlyphAtlas::Rasterize(const FontFace& font, unsigned index, in
                                         bitmap->bitmap.buffer[row * bitmap->bitmap.pitch + col]};
     const float em = float(kPixelsPerEm);
     const float side = float(kPictureSide);
+    const float rows = float(UvRows());
     entry.visible = true;
     entry.min = {float(bitmap->left) / em, float(bitmap->top - h) / em};
     entry.max = {float(bitmap->left + w) / em, float(bitmap->top) / em};
-    entry.uvMin = {float(x) / side, float(y) / side};
-    entry.uvMax = {float(x + w) / side, float(y + h) / side};
+    entry.uvMin = {float(x) / side, float(y) / rows};
+    entry.uvMax = {float(x + w) / side, float(y + h) / rows};
     ++version;
   } else if (w > 0 && h > 0) {
     Log::Warning("The glyph picture is full; a glyph is not drawn");

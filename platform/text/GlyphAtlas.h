@@ -2,7 +2,10 @@
 // FreeType backend of the glyph picture shared by every font. Implements
 // rasterising a glyph on first use at kPixelsPerEm into a growing RGBA
 // picture (white, coverage in alpha), also outlined glyphs grown with
-// FreeType's stroker, and packing them in shelves.
+// FreeType's stroker, and packing them in shelves. The picture is
+// kPictureSide wide and starts kFirstRows tall; it gains rows (doubling, up
+// to kPictureSide) only when a shelf does not fit, so a language with few
+// glyphs keeps it small.
 
 #include <cstdint>
 #include <map>
@@ -21,6 +24,7 @@ class GlyphAtlas {
  public:
   static constexpr int kPixelsPerEm = 64;
   static constexpr int kPictureSide = 2048;  // pixels: room for a CJK language's texts
+  static constexpr int kFirstRows = 128;     // rows of the picture before any growth
 
   struct Entry {
     bool visible = false;
@@ -34,15 +38,19 @@ class GlyphAtlas {
   // kPixelsPerEm); rasterised on the first call.
   const Entry& Get(const FontFace& font, unsigned index, int outline64);
   const Image& Picture() const { return picture; }
+  // The glyphs' v runs over kPictureSide rows whatever the picture's height,
+  // so coordinates handed out stay valid as it grows.
+  static constexpr int UvRows() { return kPictureSide; }
   // Changes whenever the picture gains glyphs.
   std::uint32_t Version() const { return version; }
 
  private:
   Entry Rasterize(const FontFace& font, unsigned index, int outline64);
   bool Place(int w, int h, int& x, int& y);
+  bool Reserve(int rows);
 
   FT_LibraryRec_* library;
-  Image picture{kPictureSide, kPictureSide};
+  Image picture{kPictureSide, kFirstRows};
   std::map<std::tuple<int, unsigned, int>, Entry> glyphs;  // by font id, glyph index, outline
   int penX = 1, penY = 1, shelf = 0;                       // packing of the picture, pixels
   std::uint32_t version = 1;

@@ -78,6 +78,7 @@ TextLayout::~TextLayout() {
 }
 
 const Image& TextLayout::Picture() const { return fonts.Atlas().Picture(); }
+int TextLayout::UvRows() const { return GlyphAtlas::UvRows(); }
 
 std::uint32_t TextLayout::Version() const { return fonts.Atlas().Version(); }
 

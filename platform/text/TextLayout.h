@@ -81,6 +81,7 @@ class TextLayout : public GlyphSource {
                std::vector<GlyphQuad>& out) override;
   const Image& Picture() const override;
   std::uint32_t Version() const override;
+  int UvRows() const override;
 
   FontLibrary& Fonts() { return fonts; }
 

@@ -291,8 +291,7 @@ void GlRenderer::DrawBatches(const DrawPass& pass) {
       glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
     const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
-    glUniform2f(uvScaleUniform, 1.0f,
-                glyph ? float(glyphs->Picture().Height()) / float(glyphHeight) : 1.0f);
+    glUniform2f(uvScaleUniform, 1.0f, glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls;

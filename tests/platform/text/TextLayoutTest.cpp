@@ -98,6 +98,43 @@ TEST_F(TextLayoutTest, OutlinedGlyphsAreGrownAndCachedApart) {
   EXPECT_EQ(layout.Version(), after) << "the second time comes from the cache";
 }
 
+// Whether the picture has coverage inside a glyph's rectangle, read through
+// the coordinates the layout handed out.
+bool Covered(const TextLayout& layout, const LaidOutGlyph& g) {
+  const Image& picture = layout.Picture();
+  const float rows = float(layout.UvRows());
+  const int x0 = int(g.uvMin.x * float(picture.Width())),
+            x1 = int(g.uvMax.x * float(picture.Width()));
+  const int y0 = int(g.uvMin.y * rows), y1 = int(g.uvMax.y * rows);
+  if (y1 > picture.Height()) return false;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (picture.At(x, y).a != 0) return true;
+  return false;
+}
+
+// The picture starts a few shelves tall and gains rows as glyphs arrive;
+// glyphs placed before it grew keep their coordinates.
+TEST_F(TextLayoutTest, TheGlyphPictureGrowsAndEarlierGlyphsStayInPlace) {
+  EXPECT_EQ(layout.Picture().Height(), GlyphAtlas::kFirstRows);
+  const LaidOutText first = layout.Layout("A", Style(64.0f));
+  ASSERT_EQ(first.glyphs.size(), 1u);
+  TextStyle style = Style(64.0f);
+  LaidOutText last;
+  for (int step = 1; step <= 4; ++step) {
+    style.outline = 0.05f * float(step);
+    last = layout.Layout("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", style);
+  }
+  EXPECT_GT(layout.Picture().Height(), GlyphAtlas::kFirstRows);
+  EXPECT_LE(layout.Picture().Height(), GlyphAtlas::kPictureSide);
+  const LaidOutText again = layout.Layout("A", Style(64.0f));
+  ASSERT_EQ(again.glyphs.size(), 1u);
+  EXPECT_EQ(again.glyphs[0].uvMin, first.glyphs[0].uvMin);
+  EXPECT_TRUE(Covered(layout, first.glyphs[0]));
+  ASSERT_FALSE(last.glyphs.empty());
+  EXPECT_TRUE(Covered(layout, last.glyphs.back()));
+}
+
 // The x of the glyph of a character, in pixels from the box's left.
 float XOf(const LaidOutText& out, std::uint32_t character) {
   for (const LaidOutGlyph& g : out.glyphs)

@@ -112,7 +112,8 @@ UIButton& SettingsToggle(Scene& scene, const std::string& name, RectTransform& p
   AddImage(mark, "icon_checkmark");
   check = &mark.Object();
   RectTransform& text = Element(scene, "Label", row.GetTransform());
-  text.Stretch({0.17f, 0.05f}, {1.0f, 0.95f});
+  // A fixed box (not stretched), so that its size is known while the panel is closed.
+  text.Anchor({0.0f, 0.5f}, {800.0f, 140.0f}, {170.0f, 0.0f});
   label = &AddText(text, "", 64.0f, UIHorizontal::Left);
   text.Object().AddComponent<MultilanguageAdapter>();
   UIButton* button = row.Object().AddComponent<UIButton>();

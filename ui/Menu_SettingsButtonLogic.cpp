@@ -50,7 +50,7 @@ void Menu_SettingsButtonLogic::InitText() {
   if (flashingText) flashingText->SetText(texts.settings_reducedFlashing);
 }
 
-// The panel belongs to the menu: a run started by a key closes it.
+// The panel belongs to the menu: a run started from elsewhere (the autoplayer) closes it.
 void Menu_SettingsButtonLogic::Update() {
   const GameManager* director = GameManager::Instance();
   if (IsOpen() && director && director->CurrentGameState() != GameState::InMenu) Close();

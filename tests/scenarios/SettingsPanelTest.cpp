@@ -68,7 +68,11 @@ TEST_F(SettingsPanelTest, TheTogglesChangeAndStoreTheSettingsAndThePanelCloses) 
   EXPECT_FALSE(comfort.ReducedMotion());
   EXPECT_FALSE(settings.motionCheck->ActiveSelf());
   EXPECT_EQ(Stored()["reducedMotion"], false);
-  // Presses inside the panel start no run.
+  // Presses inside the panel and the start keys start no run while it is open.
+  scene->input.SetKey(Key::Space, true);
+  Frames(1);
+  scene->input.SetKey(Key::Space, false);
+  Frames(1);
   EXPECT_TRUE(settings.IsOpen());
   EXPECT_EQ(Director().CurrentGameState(), GameState::InMenu);
 
@@ -96,7 +100,7 @@ TEST_F(SettingsPanelTest, TheStoredSettingsShowOnTheNextLaunch) {
   EXPECT_FALSE(settings->motionCheck->ActiveSelf());
 }
 
-// A run started by a key closes the panel with the menu.
+// A run started from elsewhere (the autoplayer) closes the panel with the menu.
 TEST_F(SettingsPanelTest, StartingARunClosesThePanel) {
   Menu_SettingsButtonLogic& settings = BuildMenu();
   settings.Open();

@@ -1,9 +1,9 @@
 #pragma once
 // The menu's settings button and its panel: two comfort toggles (reduced
 // motion, reduced flashing), each showing a checkmark while on, and a close
-// button; the start keys start no run while it is open. A toggle changes the comfort manager's
-// setting, which stores it at once. The panel closes by its close button, a tap on the shade around
-// it, and whenever the menu is left.
+// button. A toggle changes the comfort manager's setting, which stores it at
+// once. The panel closes by its close button, a tap on the shade around it,
+// and whenever the menu is left; the start keys start no run while it is open.
 
 #include "core/SingleInstance.h"
 

@@ -100,6 +100,7 @@ ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& fol
   ArtSet set;
   set.palette = ArtBaker::LoadPalette(content);
   set.materialTextures = ArtBaker::BakeFolder(content, "Art/Materials", set.palette);
+  set.shaders = ArtBaker::LoadShaders(content);
   const std::string stem = Stem(Key(content));
   if (Restore(set.atlas, folder / (stem + ".png"), folder / (stem + ".json"))) return set;
   set.atlas.Build(ArtBaker::BakeFolder(content, "Art/Sprites", set.palette));

@@ -4,6 +4,7 @@
 #include "camera_fx/VFX_AutoDestroy.h"
 #include "camera_fx/VFX_PhysicalParticle.h"
 #include "camera_fx/VFX_PhysicalParticleEmitter.h"
+#include "camera_fx/VFX_PhysicalParticleEmitter_Runner.h"
 #include "camera_fx/VFX_ScreenFlash.h"
 #include "camera_fx/VFX_Wave.h"
 #include "core/GlobalSettings.h"
@@ -258,6 +259,37 @@ BurstLook Firework(Color c) {
   return look;
 }
 
+// The runner's foot debris: one or two small stones kicked up at each step,
+// thrown harder and further forward the faster the runner goes; they bounce a
+// moment and are gone.
+void AddFootDebrisTemplate(Scene& scene, const ObjectTemplate& debris) {
+  const ObjectTemplate* stones = &debris;
+  scene.AddTemplate(ObjectTemplate("VFX_FootDebris", [stones](SceneObject& root) {
+    auto* emitter = root.AddComponent<VFX_PhysicalParticleEmitter_Runner>();
+    emitter->vfxTemplate = stones;
+    emitter->spawnCount = 1;
+    emitter->offset = {0.0f, 0.08f, 0.0f};
+    emitter->spriteList = {"vfx_debris_a", "vfx_debris_b", "vfx_debris_c"};
+    emitter->lifetimeMin = 1.0f;
+    emitter->lifetimeMax = 1.5f;
+    emitter->sizeMin = 0.3f;
+    emitter->sizeMax = 0.55f;
+    emitter->forceMin = 0.6f;
+    emitter->forceMax = 1.2f;
+    emitter->torqueMin = -0.01f;
+    emitter->torqueMax = 0.01f;
+  }));
+}
+
+// A step trail's footprint: a flat ring and a few sparks on the ground.
+void AddStepPulseTemplate(Scene& scene) {
+  BurstLook ring = Ring(kSand, 0.9f, 0.35f);
+  BurstLook sparks = Sparkle(kSand, kCoral, 6, 1.5f);
+  sparks.cone = 80.0f;
+  sparks.gravity = {0.0f, -4.0f};
+  AddBurstTemplate(scene, "VFX_StepPulse", {ring, sparks});
+}
+
 void AddEffectTemplates(Scene& scene, VFXManager& vfx) {
   vfx.VFX_Death = &AddBurstTemplate(scene, "VFX_Death",
                                     {Sparkle(kCoral, kCoralDark, 24, 5.0f),
@@ -315,10 +347,10 @@ void PreloadEffects(Scene& scene, const VFXManager& vfx) {
     for (int i = 0; recipe && i < count; ++i) pool->Preload(recipe);
   };
   preload(vfx.VFX_Impact, VFXManager::kMaxImpactColumns);
-  preload(scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2);
+  preload(scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2 + 8);
   preload(scene.FindTemplate("VFX_ShakeDust"), 24);
   for (const ObjectTemplate* one :
-       {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose, vfx.VFX_CollectSkin})
+       {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose, vfx.VFX_CollectSkin, vfx.VFX_SkinSwap})
     preload(one, 1);
   preload(vfx.VFX_CollectMedal, 4);
   preload(vfx.VFX_ConfettiCannon, 2);
@@ -332,7 +364,10 @@ void AssembleEffects(Scene& scene, const Options& /*options*/, RunSummary& /*sum
   object.SetActive(false);
   auto* vfx = object.AddComponent<VFXManager>();
   AddEffectTemplates(scene, *vfx);
-  vfx->VFX_Impact = &AddImpactTemplate(scene, AddDebrisTemplate(scene));
+  const ObjectTemplate& debris = AddDebrisTemplate(scene);
+  vfx->VFX_Impact = &AddImpactTemplate(scene, debris);
+  AddFootDebrisTemplate(scene, debris);
+  AddStepPulseTemplate(scene);
   AddShakeDustTemplate(scene);
   AddWaveTemplate(scene);
   object.SetActive(true);

@@ -8,17 +8,22 @@
 
 #include "app/SceneAssembly.h"
 #include "localization/MultilanguageAdapter.h"
+#include "platform/anim/SkeletonDataAsset.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIClip.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "skins/SkinManager.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/Menu_AudioButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
+#include "ui/Menu_SkinPanelFit.h"
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/UIAdapter.h"
 #include "ui/UILogic.h"
@@ -204,16 +209,34 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
     b->targetGraphic = button->GetComponent<UIImage>();
 }
 
-// The skin button's icon becomes the cycling preview; the owned count sits under it.
+// The skin button's icon gives way to the runner's skeleton striking poses in
+// the skin shown; the owned count sits under it.
 void BuildSkinButton(Scene& scene, UIManager& ui) {
   SceneObject* button = FindNamed(scene, "SkinButton");
   if (!button) return;
-  auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
-  logic->mySkeletonView = IconOf(button);
-  if (logic->mySkeletonView) {
-    logic->mySkeletonView->sprite = "skin_base";
-    logic->mySkeletonView->preserveAspect = true;
+  const SkeletonDataAsset* runner = scene.FindFirst<SkeletonDataAsset>();
+  UIImage* icon = IconOf(button);
+  SkeletonGraphic* preview = nullptr;
+  if (runner && runner->data && icon) {
+    RectTransform& view = Element(scene, "Preview", button->transform, false);
+    view.Stretch({0.1f, 0.14f}, {0.9f, 0.9f});
+    preview = view.Object().AddComponent<SkeletonGraphic>();
+    preview->skeletonData = runner->data;
+    preview->initialSkin = SkinManager::kDefaultSkinName;
+    preview->referenceHeight = 0.9f;  // world units: the figure up to its hat
+    view.Object().SetActive(true);
+    icon->SetEnabled(false);
   }
+  auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
+  logic->mySkeletonView = preview;
+  // A run, the three relieved poses, the two squeezed ones: never one twice in a row.
+  logic->artList = {"run_flat_normal",
+                    "pose_flat_full_full_cheer",
+                    "pose_flat_full_full_phew",
+                    "pose_flat_full_full_shrug",
+                    "run_flat_fast",
+                    "pose_flat_half_full_ducked",
+                    "pose_flat_half_full_squeezed"};
   RectTransform& amount = Element(scene, "SkinAmount", button->transform);
   amount.Anchor({0.5f, 0.0f}, {220.0f, 56.0f}, {0.0f, -6.0f});
   logic->skinAmount = &AddText(amount, "", 44.0f);
@@ -264,21 +287,33 @@ ObjectTemplate SkinSelectButtonTemplate() {
   });
 }
 
-// The panel grows to hold the 27 cards in three rows right of the skin sub-panel.
+// The panel grows to hold the 27 cards in three rows right of the skin
+// sub-panel, or on a tall screen in five rows across its bottom.
 void BuildCarousel(Scene& scene, UIManager& ui) {
   ui.skinObjectTemplate = &scene.AddTemplate(SkinSelectButtonTemplate());
+  Menu_SkinPanelFit* fit = nullptr;
   if (ui.SkinBlock)
     if (RectTransform* block = ui.SkinBlock->GetComponent<RectTransform>()) {
       block->sizeDelta = {1740.0f, 600.0f};
       block->SetAnchoredPosition({300.0f, 40.0f + 300.0f});
+      fit = ui.SkinBlock->AddComponent<Menu_SkinPanelFit>();
+      fit->wideSize = block->sizeDelta;
+      fit->widePosition = block->AnchoredPosition();
+      fit->block = ui.skinBlock;
     }
   if (!ui.skinPanel) return;
   SceneObject& container = ui.skinPanel->Owner();
+  // Cards scrolled past the container's edges are cut there.
+  container.AddComponent<UIClip>();
   RectTransform& strip = Element(scene, "Strip", container.transform);
   strip.Stretch();
   auto* carousel = container.AddComponent<Menu_SkinCarousel>();
   carousel->content = &strip;
   ui.skinCarousel = carousel;
+  if (fit) {
+    fit->carousel = carousel;
+    fit->container = ui.skinPanel->Owner().GetComponent<RectTransform>();
+  }
   // The screens may have finished their delayed set-up already (the texts and
   // the record load during assembly); building twice adds nothing.
   carousel->Build(ui.skinObjectTemplate);

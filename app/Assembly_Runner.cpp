@@ -1,5 +1,8 @@
 #include "app/RunMonitor.h"
 #include "app/SceneAssembly.h"
+#include "camera_fx/ParticleLogic_Foot.h"
+#include "camera_fx/ParticleLogic_Step.h"
+#include "camera_fx/VFX_WaveDistanceEmitter.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
 #include "platform/anim/BoneFollower.h"
@@ -8,6 +11,7 @@
 #include "platform/anim/SkeletonGhost.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsHost.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "runner/RunnerAnimationLogic.h"
 #include "runner/RunnerDeathAnimationLogic.h"
@@ -107,7 +111,49 @@ struct RunnerAnimationRecords {
   std::vector<LoopAnimation> loops;
   std::vector<TransitionAnimation> seams;
   std::vector<PoseAnimation> poses;
+  const ObjectTemplate* footDebris = nullptr;  // each foot's debris emitter
+  const ObjectTemplate* waveStrip = nullptr;   // one strip of the ground wave
 };
+
+// A small grey puff at the foot, played at each of its steps.
+void AddFootSmoke(SceneObject& foot, ParticleLogic_Foot& logic) {
+  SceneObject& smoke = foot.GetScene().CreateObject("FootSmoke", &foot.transform);
+  auto* ps = smoke.AddComponent<ParticleSystem>();
+  ps->playOnEnable = false;
+  ps->duration = 0.5f;
+  ps->bursts = {{0.0f, 3}};
+  ps->maxParticles = 8;
+  ps->startLifetimeMin = 0.25f;
+  ps->startLifetimeMax = 0.45f;
+  ps->startSpeedMin = 0.2f;
+  ps->startSpeedMax = 0.6f;
+  ps->startSizeMin = 0.1f;
+  ps->startSizeMax = 0.18f;
+  ps->coneAngle = 120.0f;
+  ps->spawnRadius = 0.05f;
+  ps->gravity = {0.0f, 0.4f};
+  ps->colorOverLifetime =
+      Gradient({{0.0f, Color{0.749f, 0.765f, 0.839f, 1.0f}}}, {{0.0f, 0.7f}, {1.0f, 0.0f}});
+  ps->sizeOverLifetime = AnimationCurve::Linear(0.0f, 0.6f, 1.0f, 1.3f);
+  ps->sprite = "vfx_puff";
+  ps->sortingOrder = kRunnerSortingOrder - 1;
+  logic.ps_footSmoke = ps;
+}
+
+// A foot of the runner: its debris and smoke at every one of its steps, and
+// the step trails' footprint effect, off until such a trail switches it on.
+ParticleLogic_Step* AddFootEffects(Transform& anchor, int step,
+                                   const RunnerAnimationRecords& records) {
+  SceneObject& foot = anchor.Owner();
+  auto* debris = foot.AddComponent<ParticleLogic_Foot>();
+  debris->emitterTemplate = records.footDebris;
+  debris->myEvent = step;
+  AddFootSmoke(foot, *debris);
+  auto* print = foot.AddComponent<ParticleLogic_Step>();
+  print->myEvent = step;
+  print->SetEnabled(false);
+  return print;
+}
 
 void AddAnimationLogic(SceneObject& root, SkeletonAnimation& skeleton,
                        const RunnerAnimationRecords& records) {
@@ -133,14 +179,21 @@ void AddAnimationLogic(SceneObject& root, SkeletonAnimation& skeleton,
   logic->ref_RArm = AddAnchor(skeleton, "RArm", "forearmB", &logic->tr_RArm);
   logic->ref_LLeg = AddAnchor(skeleton, "LLeg", "footF", &logic->tr_LLeg);
   logic->ref_LArm = AddAnchor(skeleton, "LArm", "forearmF", &logic->tr_LArm);
+  logic->pls_left = AddFootEffects(*logic->ref_LLeg, ParticleLogic_Step::leftStep, records);
+  logic->pls_right = AddFootEffects(*logic->ref_RLeg, ParticleLogic_Step::rightStep, records);
+  // The ground wave follows the runner's feet; a grid trail switches it on.
+  logic->waveEmitter = root.AddComponent<VFX_WaveDistanceEmitter>();
+  logic->waveEmitter->waveTemplate = records.waveStrip;
+  logic->waveEmitter->SetEnabled(false);
 }
 
 // The runner: feet at its position. Its collider is a thin probe from its head
 // far down, so that a runner spawned above the floor still meets
 // each floor column it reaches; it meets floor blocks only.
 void AddRunnerTemplate(Scene& scene, const SkeletonPtr& data) {
-  const RunnerAnimationRecords records{AuthoredLoops(), AuthoredTransitions(),
-                                       AuthoredPoses(*data)};
+  const RunnerAnimationRecords records{AuthoredLoops(), AuthoredTransitions(), AuthoredPoses(*data),
+                                       scene.FindTemplate("VFX_FootDebris"),
+                                       scene.FindTemplate("VFX_Wave")};
   scene.AddTemplate(ObjectTemplate("Runner", [data, records](SceneObject& root) {
     root.layer = GlobalSettings::layer_runner;
     root.AddComponent<RunnerMarker>();

@@ -139,13 +139,15 @@ void AssembleTrails(Scene& scene, const Options& /*options*/, RunSummary& /*summ
       Limbs("Tron", cyan, cyan, 0.05f, 0.5f, false),
       rainbow,
       fighter,
-      Limbs("DJ", blue, pink, 0.05f, 0.3f, false),
       Limbs("Monkeyking", gold, kCoral, 0.06f, 0.3f, true),
       Limbs("Bigmouth", violet, pink, 0.06f, 0.3f, false),
   };
   AuthorParticles(scene, *trails);
-  // Pending: the footstep and ground-wave emitters come with the visual effects;
-  // these records are ready for them.
+  // The DJ's every step lands on the beat: a pulse ring where the foot comes down.
+  TrailManager::trailAttachment_Step beat;
+  beat.trailID = "DJ";
+  beat.effectTemplate = scene.FindTemplate("VFX_StepPulse");
+  trails->stepList = {beat};
   TrailManager::trailAttachment_Grid grid;
   grid.trailID = "GridTest";
   grid.colorGradient = Gradient::Between(kSage, WithAlpha(kMist, 0.0f));

@@ -14,6 +14,14 @@ void ParticleLogic_Foot::OnCreate() {
   myEmitter = emitter ? emitter->GetComponent<VFX_PhysicalParticleEmitter>() : nullptr;
 }
 
+void ParticleLogic_Foot::OnEnable() {
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Subscribe(this, &ParticleLogic_Foot::OnStep);
+}
+
+void ParticleLogic_Foot::OnDisable() {
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Unsubscribe(this);
+}
+
 void ParticleLogic_Foot::animationEvent(int sEvent) {
   if (sEvent != myEvent) return;
   if (myEmitter) myEmitter->Emit();

@@ -3,11 +3,11 @@
 // (its own debris emitter, made from `emitterTemplate` as a child on
 // creation) and puffs its foot smoke.
 //
-// Pending: the runner's animation (RunnerAnimationLogic) raises the step
-// events; while enabled this component subscribes animationEvent to its
-// onSkeletonAnimationEvent.
+// While enabled it listens to the runner animation's footstep events
+// (RunnerAnimationLogic::onSkeletonAnimationEvent).
 
 #include "core/SingleInstance.h"
+#include "runner/RunnerAnimationLogic.h"
 
 namespace quobble {
 
@@ -23,7 +23,13 @@ class ParticleLogic_Foot : public Component {
 
   void animationEvent(int sEvent);
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   void OnCreate() override;
+
+ private:
+  void OnStep(skeletonEvent sEvent) { animationEvent(int(sEvent)); }
 };
 
 }  // namespace quobble

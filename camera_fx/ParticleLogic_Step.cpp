@@ -8,6 +8,14 @@
 
 namespace quobble {
 
+void ParticleLogic_Step::OnEnable() {
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Subscribe(this, &ParticleLogic_Step::OnStep);
+}
+
+void ParticleLogic_Step::OnDisable() {
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Unsubscribe(this);
+}
+
 void ParticleLogic_Step::animationEvent(int sEvent) {
   if (sEvent != myEvent || !vfxTemplate) return;
   const float now = GetTime().time;

@@ -3,11 +3,11 @@
 // it spawns `vfxTemplate` on the ground under itself, at most once per
 // 0.1 s of game time. The trail manager enables it and sets the template.
 //
-// Pending: the runner's animation (RunnerAnimationLogic) raises the step
-// events; while enabled this component subscribes animationEvent to its
-// onSkeletonAnimationEvent.
+// While enabled it listens to the runner animation's footstep events
+// (RunnerAnimationLogic::onSkeletonAnimationEvent).
 
 #include "core/SingleInstance.h"
+#include "runner/RunnerAnimationLogic.h"
 
 namespace quobble {
 
@@ -22,6 +22,12 @@ class ParticleLogic_Step : public Component {
   float lastSpawnTime = 0.0f;  // s, game time of the last spawn
 
   void animationEvent(int sEvent);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnStep(skeletonEvent sEvent) { animationEvent(int(sEvent)); }
 };
 
 }  // namespace quobble

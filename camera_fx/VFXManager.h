@@ -15,8 +15,7 @@ class VFXManager : public SingleInstance<VFXManager> {
 
   // Spawned by the smash cycle: death, revive, pose; by the landmark's smash
   // trigger: confetti and fireworks; by the skin and medal pick-ups (their
-  // collect effects). Pending: the runner animation's skin swap spawns
-  // VFX_SkinSwap.
+  // collect effects); by the runner's skin change: the skin swap.
   const ObjectTemplate* VFX_Death = nullptr;
   const ObjectTemplate* VFX_Revive = nullptr;
   const ObjectTemplate* VFX_CollectSkin = nullptr;

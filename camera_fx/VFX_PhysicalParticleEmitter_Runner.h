@@ -2,10 +2,8 @@
 // The runner's debris emitter: every frame while the director has a main
 // runner, the launch cone follows its speed v. At speed 1 the debris flies
 // straight up in a 90° cone; faster running tilts the cone, narrows it, and
-// throws bigger pieces harder.
-//
-// Pending: the runner's feet carry one each (through ParticleLogic_Foot's
-// emitterTemplate), once the runner animation raises its step events.
+// throws bigger pieces harder. The runner's feet carry one each (made from
+// ParticleLogic_Foot's emitterTemplate), emitting at each of their steps.
 
 #include "camera_fx/VFX_PhysicalParticleEmitter.h"
 

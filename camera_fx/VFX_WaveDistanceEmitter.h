@@ -2,10 +2,8 @@
 // Lays ground ripple strips along the floor as its object (the runner) moves
 // right: `wavesPerBlock` strips per world unit, each snapped onto the block
 // under it (lowered on slopes so that its top edge stays on the surface),
-// with a random rise and colour. The trail manager enables and configures it.
-//
-// Pending: the runner template carries one (disabled), once the trail manager
-// exists to switch it on for the grid trails.
+// with a random rise and colour. The runner carries one, off; the trail
+// manager configures it and switches it on for the grid trails.
 
 #include "core/SingleInstance.h"
 #include "platform/AnimationCurve.h"

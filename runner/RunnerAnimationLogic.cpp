@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera_fx/VFXManager.h"
 #include "core/GlobalSettings.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -317,8 +318,9 @@ Routine RunnerAnimationLogic::ReviveRoutine() {
 void RunnerAnimationLogic::ApplySkin(const Skin* skin, bool playAnimation, bool pausePhysics) {
   if (myAnimation) myAnimation->SetSkin(skin);
   if (playAnimation) {
-    // Pending: the skin-change burst (the visual effects' VFX_SkinSwap) is taken
-    // from the pool here at the runner's position + (0, 0, 1) once it exists.
+    // The burst sits one unit in front of the runner, in its template's rotation.
+    if (VFXManager* vfx = VFXManager::Instance())
+      vfx->Spawn(vfx->VFX_SkinSwap, GetTransform().Position() + Vec3{0.0f, 0.0f, 1.0f});
     if (myAnimation) myAnimation->ApplyNow();
     SetTrack(kOverlayTrack, swapAnimation, false);
     curAnimationTimescaleMult = kOverlaySpeed;

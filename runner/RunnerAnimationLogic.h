@@ -23,10 +23,12 @@
 namespace quobble {
 
 class Block;
+class ParticleLogic_Step;
 class SkeletonAnimation;
 class SkeletonGhost;
 class TrailRenderer;
 class Transform;
+class VFX_WaveDistanceEmitter;
 struct Skin;
 struct TrackEntry;
 
@@ -102,11 +104,11 @@ class RunnerAnimationLogic : public Component {
   AnimationReference swapAnimation;
   float swapDuration = 0.6f;  // s, scaled
   SkeletonGhost* ghost = nullptr;
-  // Footstep emitters and the ground wave emitter of the visual effects.
-  // Pending: they come with the visual effects; trails of those kinds stay off until then.
-  Component* pls_left = nullptr;
-  Component* pls_right = nullptr;
-  Component* waveEmitter = nullptr;
+  // Footstep effects of the two feet and the ground wave emitter; off until
+  // a step or grid trail switches them on.
+  ParticleLogic_Step* pls_left = nullptr;
+  ParticleLogic_Step* pls_right = nullptr;
+  VFX_WaveDistanceEmitter* waveEmitter = nullptr;
   Transform* ref_Head = nullptr;
   Transform* ref_Torso = nullptr;
   Transform* ref_Hip = nullptr;

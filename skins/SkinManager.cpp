@@ -183,11 +183,10 @@ void SkinManager::ApplySkin(const std::string& id, const std::string& trailID, b
                             bool pausePhysics) {
   const GameManager* director = GameManager::Instance();
   RunnerAnimationLogic* runner = director ? director->MainRunnerAnimationLogic() : nullptr;
-  Dress(runner, GetSkin(id), playAnimation, pausePhysics);
+  const Skin* skin = GetSkin(id);
+  Dress(runner, skin, playAnimation, pausePhysics);
   dressedRunner = runner;
-  // Pending: the menu's skin button (Menu_SkinButtonLogic.ApplySkin) shows the
-  // skin once the menu has that logic; it and the skin carousel draw the runner
-  // with a SkeletonGraphic (platform/anim) in the chosen skin.
+  OnSkinApplied.Raise(skin);
   if (TrailManager* trails = TrailManager::Instance()) trails->ApplyAttachment(trailID);
   if (PlayerSave* record = Record()) {
     record->selectedSkin = id;

@@ -30,6 +30,9 @@ class SkinManager : public SingleInstance<SkinManager> {
 
   // Raised after a skin's ownership changed, with its ID.
   static inline Event<const std::string&> OnSkinLockChange;
+  // Raised after ApplySkin dressed the runner, with the skeleton skin it put
+  // on; the menu's skin preview shows it.
+  static inline Event<const Skin*> OnSkinApplied;
 
   // [SECTION] Authored values (set in the scene before activation).
   // The runner's skeleton data with every skin; must hold "Base".

@@ -1,5 +1,7 @@
 #include "skins/TrailManager.h"
 
+#include "camera_fx/ParticleLogic_Step.h"
+#include "camera_fx/VFX_WaveDistanceEmitter.h"
 #include "core/GameManager.h"
 #include "core/ObjectPool.h"
 #include "platform/SceneObject.h"
@@ -105,19 +107,32 @@ void TrailManager::ApplyAttachment(const trailAttachment* ta) {
       curParticleInst = pool->Spawn(p.effectTemplate, anchor->Position(), 0.0f, anchor);
       return;
     }
-    case trailType::step:
-    case trailType::grid:
-      // Pending: the footstep emitters and the ground wave emitter come with the
-      // visual effects; until then these trails switch the emitters on only.
-      if (ta->tType == trailType::step) {
-        Switch(ral->pls_left, true);
-        Switch(ral->pls_right, true);
-      } else {
-        Switch(ral->waveEmitter, true);
+    case trailType::step: {
+      const auto& st = static_cast<const trailAttachment_Step&>(*ta);
+      for (ParticleLogic_Step* foot : {ral->pls_left, ral->pls_right}) {
+        if (!foot) continue;
+        foot->vfxTemplate = st.effectTemplate;
+        foot->SetEnabled(true);
       }
+      return;
+    }
+    case trailType::grid:
+      if (ral->waveEmitter) static_cast<const trailAttachment_Grid&>(*ta).Apply(*ral->waveEmitter);
       return;
     case trailType::none: return;
   }
+}
+
+void TrailManager::trailAttachment_Grid::Apply(VFX_WaveDistanceEmitter& emitter) const {
+  emitter.wavesPerBlock = sectionsPerBlock;
+  emitter.colorGradient = colorGradient;
+  emitter.waveIntensity_min = intensityMin;
+  emitter.waveIntensity_max = intensityMax;
+  emitter.waveDuration = duration;
+  emitter.waveCurve = animCurve;
+  emitter.waveWidth = width;
+  // Enabled last: enabling places the first strip by wavesPerBlock.
+  emitter.SetEnabled(true);
 }
 
 void TrailManager::trailAttachment_Trail::Apply(RunnerAnimationLogic& ral) const {

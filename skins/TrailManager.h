@@ -19,6 +19,7 @@ class ObjectTemplate;
 class RunnerAnimationLogic;
 class SceneObject;
 class TrailRenderer;
+class VFX_WaveDistanceEmitter;
 
 class TrailManager : public SingleInstance<TrailManager> {
  public:
@@ -74,6 +75,8 @@ class TrailManager : public SingleInstance<TrailManager> {
     float duration = 0.25f;  // s
     AnimationCurve animCurve;
     float width = 0.0625f;
+    // Configures the runner's wave emitter and switches it on.
+    void Apply(VFX_WaveDistanceEmitter& emitter) const;
   };
   struct trailAttachment_Particle : trailAttachment {
     trailAttachment_Particle() { tType = trailType::particle; }

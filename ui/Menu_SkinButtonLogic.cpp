@@ -2,22 +2,25 @@
 
 #include "core/GameManager.h"
 #include "localization/TextDatabase.h"
-#include "platform/ui/UIImage.h"
+#include "platform/Random.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIText.h"
 #include "skins/SkinManager.h"
-#include "ui/Menu_SkinSelectButton.h"
 
 namespace quobble {
+
+void Menu_SkinButtonLogic::OnCreate() {
+  if (!artList.empty()) poseIndex = GetRandom().Range(0, int(artList.size()));
+  PlayPose(0.0f);
+}
 
 void Menu_SkinButtonLogic::OnEnable() {
   initialized = false;
   SkinManager::OnSkinLockChange.Subscribe(this, &Menu_SkinButtonLogic::SkinLockChanged);
-  // The skin just chosen in the carousel shows until the next change.
-  Menu_SkinSelectButton::OnSkinChanged.Subscribe(
-      [this](const std::string& id) {
-        const SkinManager* skins = SkinManager::Instance();
-        const SkinData* data = skins ? skins->GetSkinData(id) : nullptr;
-        if (data) ApplySkin(data->SpriteID());
+  // The skin just put on the runner shows for a whole period.
+  SkinManager::OnSkinApplied.Subscribe(
+      [this](const Skin* skin) {
+        ApplySkin(skin);
         timer = 0.0f;
       },
       this);
@@ -26,7 +29,7 @@ void Menu_SkinButtonLogic::OnEnable() {
 
 void Menu_SkinButtonLogic::OnDisable() {
   SkinManager::OnSkinLockChange.Unsubscribe(this);
-  Menu_SkinSelectButton::OnSkinChanged.Unsubscribe(this);
+  SkinManager::OnSkinApplied.Unsubscribe(this);
 }
 
 Routine Menu_SkinButtonLogic::DelayedInit() {
@@ -49,18 +52,31 @@ void Menu_SkinButtonLogic::Update() {
   if (timer < changeDuration || !skins || skins->skinDataList.size() <= 1) return;
   timer = 0.0f;
   index = (index + 1) % int(skins->skinDataList.size());
-  ApplySkin(skins->skinDataList[std::size_t(index)].SpriteID());
-  // Pending the runner's poses: a new pose of artList, never the one playing,
-  // cross-faded over 0.1 s on the preview's skeleton.
+  ApplySkin(skins->GetSkin(skins->skinDataList[std::size_t(index)].SkinID()));
+  poseIndex = NextPoseIndex();
+  PlayPose(kPoseMix);
 }
 
-void Menu_SkinButtonLogic::ApplySkin(const std::string& spriteID) {
-  if (mySkeletonView) mySkeletonView->sprite = spriteID;
+void Menu_SkinButtonLogic::ApplySkin(const Skin* skin) {
+  if (mySkeletonView) mySkeletonView->SetSkin(skin);
 }
 
 void Menu_SkinButtonLogic::SkinLockChanged(const std::string& /*ID*/) {
   const SkinManager* skins = SkinManager::Instance();
   if (skins && skinAmount) skinAmount->SetText(skins->OwnedTotal());
+}
+
+void Menu_SkinButtonLogic::PlayPose(float mix) {
+  if (!mySkeletonView || !mySkeletonView->Valid() || poseIndex >= int(artList.size())) return;
+  mySkeletonView->Play(artList[std::size_t(poseIndex)], mix);
+}
+
+int Menu_SkinButtonLogic::NextPoseIndex() {
+  const int count = int(artList.size());
+  if (count < 2) return poseIndex;
+  int next = poseIndex;
+  while (next == poseIndex) next = GetRandom().Range(0, count);
+  return next;
 }
 
 }  // namespace quobble

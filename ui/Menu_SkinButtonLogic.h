@@ -1,38 +1,49 @@
 #pragma once
-// The menu's skin button: a live preview that cycles through every skin of
-// the catalogue, owned or not, one every `changeDuration` seconds, and the
-// count of owned skins ("5/27"). Its press opens the skin panel. The
-// preview is the skin's picture; a skin the skin manager applies shows until
-// the next change.
+// The menu's skin button: a live preview of the runner that cycles through
+// every skin of the catalogue, owned or not, one every `changeDuration`
+// seconds, striking a new pose of `artList` at each change, and the count of
+// owned skins ("5/27"). Its press opens the skin panel. A skin the skin
+// manager applies to the runner shows on the preview until the next change.
 
 #include <string>
+#include <vector>
 
 #include "core/SingleInstance.h"
 
 namespace quobble {
 
-class UIImage;
+class SkeletonGraphic;
 class UIText;
+struct Skin;
 
 class Menu_SkinButtonLogic : public SingleInstance<Menu_SkinButtonLogic> {
  public:
-  UIImage* mySkeletonView = nullptr;  // the preview
-  UIText* skinAmount = nullptr;       // owned / total
-  float changeDuration = 1.2f;        // s between two skins of the preview
-  int index = 0;                      // catalogue index of the skin shown
-  float timer = 0.0f;                 // s since the last change
+  static constexpr float kPoseMix = 0.1f;  // s, cross-fade from one pose to the next
+
+  SkeletonGraphic* mySkeletonView = nullptr;  // the preview
+  UIText* skinAmount = nullptr;               // owned / total
+  std::vector<std::string> artList;           // animations of the preview's poses
+  float changeDuration = 1.2f;                // s between two skins of the preview
+  int poseIndex = 0;                          // index in artList of the pose playing
+  int index = 0;                              // catalogue index of the skin shown
+  float timer = 0.0f;                         // s since the last change
   bool initialized = false;
 
-  // Shows `spriteID`, the picture of the skin applied.
-  void ApplySkin(const std::string& spriteID);
+  // Dresses the preview in `skin` and shows it in the current pose at once.
+  void ApplySkin(const Skin* skin);
   void SkinLockChanged(const std::string& ID);
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
 
  private:
   Routine DelayedInit();
+  // Plays artList[poseIndex] on track 0, looping, faded in over `mix` s.
+  void PlayPose(float mix);
+  // A pose index other than poseIndex (the same one with fewer than two poses).
+  int NextPoseIndex();
 };
 
 }  // namespace quobble

@@ -13,18 +13,31 @@ void UI_AnimatedBlock::OnCreate() {
     if (!animationCurve) animationCurve = &ui->sideBlockAnimationCurve;
   }
   visiblePosition = GetTransform().LocalPosition();
-  const bool vertical = hideDirection == hiddenDir::up || hideDirection == hiddenDir::down;
-  const Vec3 dir = hideDirection == hiddenDir::up     ? Vec3{0.0f, 1.0f, 0.0f}
-                   : hideDirection == hiddenDir::down ? Vec3{0.0f, -1.0f, 0.0f}
-                   : hideDirection == hiddenDir::left ? Vec3{-1.0f, 0.0f, 0.0f}
-                                                      : Vec3{1.0f, 0.0f, 0.0f};
-  hiddenPosition =
-      visiblePosition + dir * ((vertical ? sHeight : sWidth) * overrideHiddenPositionMult);
+  hiddenPosition = HiddenFrom(visiblePosition);
   if (startHidden) {
     GetTransform().SetLocalPosition(hiddenPosition);
     SetCanvas(false);
     isHiding = true;
   }
+}
+
+Vec3 UI_AnimatedBlock::HiddenFrom(Vec3 visible) const {
+  const bool vertical = hideDirection == hiddenDir::up || hideDirection == hiddenDir::down;
+  const Vec3 dir = hideDirection == hiddenDir::up     ? Vec3{0.0f, 1.0f, 0.0f}
+                   : hideDirection == hiddenDir::down ? Vec3{0.0f, -1.0f, 0.0f}
+                   : hideDirection == hiddenDir::left ? Vec3{-1.0f, 0.0f, 0.0f}
+                                                      : Vec3{1.0f, 0.0f, 0.0f};
+  return visible + dir * ((vertical ? sHeight : sWidth) * overrideHiddenPositionMult);
+}
+
+void UI_AnimatedBlock::SetVisiblePosition(Vec3 position) {
+  visiblePosition = position;
+  hiddenPosition = HiddenFrom(position);
+  const Vec3 target = isHiding ? hiddenPosition : visiblePosition;
+  if (isAnimating)
+    destPos = target;
+  else
+    GetTransform().SetLocalPosition(target);
 }
 
 void UI_AnimatedBlock::SetCanvas(bool on) {

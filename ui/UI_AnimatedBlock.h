@@ -27,6 +27,9 @@ class UI_AnimatedBlock : public Component {
   void Show(bool animate);
   void Hide(bool animate);
   void StartAnimation(Vec3 destination);
+  // Moves the visible place (a layout that follows the screen's shape) and
+  // the hidden place with it; the block goes or keeps sliding to its new one.
+  void SetVisiblePosition(Vec3 position);
 
   bool IsAnimating() const { return isAnimating; }
   bool IsHiding() const { return isHiding; }
@@ -38,6 +41,7 @@ class UI_AnimatedBlock : public Component {
 
  private:
   Routine SlideRoutine();
+  Vec3 HiddenFrom(Vec3 visible) const;
   void SetCanvas(bool on);
 
   Canvas* myCanvas = nullptr;

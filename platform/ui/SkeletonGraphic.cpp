@@ -18,7 +18,20 @@ void SkeletonGraphic::OnCreate() {
 void SkeletonGraphic::SetSkin(const Skin* skin) {
   if (!skeleton) return;
   skeleton->SetSkin(skin);
+  Pose();
+}
+
+void SkeletonGraphic::Play(const std::string& animation, float mix) {
+  const Animation* a = skeleton ? skeletonData->FindAnimation(animation) : nullptr;
+  if (!a) return;
+  TrackEntry* entry = state.SetAnimation(0, a, a->loop);
+  if (entry) entry->mixDuration = mix;
+  Pose();
+}
+
+void SkeletonGraphic::Pose() {
   skeleton->SetToSetupPose();
+  state.Apply(*skeleton);
   skeleton->UpdateWorldTransform();
 }
 
@@ -27,9 +40,7 @@ void SkeletonGraphic::Update() {
   const Time& time = GetTime();
   state.timeScale = timeScale;
   state.Update(useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
-  skeleton->SetToSetupPose();
-  state.Apply(*skeleton);
-  skeleton->UpdateWorldTransform();
+  Pose();
 }
 
 void SkeletonGraphic::Emit(UIDrawContext& context) const {

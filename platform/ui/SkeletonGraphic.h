@@ -26,8 +26,13 @@ class SkeletonGraphic : public UIGraphic {
   bool Valid() const { return skeleton.has_value(); }
   Skeleton& GetSkeleton() { return *skeleton; }
   AnimationState& State() { return state; }
-  // Shows the skin (the skeleton's setup slots in it).
+  // Shows the skin: the skeleton's slots back to their setup attachments in
+  // it, and the animation playing applied again so the change shows at once.
   void SetSkin(const Skin* skin);
+  // Plays `animation` on track 0, faded in from what played over `mix` s (0:
+  // at once): looping when it is meant to loop, otherwise held on its last
+  // frame (a pose). An unknown name changes nothing.
+  void Play(const std::string& animation, float mix);
 
   const char* Kind() const override { return "skeleton"; }
   void Emit(UIDrawContext& context) const override;
@@ -35,6 +40,9 @@ class SkeletonGraphic : public UIGraphic {
   void Update() override;
 
  private:
+  // The setup pose with the tracks applied, then the bones' world transforms.
+  void Pose();
+
   std::optional<Skeleton> skeleton;
   AnimationState state;
 };

@@ -1,14 +1,40 @@
 #include "platform/ui/UIDrawBuilder.h"
 
+#include <algorithm>
+
 #include "platform/Scene.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UIClip.h"
 #include "platform/ui/UIDrawContext.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/ui/UIImmediate.h"
 #include "platform/ui/UIMask.h"
 
 namespace quobble {
+namespace {
+
+// The intersection of the rectangles of every active UIClip on `rt` and
+// above it, in screen pixels; false when none clips it.
+bool ClipOf(const RectTransform& rt, UIRect& clip) {
+  bool clipped = false;
+  for (const Transform* t = &rt.GetTransform(); t; t = t->Parent()) {
+    const UIClip* c = t->Owner().GetComponent<UIClip>();
+    const RectTransform* area = c ? t->Owner().GetComponent<RectTransform>() : nullptr;
+    if (!area || !c->IsActiveAndEnabled()) continue;
+    const UIRect r = area->ScreenBounds();
+    if (!clipped) {
+      clip = r;
+    } else {
+      clip.min = {std::max(clip.min.x, r.min.x), std::max(clip.min.y, r.min.y)};
+      clip.max = {std::min(clip.max.x, r.max.x), std::min(clip.max.y, r.max.y)};
+    }
+    clipped = true;
+  }
+  return clipped;
+}
+
+}  // namespace
 
 void UIDrawBuilder::Build(const Scene& scene, const UIScreen& screen, DrawList& out) {
   Canvas::LayoutAll(scene, screen, canvases);
@@ -29,11 +55,16 @@ void UIDrawBuilder::DrawCanvas(const Canvas& canvas, DrawList& out) {
   });
   for (int layer = 0; layer < 2; ++layer)
     canvas.Visit([&context, layer](RectTransform& rt) {
+      bool placed = false;  // the clip is looked up once per element with a graphic
       for (const auto& component : rt.Object().Components())
         if (const auto* g = dynamic_cast<const UIGraphic*>(component.get());
-            g && g->Shown() && g->DrawLayer() == layer)
+            g && g->Shown() && g->DrawLayer() == layer) {
+          if (!placed) context.clipped = ClipOf(rt, context.clip);
+          placed = true;
           g->Emit(context);
+        }
     });
+  context.clipped = false;
   masks = std::move(context.masks);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/UIDrawContext.h"
 
+#include <algorithm>
+
 namespace quobble {
 namespace {
 
@@ -18,10 +20,33 @@ void Cut(const DrawVertex c[4], float x0, float y0, float x1, float y1, DrawVert
   out[3] = at(x0, y1);
 }
 
+bool AxisAligned(const DrawVertex c[4]) {
+  return c[0].position.y == c[1].position.y && c[1].position.x == c[2].position.x &&
+         c[2].position.y == c[3].position.y && c[3].position.x == c[0].position.x &&
+         c[0].position.x <= c[2].position.x && c[0].position.y <= c[2].position.y;
+}
+
 }  // namespace
 
 void UIDrawContext::Quad(TextureId texture, const DrawVertex corners[4], bool outsideMasks) {
   out.Use(texture);
+  if (!clipped) return QuadMasked(corners, outsideMasks);
+  Vec2 lo = corners[0].position, hi = lo;
+  for (int i = 1; i < 4; ++i) {
+    lo = {std::min(lo.x, corners[i].position.x), std::min(lo.y, corners[i].position.y)};
+    hi = {std::max(hi.x, corners[i].position.x), std::max(hi.y, corners[i].position.y)};
+  }
+  if (hi.x <= clip.min.x || lo.x >= clip.max.x || hi.y <= clip.min.y || lo.y >= clip.max.y) return;
+  const bool inside =
+      lo.x >= clip.min.x && hi.x <= clip.max.x && lo.y >= clip.min.y && hi.y <= clip.max.y;
+  if (inside || !AxisAligned(corners)) return QuadMasked(corners, outsideMasks);
+  DrawVertex piece[4];
+  Cut(corners, std::max(lo.x, clip.min.x), std::max(lo.y, clip.min.y), std::min(hi.x, clip.max.x),
+      std::min(hi.y, clip.max.y), piece);
+  QuadMasked(piece, outsideMasks);
+}
+
+void UIDrawContext::QuadMasked(const DrawVertex corners[4], bool outsideMasks) {
   if (!outsideMasks || masks.empty()) return out.Quad(corners);
   QuadOutside(corners, 0);
 }

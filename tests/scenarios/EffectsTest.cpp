@@ -17,6 +17,8 @@
 #include "core/ObjectPool.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "runner/RunnerAnimationLogic.h"
+#include "skins/TrailManager.h"
 #include "terrain/Block.h"
 #include "terrain/BlockManager.h"
 #include "tests/scenarios/GameFixture.h"
@@ -245,6 +247,64 @@ TEST_F(EffectsTest, AStepEffectAtMostOncePerTenthOfASecond) {
   Frames(7);
   step->animationEvent(ParticleLogic_Step::leftStep);
   EXPECT_EQ(Active("VFX_Pose") - before, 2) << "again after 0.1 s";
+}
+
+TEST_F(EffectsTest, TheRunnersStepsThrowDebrisFromTheSteppingFootOncePerStep) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  int steps[2] = {0, 0};
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Subscribe(
+      [&steps](skeletonEvent e) { ++steps[int(e)]; }, &steps);
+  constexpr int kFrames = 120;
+  Frames(kFrames);
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Unsubscribe(&steps);
+  EXPECT_GT(steps[0], 0) << "the run loops step with the left foot";
+  EXPECT_GT(steps[1], 0) << "and with the right";
+  EXPECT_LT(steps[0] + steps[1], kFrames / 4) << "a step is an event, not a frame";
+
+  const int before = Active("VFX_Debris");
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
+  EXPECT_EQ(Active("VFX_Debris") - before, 1) << "one stone from the left foot only";
+  EXPECT_EQ(Active("VFX_StepPulse"), 0) << "footprints wait for a step trail";
+}
+
+TEST_F(EffectsTest, StepAndGridTrailsSwitchTheRunnersFootprintsAndGroundWave) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  RunnerAnimationLogic& ral = *Director().MainRunnerAnimationLogic();
+  TrailManager& trails = *TrailManager::Instance();
+  trails.ApplyAttachment("DJ");
+  ASSERT_TRUE(ral.pls_left->Enabled() && ral.pls_right->Enabled());
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
+  RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
+  EXPECT_EQ(Active("VFX_StepPulse"), 1) << "one footprint for two events within 0.1 s";
+  EXPECT_FALSE(ral.waveEmitter->Enabled());
+
+  trails.ApplyAttachment("GridTest");
+  EXPECT_FALSE(ral.pls_left->Enabled() || ral.pls_right->Enabled());
+  ASSERT_TRUE(ral.waveEmitter->Enabled());
+  EXPECT_FLOAT_EQ(ral.waveEmitter->waveIntensity_max, 0.25f) << "the trail's wave settings";
+  const int strips = Active("VFX_Wave");
+  Frames(30);
+  EXPECT_GT(Active("VFX_Wave"), strips) << "strips laid under the running runner";
+  trails.ApplyAttachment("");
+  EXPECT_FALSE(ral.waveEmitter->Enabled());
+}
+
+TEST_F(EffectsTest, ASkinChangeWithItsAnimationBurstsOnceInFrontOfTheRunner) {
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  RunnerAnimationLogic& ral = *Director().MainRunnerAnimationLogic();
+  ral.ApplySkin(nullptr, false, false);
+  EXPECT_EQ(Active("VFX_SkinSwap"), 0) << "a quiet change shows nothing";
+  ral.ApplySkin(nullptr, true, false);
+  ASSERT_EQ(Active("VFX_SkinSwap"), 1);
+  for (const auto& object : scene->Objects()) {
+    if (!object->ActiveInHierarchy() ||
+        object->Name() != ObjectTemplate::InstanceName("VFX_SkinSwap"))
+      continue;
+    EXPECT_FLOAT_EQ(object->transform.Position().z, ral.GetTransform().Position().z + 1.0f);
+  }
 }
 
 TEST_F(EffectsTest, ReducedFlashingHoldsBackAFlashWithinAThirdOfASecond) {

@@ -7,6 +7,7 @@
 #include "core/TimeManager.h"
 #include "diagnostics/DebugLogic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDump.h"
 #include "platform/ui/UIImage.h"
@@ -17,6 +18,7 @@
 #include "tests/scenarios/GameFixture.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/UIDistanceDisplay.h"
@@ -72,6 +74,32 @@ TEST_F(MenuScenarioTest, TheOpenSkinPanelShowsOneCardPerSkin) {
       ++cards;
   EXPECT_EQ(cards, 27);
   EXPECT_EQ(SkinManager::Instance()->TotalSkinCount(), 27);
+}
+
+// On a tall phone the open panel spans the width below the screen's middle
+// with every card in view; on a wide one it keeps three rows.
+TEST_F(MenuScenarioTest, TheSkinPanelUsesATallScreensWidthBelowItsMiddle) {
+  BuildReady();
+  const struct { int w, h, rows; } screens[] = {{1125, 2436, 5}, {2436, 1125, 3}, {1280, 720, 3}};
+  for (const auto& c : screens) {
+    scene->screen = Screen::Whole(c.w, c.h);
+    UIManager& ui = *UIManager::Instance();
+    ui.PressSkinButton();
+    Frames(90);
+    Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
+    EXPECT_EQ(carousel.rows, c.rows) << c.w << "x" << c.h;
+    EXPECT_EQ(carousel.MaxScroll(), 0.0f) << "every card in view";
+    const UIRect panel = ui.SkinBlock->GetComponent<RectTransform>()->ScreenBounds();
+    EXPECT_GE(panel.min.x, 0.0f);
+    EXPECT_LE(panel.max.x, float(c.w));
+    EXPECT_GE(panel.min.y, 0.0f);
+    if (c.rows == 5) {  // across the bottom, clear of the sub-panel in the middle
+      EXPECT_GT(panel.Size().x, 0.9f * float(c.w));
+      EXPECT_LT(panel.max.y, float(c.h) * 0.5f);
+    }
+    ui.PressSkinReturnButton();
+    Frames(90);
+  }
 }
 
 // A panel narrower than its cards scrolls: by the wheel, the arrows and a
@@ -269,6 +297,33 @@ TEST_F(MenuScenarioTest, ThePowerupButtonRollsOnEveryPress) {
     EXPECT_NE(button.powerupImage->sprite, button.EmptyPowerupIcon);
   }
   EXPECT_GE(changes, 3);  // six rolls over nine singles and their pairs
+}
+
+// The preview walks the catalogue in order, each skin in a new pose, and a
+// skin chosen in the carousel shows on it at once.
+TEST_F(MenuScenarioTest, TheSkinPreviewCyclesSkinsInANewPoseEachTime) {
+  BuildReady();
+  Menu_SkinButtonLogic& button = *UIManager::Instance()->skinButtonLogic;
+  ASSERT_TRUE(RunUntil([&] { return button.initialized; }, 600));
+  ASSERT_NE(button.mySkeletonView, nullptr);
+  ASSERT_TRUE(button.mySkeletonView->Valid());
+  const SkinManager& skins = *SkinManager::Instance();
+  const int frames = int(button.changeDuration * 60.0f) + 2;
+  for (int change = 0; change < 8; ++change) {
+    const int pose = button.poseIndex, index = button.index;
+    ASSERT_TRUE(RunUntil([&] { return button.index != index; }, frames));
+    EXPECT_EQ(button.index, (index + 1) % skins.TotalSkinCount());
+    EXPECT_NE(button.poseIndex, pose) << "the same pose twice in a row";
+    const std::string& id = skins.skinDataList[std::size_t(button.index)].SkinID();
+    EXPECT_EQ(button.mySkeletonView->GetSkeleton().GetSkin(), skins.GetSkin(id));
+    const TrackEntry* playing = button.mySkeletonView->State().GetCurrent(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->animation->name, button.artList[std::size_t(button.poseIndex)]);
+  }
+  const std::string chosen = skins.skinDataList.back().SkinID();
+  SkinManager::Instance()->ApplySkin(chosen, "", false, false);
+  EXPECT_EQ(button.mySkeletonView->GetSkeleton().GetSkin(), skins.GetSkin(chosen));
+  EXPECT_EQ(button.timer, 0.0f) << "a chosen skin shows for a whole period";
 }
 
 TEST_F(MenuScenarioTest, TheOverlaySwitchesFlipTheDirectorsFlags) {

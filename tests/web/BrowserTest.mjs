@@ -45,11 +45,13 @@ function serve(folder) {
 }
 
 let failures = 0;
+let passes = 0;
 const testStart = Date.now();
 function check(ok, what, detail = "") {
   const at = ((Date.now() - testStart) / 1000).toFixed(0).padStart(4);
   console.log(`${ok ? "ok  " : "FAIL"} ${at} s  ${what}${detail ? ` (${detail})` : ""}`);
-  if (!ok) failures++;
+  if (ok) passes++;
+  else failures++;
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -253,6 +255,7 @@ async function main() {
   s = await status(page);
   check(s.log_errors === 0, "the game logged no errors", `${s.log_errors}`);
   await browser.close();
+  console.log(`browser: ${passes} passed, ${failures} failed`);
   process.exit(failures ? 1 : 0);
 }
 

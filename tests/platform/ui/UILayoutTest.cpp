@@ -1,12 +1,16 @@
 // Rectangles of the UI toolkit on screens of several shapes: canvas scaling,
-// anchors and pivots, parents' scale and rotation, and drawing outside masks.
+// anchors and pivots, parents' scale and rotation, drawing outside masks and
+// clipping to a panel.
 
 #include <gtest/gtest.h>
 
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIClip.h"
+#include "platform/ui/UIDrawBuilder.h"
 #include "platform/ui/UIDrawContext.h"
+#include "platform/ui/UIImage.h"
 
 namespace quobble {
 namespace {
@@ -82,6 +86,42 @@ TEST_F(CanvasFixture, ParentsScaleAndTurnTheirChildrenAboutThePivot) {
   Layout(2436, 1125);
   // Turned a quarter counter-clockwise: the right edge's middle is now above the centre.
   ExpectRect(child.ScreenBounds(), 1218 - 50, 562.5f + 100, 1218 + 50, 562.5f + 200);
+}
+
+// A clipped panel at the reference scale: its children's quads are cut to its
+// rectangle, texture coordinates following, and what lies outside the panel
+// is left out; an element beside the panel draws whole.
+TEST_F(CanvasFixture, AClipCutsItsChildrenToThePanel) {
+  RectTransform& panel = Element(canvas->GetTransform());
+  panel.Anchor({0.0f, 0.0f}, {200.0f, 200.0f}, {100.0f, 100.0f});  // 100..300 both ways
+  panel.pivot = {0.0f, 0.0f};
+  panel.Object().AddComponent<UIClip>();
+  RectTransform& strip = Element(panel.GetTransform());  // a scrolling strip under the panel
+  strip.Stretch();
+  auto picture = [&](Transform& parent, Vec2 at) {
+    RectTransform& rt = Element(parent);
+    rt.Anchor({0.0f, 0.0f}, {100.0f, 100.0f}, at);
+    rt.pivot = {0.0f, 0.0f};
+    rt.Object().AddComponent<UIImage>()->sprite = "white";
+    return &rt;
+  };
+  picture(strip.GetTransform(), {150.0f, 50.0f});     // half out on the right: 250..300 kept
+  picture(strip.GetTransform(), {400.0f, 50.0f});     // wholly out: nothing
+  picture(canvas->GetTransform(), {400.0f, 100.0f});  // beside the panel: 400..500, whole
+  scene.screen = Screen::Whole(2436, 1125);
+  SpriteAtlas atlas;
+  atlas.Build({});
+  UIDrawBuilder builder(atlas, nullptr);
+  DrawList list;
+  builder.Build(scene, UIScreen::From(scene.screen), list);
+  ASSERT_EQ(list.vertices.size(), 8u);
+  const DrawVertex* cut = &list.vertices[0];
+  EXPECT_NEAR(cut[0].position.x, 250.0f, 0.01f);
+  EXPECT_NEAR(cut[2].position.x, 300.0f, 0.01f) << "cut at the panel's right edge";
+  const Vec2 uvLo = atlas.Get("white").uvMin, uvHi = atlas.Get("white").uvMax;
+  EXPECT_NEAR(cut[2].uv.x, (uvLo.x + uvHi.x) * 0.5f, 1e-4f) << "half the picture";
+  EXPECT_NEAR(list.vertices[4].position.x, 400.0f, 0.01f);
+  EXPECT_NEAR(list.vertices[6].position.x, 500.0f, 0.01f);
 }
 
 TEST(UIDrawContextMask, AQuadMarkedOutsideLosesExactlyTheMaskedPart) {

@@ -1,4 +1,4 @@
-// The menu's buttons (music, powerup, skin preview), the skin carousel and
+// The menu's buttons (music, settings and its panel, powerup, skin preview), the skin carousel and
 // its button, and the world's floating texts: the outlined exclamation, the
 // follower line, the next-skin badge and the statistics under the menu
 // terrain. Canvas units as the screens use them (reference 2436×1125); world
@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/SceneAssembly.h"
+#include "localization/MultilanguageAdapter.h"
 #include "platform/anim/SkeletonDataAsset.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIButton.h"
@@ -18,10 +20,12 @@
 #include "ui/ButtonAnimator.h"
 #include "ui/Menu_AudioButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
 #include "ui/Menu_SkinPanelFit.h"
 #include "ui/Menu_SkinSelectButton.h"
+#include "ui/UIAdapter.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
 #include "ui/UI_SkinUnlockIngame.h"
@@ -83,6 +87,91 @@ void BuildAudioButton(Scene& scene) {
   if (!button) return;
   auto* logic = button->AddComponent<Menu_AudioButtonLogic>();
   logic->image = IconOf(button);
+}
+
+// A round button with an icon, pressed with the button's motion and sound.
+UIButton& RoundButton(Scene& scene, const std::string& name, Transform& parent,
+                      const std::string& icon) {
+  RectTransform& rt = Element(scene, name, parent);
+  UIImage& face = AddImage(rt, "ui_button_round");
+  RectTransform& iconRt = Element(scene, "Icon", rt.GetTransform());
+  iconRt.Stretch({0.2f, 0.2f}, {0.8f, 0.8f});
+  AddImage(iconRt, icon);
+  UIButton* button = rt.Object().AddComponent<UIButton>();
+  button->targetGraphic = &face;
+  rt.Object().AddComponent<ButtonAnimator>();
+  return *button;
+}
+
+// One row of the settings panel: the whole row is the toggle; its round box
+// shows the checkmark while the setting is on, its label names the setting.
+UIButton& SettingsToggle(Scene& scene, const std::string& name, RectTransform& panel, float y,
+                         SceneObject*& check, UIText*& label) {
+  RectTransform& row = Element(scene, name, panel.GetTransform());
+  row.Anchor({0.5f, 0.5f}, {980.0f, 150.0f}, {0.0f, y});
+  RectTransform& box = Element(scene, "Box", row.GetTransform());
+  box.Anchor({0.0f, 0.5f}, {130.0f, 130.0f}, {10.0f, 0.0f});
+  UIImage& face = AddImage(box, "ui_button_round");
+  RectTransform& mark = Element(scene, "Checkmark", box.GetTransform(), false);
+  mark.Stretch({0.08f, 0.08f}, {0.92f, 0.92f});
+  AddImage(mark, "icon_checkmark");
+  check = &mark.Object();
+  RectTransform& text = Element(scene, "Label", row.GetTransform());
+  // A fixed box (not stretched), so that its size is known while the panel is closed.
+  text.Anchor({0.0f, 0.5f}, {800.0f, 140.0f}, {170.0f, 0.0f});
+  label = &AddText(text, "", 64.0f, UIHorizontal::Left);
+  text.Object().AddComponent<MultilanguageAdapter>();
+  UIButton* button = row.Object().AddComponent<UIButton>();
+  button->targetGraphic = &face;
+  row.Object().AddComponent<ButtonAnimator>()->animatedObject = &box.GetTransform();
+  return *button;
+}
+
+// The settings button opens a panel over a dimmed screen, in the middle of
+// the safe area: 1100×620 canvas units, inside the safe area at every aspect
+// the screens support.
+void BuildSettings(Scene& scene) {
+  SceneObject* button = FindNamed(scene, "SettingsButton");
+  if (!button) return;
+  // Enabled once its panel is wired, so that it hears the panel's buttons.
+  button->SetActive(false);
+  auto* logic = button->AddComponent<Menu_SettingsButtonLogic>();
+  // Its own canvas draws it over every other screen element (the title, the
+  // blocks, the prompts) and under the launch cover.
+  SceneObject& top = scene.CreateObject("SettingsCanvas");
+  top.AddComponent<Canvas>()->sortOrder = 5;
+  RectTransform& safe = Element(scene, "SafeArea", top.transform);
+  safe.Stretch();
+  safe.Object().AddComponent<UIAdapter>();
+  RectTransform& root = Element(scene, "SettingsPanel", safe.GetTransform(), false);
+  root.Stretch();
+  logic->panel = &root.Object();
+  // The shade reaches past the safe area to the screen's edges; a tap on it closes.
+  RectTransform& shade = Element(scene, "Shade", root.GetTransform());
+  shade.Stretch({0.0f, 0.0f}, {1.0f, 1.0f}, -3000.0f);
+  UIImage& dim = AddImage(shade, "ui_fill");
+  dim.preserveAspect = false;
+  dim.color = Color{kInk.r, kInk.g, kInk.b, 0.6f};
+  logic->shadeButton = shade.Object().AddComponent<UIButton>();
+  RectTransform& panel = Element(scene, "Panel", shade.GetTransform());
+  panel.Anchor({0.5f, 0.5f}, {1100.0f, 620.0f});
+  UIImage& plate = AddImage(panel, "ui_panel");
+  plate.preserveAspect = false;
+  plate.SetBorder(24.0f);
+  plate.borderScale = 1.0f;
+  // The plate holds its own presses so that only the shade closes the panel.
+  panel.Object().AddComponent<UIButton>();
+  logic->motionToggle =
+      &SettingsToggle(scene, "ReducedMotion", panel, 60.0f, logic->motionCheck, logic->motionText);
+  logic->flashingToggle = &SettingsToggle(scene, "ReducedFlashing", panel, -150.0f,
+                                          logic->flashingCheck, logic->flashingText);
+  RectTransform& close = Element(scene, "CloseSlot", panel.GetTransform());
+  close.Anchor({1.0f, 1.0f}, {0.0f, 0.0f}, {-80.0f, -80.0f});
+  UIButton& closeButton = RoundButton(scene, "CloseButton", close.GetTransform(), "icon_close");
+  closeButton.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {120.0f, 120.0f});
+  logic->closeButton = &closeButton;
+  logic->Refresh();
+  button->SetActive(true);
 }
 
 // The powerup's icon (a pair's two icons in their frame) on the button, the
@@ -313,6 +402,7 @@ void AssembleMenus(Scene& scene, const Options& /*options*/, RunSummary& /*summa
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   BuildAudioButton(scene);
+  BuildSettings(scene);
   BuildPowerupButton(scene, *ui);
   BuildSkinButton(scene, *ui);
   BuildCarousel(scene, *ui);

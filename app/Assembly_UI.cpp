@@ -171,13 +171,16 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
   s.ui->skinRunDistance = &AddText(ran, "", 52.0f);
 
   RectTransform& right = Element(scene, "RightBlock", *s.safe);
-  right.Anchor({1.0f, 0.5f}, {260.0f, 330.0f}, {-kMargin, -60.0f});
+  right.Anchor({1.0f, 0.5f}, {260.0f, 480.0f}, {-kMargin, -60.0f});
   AddImage(right, "ui_panel", 24.0f);
   s.ui->RightBlock = &right.Object();
   s.ui->rightBlock = &MakeBlock(right, UI_AnimatedBlock::hiddenDir::right, false);
-  // Its Menu_AudioButtonLogic comes from the menus' assembly.
-  MakeButton(scene, "AudioButton", right.GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, 190.0f,
+  // Their Menu_AudioButtonLogic and Menu_SettingsButtonLogic (with its panel)
+  // come from the menus' assembly.
+  MakeButton(scene, "AudioButton", right.GetTransform(), {0.5f, 0.5f}, {0.0f, 70.0f}, 190.0f,
              "icon_music");
+  MakeButton(scene, "SettingsButton", right.GetTransform(), {0.5f, 0.5f}, {0.0f, -145.0f}, 130.0f,
+             "icon_settings");
 }
 
 void BuildSkinPanel(Scene& scene, Screens& s) {

@@ -21,6 +21,7 @@
 #include "platform/ui/UIText.h"
 #include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonLogic.h"
+#include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIManager.h"
@@ -78,6 +79,13 @@ UIText* ManagerText(TextColorLogic* UIManager::*which) {
   return logic ? logic->myText() : nullptr;
 }
 
+// A label of the settings panel's toggles.
+UIText* SettingsText(bool flashing) {
+  const Menu_SettingsButtonLogic* logic = Menu_SettingsButtonLogic::Instance();
+  if (!logic) return nullptr;
+  return flashing ? logic->flashingText : logic->motionText;
+}
+
 std::vector<Shown> ShownTexts() {
   const auto none = [](Scene&) -> UIText* { return nullptr; };
   const auto title = [](Scene&) {
@@ -130,6 +138,8 @@ std::vector<Shown> ShownTexts() {
        [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_best); }, AsIs, ""},
       {"distanceDisplay_skin",
        [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_skin); }, AsIs, ""},
+      {"settings_reducedMotion", [](Scene&) { return SettingsText(false); }, AsIs, ""},
+      {"settings_reducedFlashing", [](Scene&) { return SettingsText(true); }, AsIs, ""},
       {"tapToResume", none, AsIs, "the pause button's text"},
       {"powerup_pow", none, AsIs, "the powerup button's label"},
       {"alive_normal", none, AsIs, "the floating action text after a smash"},

@@ -36,8 +36,8 @@ class SoundManager : public SingleInstance<SoundManager> {
 
   // Played by the smash cycle (tremble, slam, close call, crush, heart lost,
   // revive); a skin unlocked plays when the skin manager reports one.
-  // Pending: the menu buttons (Menu_AudioButtonLogic and the others) play
-  // Effect::Button on a press, and the sound button calls SetMuted.
+  // Every animated button (ButtonAnimator) plays Effect::Button on a press;
+  // the sound button calls SetMuted.
   void Play(Effect effect, float pitch = 1.0f);
   // The medal at position `index` (0 = first) of a pass through the post-game
   // stretch: each one a step higher. Called as the runner picks each one up.

@@ -30,8 +30,8 @@ class ComfortManager : public SingleInstance<ComfortManager> {
 
   bool ReducedMotion() const { return forceReducedMotion || settings.reducedMotion; }
   bool ReducedFlashing() const { return settings.reducedFlashing; }
-  // Change and store a setting. Pending: the menu's settings panel (screens)
-  // calls these, beside the music toggle SoundManager::SetMuted.
+  // Change and store a setting at once; the menu's settings panel
+  // (Menu_SettingsButtonLogic) calls these.
   void SetReducedMotion(bool value);
   void SetReducedFlashing(bool value);
   const ComfortSettings& Settings() const { return settings; }

@@ -78,6 +78,8 @@ const std::array<TextData::Field, TextData::kFieldCount> kFields{{
     {"distanceDisplay_current", &TextData::distanceDisplay_current},
     {"distanceDisplay_best", &TextData::distanceDisplay_best},
     {"distanceDisplay_skin", &TextData::distanceDisplay_skin},
+    {"settings_reducedMotion", &TextData::settings_reducedMotion},
+    {"settings_reducedFlashing", &TextData::settings_reducedFlashing},
 }};
 
 }  // namespace

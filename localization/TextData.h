@@ -109,13 +109,17 @@ struct TextData {
   std::string distanceDisplay_best = "BEST";
   std::string distanceDisplay_skin = "SKIN";
 
+  // [SECTION] The menu's settings panel: its two comfort toggles.
+  std::string settings_reducedMotion = "REDUCED MOTION";
+  std::string settings_reducedFlashing = "REDUCED FLASHING";
+
   // [SECTION] The keys.
   using Member = std::variant<std::string TextData::*, std::vector<std::string> TextData::*>;
   struct Field {
     const char* key;
     Member member;
   };
-  static constexpr std::size_t kFieldCount = 74;
+  static constexpr std::size_t kFieldCount = 76;
   // Every field in declaration order.
   static const std::array<Field, kFieldCount>& Fields();
   // The field of `key`, or nullptr when the record has no such key.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera_fx/SoundManager.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -39,7 +40,9 @@ void ButtonAnimator::OnDisable() {
 
 void ButtonAnimator::PointerDown(int /*pointer*/) {
   isPressed = true;
-  // Pending the sound: the button's press sound plays here.
+  // Every animated button is a press the player feels and hears; the sound
+  // manager's mute silences it with everything else.
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundManager::Effect::Button);
   ButtonPressed();
   if (currentPulseRoutine) StopRoutine(currentPulseRoutine);
   currentPulseRoutine = 0;

@@ -18,6 +18,7 @@
 #include "skins/SkinManager.h"
 #include "ui/ButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/SmoothCounterLogic.h"
@@ -105,7 +106,8 @@ void UIManager::CheckStartKeys(GameManager& director) {
   const bool held = input.KeyHeld(Key::Space) || input.KeyHeld(Key::Enter);
   const bool pressed = held && !startKeyWasHeld;
   startKeyWasHeld = held;
-  if (pressed && !inSkinPanel) director.StartGame();
+  const Menu_SettingsButtonLogic* settings = Menu_SettingsButtonLogic::Instance();
+  if (pressed && !inSkinPanel && !(settings && settings->IsOpen())) director.StartGame();
 }
 
 void UIManager::Update() {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "camera_fx/SoundManager.h"
+#include "platform/ui/UIButton.h"
 #include "tests/scenarios/GameFixture.h"
+#include "ui/Menu_SettingsButtonLogic.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 namespace {
@@ -111,6 +114,36 @@ TEST_F(AudioRunTest, MutedIsSilentAndStaysMutedAfterARestart) {
   SoundManager::Instance()->SetMuted(false);
   Build();
   EXPECT_FALSE(scene->audio.Muted());
+}
+
+// A press of a menu button is heard over silent music, and not when muted.
+TEST_F(AudioRunTest, AButtonPressIsHeardUnlessMuted) {
+  std::filesystem::create_directories(dataDir);  // for the WAV file
+  Build();
+  ASSERT_TRUE(RunUntil([this] { return Director().Initialized(); }, 600));
+  Director().currentPlayerSave.playedTutorial = true;
+  UIManager::Instance()->ShowMenu();
+  SoundManager& sound = *SoundManager::Instance();
+  sound.SetMusicVolume(0.0f);
+  Frames(90);
+  UIButton& button = *Menu_SettingsButtonLogic::Instance()->GetComponent<UIButton>();
+  const auto press = [&] {
+    const int frame = scene->time.frameCount + 1;
+    button.PointerDown(0);
+    Frames(1);
+    button.PointerUp(0, false);
+    Frames(29);
+    return std::size_t(frame - 1) * kFrameSamples;
+  };
+  const std::size_t heard = press();
+  sound.SetMuted(true);
+  Frames(10);  // past the mute's 5 ms fade
+  const std::size_t muted = press();
+  scene.reset();  // closes the file
+  const std::vector<float> wav = ReadLeft(audioOut);
+  EXPECT_LT(WindowRms(wav, heard - kRate / 10, kRate / 10), 0.001f) << "silent before the press";
+  EXPECT_GT(WindowRms(wav, heard, kRate / 10), 0.01f) << "the press is heard";
+  EXPECT_EQ(WindowRms(wav, muted, kRate / 10), 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// The menu's settings panel in the real game, pressed by pointers as a
+// player would: it opens and closes, and its toggles change and store the
+// comfort settings.
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/ComfortManager.h"
+#include "persistence/ComfortSettings.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
+#include "tests/scenarios/GameFixture.h"
+#include "ui/Menu_SettingsButtonLogic.h"
+#include "ui/UIManager.h"
+
+namespace quobble {
+namespace {
+
+class SettingsPanelTest : public GameFixture {
+ protected:
+  // Built with the menu shown (a record that has played the tutorial).
+  Menu_SettingsButtonLogic& BuildMenu() {
+    Build();
+    EXPECT_TRUE(RunUntil([this] { return GameManager::Instance()->Initialized(); }, 600));
+    Director().currentPlayerSave.playedTutorial = true;
+    UIManager::Instance()->ShowMenu();
+    Frames(90);
+    return *Menu_SettingsButtonLogic::Instance();
+  }
+
+  void TapAt(Vec2 at) {
+    scene->input.SetPointers({{0, at, true}});
+    Frames(2);
+    scene->input.ClearPointers();
+    Frames(2);
+  }
+
+  void Tap(const Component& button) {
+    const UIRect r = button.GetComponent<RectTransform>()->ScreenBounds();
+    TapAt({(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f});
+  }
+
+  nlohmann::json Stored() const {
+    std::ifstream in(dataDir / ComfortSettings::kFileName);
+    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  }
+};
+
+TEST_F(SettingsPanelTest, TheTogglesChangeAndStoreTheSettingsAndThePanelCloses) {
+  Menu_SettingsButtonLogic& settings = BuildMenu();
+  const ComfortManager& comfort = *ComfortManager::Instance();
+  ASSERT_FALSE(settings.IsOpen());
+  Tap(settings);
+  ASSERT_TRUE(settings.IsOpen());
+  EXPECT_FALSE(settings.motionCheck->ActiveSelf());
+  EXPECT_FALSE(settings.flashingCheck->ActiveSelf());
+
+  Tap(*settings.motionToggle);
+  EXPECT_TRUE(comfort.ReducedMotion());
+  EXPECT_TRUE(settings.motionCheck->ActiveSelf());
+  EXPECT_EQ(Stored()["reducedMotion"], true);
+  EXPECT_EQ(Stored()["reducedFlashing"], false);
+  Tap(*settings.flashingToggle);
+  EXPECT_TRUE(comfort.ReducedFlashing());
+  EXPECT_TRUE(settings.flashingCheck->ActiveSelf());
+  EXPECT_EQ(Stored()["reducedFlashing"], true);
+  Tap(*settings.motionToggle);
+  EXPECT_FALSE(comfort.ReducedMotion());
+  EXPECT_FALSE(settings.motionCheck->ActiveSelf());
+  EXPECT_EQ(Stored()["reducedMotion"], false);
+  // Presses inside the panel and the start keys start no run while it is open.
+  scene->input.SetKey(Key::Space, true);
+  Frames(1);
+  scene->input.SetKey(Key::Space, false);
+  Frames(1);
+  EXPECT_TRUE(settings.IsOpen());
+  EXPECT_EQ(Director().CurrentGameState(), GameState::InMenu);
+
+  Tap(*settings.closeButton);
+  EXPECT_FALSE(settings.IsOpen());
+  EXPECT_EQ(Director().CurrentGameState(), GameState::InMenu);
+  // A tap on the shade beside the panel closes it too, and starts no run.
+  Tap(settings);
+  ASSERT_TRUE(settings.IsOpen());
+  TapAt({5.0f, 5.0f});
+  EXPECT_FALSE(settings.IsOpen());
+  EXPECT_EQ(Director().CurrentGameState(), GameState::InMenu);
+}
+
+TEST_F(SettingsPanelTest, TheStoredSettingsShowOnTheNextLaunch) {
+  BuildMenu();
+  Menu_SettingsButtonLogic* settings = Menu_SettingsButtonLogic::Instance();
+  Tap(*settings);
+  Tap(*settings->flashingToggle);
+  scene.reset();
+  settings = &BuildMenu();
+  Tap(*settings);
+  EXPECT_TRUE(ComfortManager::Instance()->ReducedFlashing());
+  EXPECT_TRUE(settings->flashingCheck->ActiveSelf());
+  EXPECT_FALSE(settings->motionCheck->ActiveSelf());
+}
+
+// A run started from elsewhere (the autoplayer) closes the panel with the menu.
+TEST_F(SettingsPanelTest, StartingARunClosesThePanel) {
+  Menu_SettingsButtonLogic& settings = BuildMenu();
+  settings.Open();
+  Director().StartGame();
+  Frames(2);
+  EXPECT_FALSE(settings.IsOpen());
+}
+
+}  // namespace
+}  // namespace quobble

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/SceneAssembly.h"
+#include "app/UiParts.h"
 #include "localization/MultilanguageAdapter.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "platform/ui/Canvas.h"
@@ -33,10 +34,8 @@
 namespace quobble {
 namespace {
 
-constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1.0f};
-constexpr Color kSand{0xf2 / 255.0f, 0xcc / 255.0f, 0x8f / 255.0f, 1.0f};
-constexpr float kOutline = 0.12f;        // em
+using namespace ui_parts;
+
 constexpr float kWorldTextScale = 2.5f;  // world texts: a 20-unit font is half a block high
 
 SceneObject* FindNamed(Scene& scene, const std::string& name) {
@@ -45,34 +44,12 @@ SceneObject* FindNamed(Scene& scene, const std::string& name) {
   return nullptr;
 }
 
-RectTransform& Element(Scene& scene, const std::string& name, Transform& parent,
-                       bool active = true) {
-  SceneObject& object = scene.CreateObject(name, &parent);
-  object.SetActive(active);
-  return *object.AddComponent<RectTransform>();
-}
-
 UIImage& AddImage(RectTransform& rt, const std::string& sprite, bool hit = false) {
   UIImage* image = rt.Object().AddComponent<UIImage>();
   image->sprite = sprite;
   image->preserveAspect = true;
   image->raycastTarget = hit;
   return *image;
-}
-
-UIText& AddText(RectTransform& rt, const std::string& text, float size,
-                UIHorizontal align = UIHorizontal::Center) {
-  UIText* t = rt.Object().AddComponent<UIText>();
-  t->SetText(text);
-  t->fontSize = size;
-  t->autoSize = true;
-  t->maxSize = size;
-  t->minSize = size * 0.4f;
-  t->horizontal = align;
-  t->color = kPaper;
-  t->outlineColor = kInk;
-  t->outlineWidth = kOutline;
-  return *t;
 }
 
 UIImage* IconOf(SceneObject* button) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/SceneAssembly.h"
+#include "app/UiParts.h"
 #include "core/GameManager.h"
 #include "localization/MultilanguageAdapter.h"
 #include "platform/ui/Canvas.h"
@@ -35,20 +36,10 @@
 namespace quobble {
 namespace {
 
-constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1.0f};
-constexpr Color kSand{0xf2 / 255.0f, 0xcc / 255.0f, 0x8f / 255.0f, 1.0f};
-constexpr float kOutline = 0.12f;  // em, the ink rim of every shown text
-constexpr int kHeartSlots = 6;     // 3 hearts and up to 3 bonus hearts
-constexpr float kMargin = 40.0f;   // canvas units from the safe area's edges
+using namespace ui_parts;
 
-// An element below `parent`; active unless `active` is false.
-RectTransform& Element(Scene& scene, const std::string& name, Transform& parent,
-                       bool active = true) {
-  SceneObject& object = scene.CreateObject(name, &parent);
-  object.SetActive(active);
-  return *object.AddComponent<RectTransform>();
-}
+constexpr int kHeartSlots = 6;    // 3 hearts and up to 3 bonus hearts
+constexpr float kMargin = 40.0f;  // canvas units from the safe area's edges
 
 UIImage& AddImage(RectTransform& rt, const std::string& sprite, float border = 0.0f) {
   UIImage* image = rt.Object().AddComponent<UIImage>();
@@ -56,24 +47,6 @@ UIImage& AddImage(RectTransform& rt, const std::string& sprite, float border = 0
   image->SetBorder(border);
   image->borderScale = 1.0f;
   return *image;
-}
-
-// A text in the language's font and size (`localized`), or one that stays as
-// authored in every language (the game's logo).
-UIText& AddText(RectTransform& rt, const std::string& text, float size,
-                UIHorizontal align = UIHorizontal::Center, bool localized = true) {
-  UIText* t = rt.Object().AddComponent<UIText>();
-  t->SetText(text);
-  t->fontSize = size;
-  t->autoSize = true;
-  t->maxSize = size;
-  t->minSize = size * 0.4f;
-  t->horizontal = align;
-  t->color = kPaper;
-  t->outlineColor = kInk;
-  t->outlineWidth = kOutline;
-  if (localized) rt.Object().AddComponent<MultilanguageAdapter>();
-  return *t;
 }
 
 // A nested canvas switch and a slide on a block.

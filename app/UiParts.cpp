@@ -1,0 +1,31 @@
+#include "app/UiParts.h"
+
+#include "localization/MultilanguageAdapter.h"
+#include "platform/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace quobble::ui_parts {
+
+RectTransform& Element(Scene& scene, const std::string& name, Transform& parent, bool active) {
+  SceneObject& object = scene.CreateObject(name, &parent);
+  object.SetActive(active);
+  return *object.AddComponent<RectTransform>();
+}
+
+UIText& AddText(RectTransform& rt, const std::string& text, float size, UIHorizontal align,
+                bool localized) {
+  UIText* t = rt.Object().AddComponent<UIText>();
+  t->SetText(text);
+  t->fontSize = size;
+  t->autoSize = true;
+  t->maxSize = size;
+  t->minSize = size * 0.4f;
+  t->horizontal = align;
+  t->color = kPaper;
+  t->outlineColor = kInk;
+  t->outlineWidth = kOutline;
+  if (localized) rt.Object().AddComponent<MultilanguageAdapter>();
+  return *t;
+}
+
+}  // namespace quobble::ui_parts

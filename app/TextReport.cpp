@@ -21,6 +21,8 @@
 #include "platform/ui/UIText.h"
 #include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonLogic.h"
+#include "ui/Menu_PauseButtonLogic.h"
+#include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIDistanceDisplay.h"
@@ -86,6 +88,17 @@ UIText* SettingsText(bool flashing) {
   return flashing ? logic->flashingText : logic->motionText;
 }
 
+UIText* ResumeText() {
+  const Menu_PauseButtonLogic* pause = Menu_PauseButtonLogic::Instance();
+  SceneObject* button = pause ? pause->tapAnywhereButton : nullptr;
+  return button ? button->GetComponentInChildren<UIText>(true) : nullptr;
+}
+
+UIText* PowText() {
+  const Menu_PowerupButtonLogic* powerup = Menu_PowerupButtonLogic::Instance();
+  return powerup ? powerup->powText : nullptr;
+}
+
 std::vector<Shown> ShownTexts() {
   const auto none = [](Scene&) -> UIText* { return nullptr; };
   const auto title = [](Scene&) {
@@ -140,12 +153,12 @@ std::vector<Shown> ShownTexts() {
        [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_skin); }, AsIs, ""},
       {"settings_reducedMotion", [](Scene&) { return SettingsText(false); }, AsIs, ""},
       {"settings_reducedFlashing", [](Scene&) { return SettingsText(true); }, AsIs, ""},
-      {"tapToResume", none, AsIs, "the pause button's text"},
-      {"powerup_pow", none, AsIs, "the powerup button's label"},
-      {"alive_normal", none, AsIs, "the floating action text after a smash"},
-      {"alive_close", none, AsIs, "the floating action text after a smash"},
-      {"dead", none, AsIs, "the floating action text after a smash"},
-      {"dialogue_speedup", none, AsIs, "the floating speed-up message"},
+      {"tapToResume", [](Scene&) { return ResumeText(); }, AsIs, ""},
+      {"powerup_pow", [](Scene&) { return PowText(); }, AsIs, ""},
+      {"alive_normal", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs, ""},
+      {"alive_close", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs, ""},
+      {"dead", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs, ""},
+      {"dialogue_speedup", [](Scene& s) { return Spawned(s, "TextFollower"); }, AsIs, ""},
       {"skin_dist", none, Sample, "the skin panel's distance"},
       {"skin_selected", none, AsIs, "the carousel button"},
       {"skin_select", none, AsIs, "the carousel button"},

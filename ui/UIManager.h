@@ -55,7 +55,7 @@ class UIManager : public SingleInstance<UIManager> {
   SceneObject* SkinBlock = nullptr;
   UI_AnimatedBlock* skinBlock = nullptr;
   UI_AnimatedBlock* ingameBlock = nullptr;
-  SceneObject* pauseButton = nullptr;  // Pending the menu buttons: Menu_PauseButtonLogic
+  SceneObject* pauseButton = nullptr;  // carries Menu_PauseButtonLogic
   UIDistanceDisplay* distanceDisplay = nullptr;
   UIHeartDisplay* heartDisplay = nullptr;
   Canvas* holdButtons = nullptr;  // switch of both hold buttons: on from a run's start to the menu

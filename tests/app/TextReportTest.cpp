@@ -32,7 +32,8 @@ TEST(TextReport, ListsATextThatOverflowsItsBoxAndOneThatLacksAGlyph) {
   EXPECT_NE(report.find("MISSING  German startGameGo \"LOS \u2603\" 1"), std::string::npos)
       << report;
   EXPECT_EQ(report.find("OVERFLOW English"), std::string::npos) << report;
-  EXPECT_NE(report.find("PENDING  tapToResume"), std::string::npos);
+  EXPECT_EQ(report.find("PENDING  tapToResume"), std::string::npos) << "the pause text is measured";
+  EXPECT_NE(report.find("PENDING  skin_next"), std::string::npos);
   fs::remove_all(folder);
 }
 

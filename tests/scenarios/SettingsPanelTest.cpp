@@ -21,7 +21,7 @@ class SettingsPanelTest : public GameFixture {
   // Built with the menu shown (a record that has played the tutorial).
   Menu_SettingsButtonLogic& BuildMenu() {
     Build();
-    EXPECT_TRUE(RunUntil([this] { return GameManager::Instance()->Initialized(); }, 600));
+    EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->Initialized(); }, 600));
     Director().currentPlayerSave.playedTutorial = true;
     UIManager::Instance()->ShowMenu();
     Frames(90);

@@ -2,6 +2,7 @@
 // skin pick-up, the tally counter over the runner and the statistic label.
 
 #include "app/SceneAssembly.h"
+#include "app/UiParts.h"
 #include "core/GameManager.h"
 #include "localization/MultilanguageAdapter.h"
 #include "platform/physics/Collider.h"
@@ -71,23 +72,9 @@ ObjectTemplate SkinPickUpTemplate() {
   });
 }
 
-// A world-canvas label (canvas units: 100 to the world unit) in the ink rim
-// every shown text has.
+// A world-canvas label (canvas units: 100 to the world unit), 8 ems wide.
 UIText& AddLabel(SceneObject& root, float size, Color color, UIHorizontal align) {
-  RectTransform* rt = root.AddComponent<RectTransform>();
-  rt->sizeDelta = {size * 8.0f, size * 1.3f};
-  UIText* text = root.AddComponent<UIText>();
-  text->fontSize = size;
-  // A label longer than its box (a long language) shrinks to fit it.
-  text->autoSize = true;
-  text->maxSize = size;
-  text->minSize = size * 0.5f;
-  text->color = color;
-  text->horizontal = align;
-  text->outlineColor = {0.169f, 0.176f, 0.259f, 1.0f};  // ink
-  text->outlineWidth = 0.12f;
-  root.AddComponent<MultilanguageAdapter>();  // the language's font and size
-  return *text;
+  return ui_parts::AddWorldLabel(root, size, color, {8.0f, 1.3f}, align);
 }
 
 UIImage& AddIcon(SceneObject& parent, const char* name, Vec2 at) {

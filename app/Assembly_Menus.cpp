@@ -309,18 +309,7 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
 
 UIText& AddWorldText(SceneObject& root, float size, Color color) {
   root.transform.SetLocalScale({kWorldTextScale, kWorldTextScale, 1.0f});
-  RectTransform* rt = root.AddComponent<RectTransform>();
-  rt->sizeDelta = {size * 18.0f, size * 1.4f};
-  UIText* text = root.AddComponent<UIText>();
-  text->fontSize = size;
-  // Longer languages shrink to fit rather than run out of their box.
-  text->autoSize = true;
-  text->maxSize = size;
-  text->minSize = size * 0.5f;
-  text->color = color;
-  text->outlineColor = kInk;
-  text->outlineWidth = kOutline;
-  return *text;
+  return AddWorldLabel(root, size, color, {18.0f, 1.4f});
 }
 
 ObjectTemplate TextOutlineTemplate() {

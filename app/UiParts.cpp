@@ -28,4 +28,20 @@ UIText& AddText(RectTransform& rt, const std::string& text, float size, UIHorizo
   return *t;
 }
 
+UIText& AddWorldLabel(SceneObject& root, float size, Color color, Vec2 boxEms, UIHorizontal align) {
+  RectTransform* rt = root.AddComponent<RectTransform>();
+  rt->sizeDelta = boxEms * size;
+  UIText* text = root.AddComponent<UIText>();
+  text->fontSize = size;
+  text->autoSize = true;
+  text->maxSize = size;
+  text->minSize = size * 0.5f;
+  text->color = color;
+  text->horizontal = align;
+  text->outlineColor = kInk;
+  text->outlineWidth = kOutline;
+  root.AddComponent<MultilanguageAdapter>();
+  return *text;
+}
+
 }  // namespace quobble::ui_parts

@@ -13,6 +13,7 @@ namespace quobble {
 
 class RectTransform;
 class Scene;
+class SceneObject;
 class Transform;
 
 namespace ui_parts {
@@ -29,6 +30,11 @@ RectTransform& Element(Scene& scene, const std::string& name, Transform& parent,
 // authored in every language (the game's logo). Size in canvas units per em.
 UIText& AddText(RectTransform& rt, const std::string& text, float size,
                 UIHorizontal align = UIHorizontal::Center, bool localized = true);
+// A label of the world canvas on `root`: a box of `boxEms` (width, height) ems
+// of `size`, shrinking to half its size to fit a long language, with the ink
+// rim and the language's font and size.
+UIText& AddWorldLabel(SceneObject& root, float size, Color color, Vec2 boxEms,
+                      UIHorizontal align = UIHorizontal::Center);
 
 }  // namespace ui_parts
 }  // namespace quobble

@@ -19,7 +19,8 @@ class Transform;
 
 class AutoPlayer {
  public:
-  explicit AutoPlayer(std::uint32_t seed) : random(seed) {}
+  // Room for the crush columns of the streamed terrain, so deciding never allocates.
+  explicit AutoPlayer(std::uint32_t seed) : random(seed) { killPoints.reserve(128); }
 
   // Call before each frame.
   void Drive(Scene& scene);

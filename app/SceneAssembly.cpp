@@ -30,6 +30,7 @@ void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   AssembleSound(scene, options, summary);
   AssembleMenus(scene, options, summary);
   AssembleDebug(scene, options, summary);
+  AssemblePreloads(scene, options, summary);  // last: every template exists
   summary.Add("log_errors",
               [] { return Log::Count(LogType::Error) + Log::Count(LogType::Exception); });
   summary.Add("log_warnings", [] { return Log::Count(LogType::Warning); });

@@ -33,5 +33,6 @@ void AssembleUI(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleSound(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleMenus(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleDebug(Scene& scene, const Options& options, RunSummary& summary);
+void AssemblePreloads(Scene& scene, const Options& options, RunSummary& summary);
 
 }  // namespace quobble

@@ -224,6 +224,10 @@ class GameManager : public SingleInstance<GameManager> {
   std::unique_ptr<SaveLoad> saveLoad;
   bool saveFailed = false;  // the latest save was not written
   std::vector<std::unique_ptr<TimeModifier>> timeModList;
+  // Modifiers of earlier runs, kept for the next speed-ups: a stage mark
+  // passed in play takes one from here instead of allocating.
+  std::vector<std::unique_ptr<TimeModifier>> spareTimeMods;
+  void PrepareRunStorage();
 };
 
 }  // namespace quobble

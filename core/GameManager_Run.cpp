@@ -14,6 +14,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "core/TimeManager.h"
 #include "platform/Log.h"
 #include "powerups/PowerupManager.h"
 #include "runner/RunnerPhysicsLogic.h"
@@ -32,12 +33,35 @@ bool GameManager::MayLeave(const char* transition, std::initializer_list<GameSta
   return false;
 }
 
+// Room for what a run collects, taken as it starts, so that deaths, pick-ups
+// and speed stages during play do not allocate. Runs that go beyond these
+// sizes grow the lists once and keep the room.
+void GameManager::PrepareRunStorage() {
+  constexpr std::size_t kDeathsPerRun = 16;
+  constexpr std::size_t kCrushColumns = 128;
+  constexpr std::size_t kSkinPickUps = 8;
+  constexpr std::size_t kSpeedStages = 16;  // 8 km at one stage per 500 m
+  deathTimeList.reserve(kDeathsPerRun);
+  deathDistList.reserve(kDeathsPerRun);
+  currentPlayerSave.deathList.reserve(PlayerSave::kDeathListLength);
+  killPointList.reserve(kCrushColumns);
+  collectableSkinList.reserve(kSkinPickUps);
+  const std::size_t modifiers = std::max(kSpeedStages, timeModList.size() + spareTimeMods.size());
+  timeModList.reserve(modifiers);
+  spareTimeMods.reserve(modifiers);
+  while (timeModList.size() + spareTimeMods.size() < modifiers)
+    spareTimeMods.push_back(std::make_unique<TimeModifier>(modifierType::multiplicative,
+                                                           GlobalSettings::timescale_increment));
+  if (TimeManager* time = TimeManager::Instance()) time->Reserve(modifiers);
+}
+
 void GameManager::StartGame() {
   if (!MayLeave("StartGame", {GameState::InMenu})) return;
   SubscribePatternSpawned();
   PlayerSave::Increase(currentPlayerSave.runs);
   deathTimeList.clear();
   deathDistList.clear();
+  PrepareRunStorage();
   const PowerupManager* powerups = PowerupManager::Instance();
   const Powerup* powerup = powerups ? powerups->CurrentPowerup() : nullptr;
   lastRunPowerup = powerup ? powerup->ID() : "None";

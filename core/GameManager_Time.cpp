@@ -12,6 +12,7 @@ namespace quobble {
 void GameManager::removeAllTimeMods() {
   if (TimeManager* time = TimeManager::Instance())
     for (const auto& modifier : timeModList) time->RemoveTimeModifier(modifier.get());
+  for (auto& modifier : timeModList) spareTimeMods.push_back(std::move(modifier));
   timeModList.clear();
 }
 
@@ -20,8 +21,17 @@ Routine GameManager::delayTimescaleMod() {
   co_await WaitWhile{[this] { return isSmashing; }};
   co_await WaitSeconds{1.0f};
   if (currentGameState != GameState::InGame) co_return;
-  timeModList.push_back(std::make_unique<TimeModifier>(modifierType::multiplicative,
-                                                       GlobalSettings::timescale_increment));
+  std::unique_ptr<TimeModifier> modifier;
+  if (spareTimeMods.empty()) {
+    modifier = std::make_unique<TimeModifier>(modifierType::multiplicative,
+                                              GlobalSettings::timescale_increment);
+  } else {
+    modifier = std::move(spareTimeMods.back());
+    spareTimeMods.pop_back();
+    modifier->myModifierType = modifierType::multiplicative;
+    modifier->value = GlobalSettings::timescale_increment;
+  }
+  timeModList.push_back(std::move(modifier));
   if (TimeManager* time = TimeManager::Instance()) time->AddTimeModifier(timeModList.back().get());
   if (UIManager* ui = UIManager::Instance())
     ui->SpawnFollowerText(currentRunner, UIManager::CurrentTexts().dialogue_speedup,

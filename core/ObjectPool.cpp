@@ -1,25 +1,35 @@
 #include "core/ObjectPool.h"
 
+#include <algorithm>
+
 #include "core/Level.h"
 #include "platform/Log.h"
 
 namespace quobble {
 
 void ObjectPool::IdleList::PushBack(SceneObject* object) {
-  if (head == items.size()) {
-    items.clear();  // keeps the capacity
-    head = 0;
-  }
-  items.push_back(object);
+  // Objects made outside the pool may be handed in too: then the ring grows.
+  if (count == ring.size()) Grow(std::max<std::size_t>(4, 2 * ring.size()));
+  ring[(head + count) % ring.size()] = object;
+  ++count;
 }
 
 SceneObject* ObjectPool::IdleList::PopFront() {
-  SceneObject* object = items[head++];
-  if (head == items.size()) {
-    items.clear();
-    head = 0;
-  }
+  SceneObject* object = ring[head];
+  head = (head + 1) % ring.size();
+  --count;
   return object;
+}
+
+void ObjectPool::IdleList::NoteMade() {
+  if (++made > ring.size()) Grow(std::max<std::size_t>(4, 2 * ring.size()));
+}
+
+void ObjectPool::IdleList::Grow(std::size_t capacity) {
+  std::vector<SceneObject*> grown(capacity, nullptr);
+  for (std::size_t i = 0; i < count; ++i) grown[i] = ring[(head + i) % ring.size()];
+  ring = std::move(grown);
+  head = 0;
 }
 
 SceneObject* ObjectPool::Create(const ObjectTemplate& recipe, Vec3 position, float rotation,
@@ -37,11 +47,14 @@ SceneObject* ObjectPool::Spawn(const ObjectTemplate* recipe, Vec3 position, floa
   if (known == templateKeyPool.end()) {
     SceneObject* object = Create(*recipe, position, rotation, parent);
     templateKeyPool.emplace(recipe, object->Name());
-    dictionaryPool.try_emplace(object->Name());
+    dictionaryPool[object->Name()].NoteMade();
     return object;
   }
   IdleList& list = dictionaryPool[known->second];
-  if (list.Empty()) return Create(*recipe, position, rotation, parent);
+  if (list.Empty()) {
+    list.NoteMade();
+    return Create(*recipe, position, rotation, parent);
+  }
 
   // Activation comes before the move: enable hooks see the parked position.
   SceneObject* object = list.PopFront();
@@ -83,6 +96,7 @@ void ObjectPool::Preload(const ObjectTemplate* recipe) {
   SceneObject* object = Create(*recipe, Vec3{0.0f, 100.0f, 0.0f}, 0.0f, Level::Root());
   if (templateKeyPool.find(recipe) == templateKeyPool.end())
     templateKeyPool.emplace(recipe, object->Name());
+  dictionaryPool[object->Name()].NoteMade();
   AddObjectToPool(object);
   scene.SetPhysics(physics);
 }

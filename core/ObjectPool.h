@@ -33,18 +33,25 @@ class ObjectPool : public SingleInstance<ObjectPool> {
   std::size_t IdleCount(const std::string& key) const;
 
  private:
-  // A first-in first-out list that keeps its storage, so that spawning and
-  // handing back in a steady state never allocates.
+  // A first-in first-out ring of idle objects. It has room for every object
+  // made under its key (the pool notes each one), so that spawning and handing
+  // back never allocate once the objects exist.
   class IdleList {
    public:
-    bool Empty() const { return head == items.size(); }
-    std::size_t Size() const { return items.size() - head; }
+    bool Empty() const { return count == 0; }
+    std::size_t Size() const { return count; }
     void PushBack(SceneObject* object);
     SceneObject* PopFront();
+    // One more object exists under this key: room for it too.
+    void NoteMade();
 
    private:
-    std::vector<SceneObject*> items;
-    std::size_t head = 0;  // index of the oldest idle object
+    void Grow(std::size_t capacity);
+
+    std::vector<SceneObject*> ring;
+    std::size_t head = 0;   // index of the oldest idle object
+    std::size_t count = 0;  // idle objects
+    std::size_t made = 0;   // objects made under this key
   };
 
   SceneObject* Create(const ObjectTemplate& recipe, Vec3 position, float rotation,

@@ -40,6 +40,12 @@ void TimeManager::RecalculateTime() {
   GetTime().timeScale = s;
 }
 
+void TimeManager::Reserve(std::size_t count) {
+  // The pause modifier may join any of the lists' neighbours: one more of each.
+  for (std::vector<TimeModifier*>* list : {&additiveList, &multiplicativeList, &fixedList})
+    list->reserve(count + 1);
+}
+
 void TimeManager::OnCreate() { RecalculateTime(); }
 
 }  // namespace quobble

@@ -32,6 +32,8 @@ class TimeManager : public SingleInstance<TimeManager> {
   void ResumeTime() { RemoveTimeModifier(pauseMod.get()); }
 
   void RecalculateTime();
+  // Room for `count` modifiers of each type, so adding them in play does not allocate.
+  void Reserve(std::size_t count);
 
   void OnCreate() override;
 

@@ -1,5 +1,6 @@
 #include "platform/RoutineFramePool.h"
 
+#include <algorithm>
 #include <new>
 
 namespace quobble {
@@ -24,9 +25,31 @@ void* RoutineFramePool::Allocate(std::size_t size) {
     list.pop_back();
     return header + 1;
   }
+  // A size class that runs dry gets a few spare frames with the one asked
+  // for: the same routine is usually started again while this one runs (one
+  // per effect, one per text), and then it need not allocate in play.
+  std::vector<Header*>& spares = FreeListOf(sizeClass);
+  for (std::size_t i = 1; i < kRefill; ++i) spares.push_back(NewFrame(sizeClass));
+  return NewFrame(sizeClass) + 1;
+}
+
+void RoutineFramePool::KeepSpares(std::size_t count) {
+  count = std::min(count, kFreeListRoom);
+  for (auto& [sizeClass, list] : freeLists)
+    while (list.size() < count) list.push_back(NewFrame(sizeClass));
+}
+
+RoutineFramePool::Header* RoutineFramePool::NewFrame(std::size_t sizeClass) {
   void* raw = ::operator new(sizeof(Header) + sizeClass);
-  Header* header = new (raw) Header{this, sizeClass};
-  return header + 1;
+  return new (raw) Header{this, sizeClass};
+}
+
+std::vector<RoutineFramePool::Header*>& RoutineFramePool::FreeListOf(std::size_t sizeClass) {
+  for (auto& [cls, list] : freeLists)
+    if (cls == sizeClass) return list;
+  auto& list = freeLists.emplace_back(sizeClass, std::vector<Header*>{}).second;
+  list.reserve(kFreeListRoom);
+  return list;
 }
 
 void* RoutineFramePool::AllocateUnpooled(std::size_t size) {
@@ -46,11 +69,7 @@ void RoutineFramePool::Free(void* frame, std::size_t /*size*/) {
 }
 
 void RoutineFramePool::Recycle(Header* header) {
-  std::vector<Header*>* list = nullptr;
-  for (auto& [cls, l] : freeLists)
-    if (cls == header->sizeClass) list = &l;
-  if (!list) list = &freeLists.emplace_back(header->sizeClass, std::vector<Header*>{}).second;
-  list->push_back(header);
+  FreeListOf(header->sizeClass).push_back(header);
   Unref();
 }
 

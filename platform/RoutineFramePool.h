@@ -20,6 +20,10 @@ class RoutineFramePool {
   // The scheduler lets go; the pool goes once its frames are back too.
   void ReleaseOwner();
 
+  // Makes every size class seen so far hold at least `count` idle frames (at
+  // most kFreeListRoom): for a scene that has started each kind of routine
+  // once while loading, so that many of them at once in play do not allocate.
+  void KeepSpares(std::size_t count);
   // Frame memory of at least `size` bytes.
   void* Allocate(std::size_t size);
   // Gives back memory from Allocate, or from the plain heap (no pool).
@@ -33,8 +37,12 @@ class RoutineFramePool {
     std::size_t sizeClass;   // bytes after the header
   };
   static constexpr std::size_t kGranule = 64;  // bytes: frames are pooled by size in these steps
+  static constexpr std::size_t kRefill = 4;    // frames made when a size class has none free
+  static constexpr std::size_t kFreeListRoom = 64;  // idle frames a class keeps without growing
 
-  RoutineFramePool() = default;
+  RoutineFramePool() { freeLists.reserve(32); }  // size classes: frames up to 2 kB
+  Header* NewFrame(std::size_t sizeClass);
+  std::vector<Header*>& FreeListOf(std::size_t sizeClass);
   ~RoutineFramePool();
   void Recycle(Header* header);
   void Unref();

@@ -8,8 +8,6 @@
 namespace quobble {
 namespace {
 
-constexpr std::size_t kEndedMemory = 64;  // ended routines StateOf still knows
-
 Routine::Handle Innermost(Routine::Handle h) {
   while (h.promise().child) h = h.promise().child;
   return h;

@@ -17,7 +17,10 @@ using RoutineId = std::uint64_t;  // 0 = no routine
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(Scene& owningScene)
-      : scene(owningScene), framePool(RoutineFramePool::Create()) {}
+      : scene(owningScene), framePool(RoutineFramePool::Create()) {
+    entries.reserve(256);  // routines alive at once in a busy frame
+    ended.reserve(kEndedMemory);
+  }
   ~RoutineScheduler() { framePool->ReleaseOwner(); }
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -44,6 +47,8 @@ class RoutineScheduler {
     Routine routine;
     RoutineState state = RoutineState::Created;
   };
+
+  static constexpr std::size_t kEndedMemory = 64;  // ended routines StateOf still knows
 
   bool IsReady(const RoutinePromise& p) const;
   void Step(std::size_t index);

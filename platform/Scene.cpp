@@ -88,6 +88,12 @@ void Scene::DestroyPending() {
 void Scene::Register(Component* component) {
   component->order = nextOrder++;
   components.push_back(component);
+  // Room for every component to be live at once, taken while components are
+  // made (which allocates anyway), so that enabling pooled objects never does.
+  if (liveComponents.capacity() < components.capacity()) {
+    liveComponents.reserve(components.capacity());
+    pendingLive.reserve(components.capacity());
+  }
 }
 
 void Scene::Track(const std::type_info& kind, Component* component) {

@@ -104,7 +104,8 @@ std::optional<std::string> Apply(const Culture& culture, const FormatArg& arg,
 std::string TextFormat::Format(const Culture& culture, std::string_view format,
                                std::initializer_list<FormatArg> args) {
   std::string out;
-  out.reserve(format.size() + 16);
+  // A short text stays in the string itself; reserving would put it on the heap.
+  if (format.size() > 15) out.reserve(format.size() + 16);
   std::size_t i = 0;
   while (i < format.size()) {
     const char c = format[i];

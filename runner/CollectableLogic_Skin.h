@@ -14,6 +14,8 @@ class SpriteRenderer;
 
 class CollectableLogic_Skin : public CollectableLogic {
  public:
+  CollectableLogic_Skin() { skinID.reserve(31); }  // a pooled pick-up takes any skin's id in play
+
   std::string skinID;                         // the skin this pick-up unlocks
   const ObjectTemplate* uiDisplay = nullptr;  // the announcement over the runner
   SpriteRenderer* preview = nullptr;          // draws the skin's picture, if set

@@ -15,6 +15,8 @@ class RunnerSpaceLogic;
 
 class RunnerSpaceTriggerLogic : public Component {
  public:
+  RunnerSpaceTriggerLogic() { collisionList.reserve(16); }  // blocks touching in play: no growth
+
   bool isGroundCheck = false;  // looks for floor rather than for free air
   bool isLeftCheck = false;    // looks at the previous (left) column
   RunnerSpaceLogic* myRSL = nullptr;

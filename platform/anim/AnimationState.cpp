@@ -20,12 +20,19 @@ float TrackEntry::AnimationTime() const {
   return std::min(trackTime, duration);
 }
 
-AnimationState::AnimationState() { freeEntries.reserve(16); }
+// Entries for a few tracks each fading from several others and with a queue:
+// made at once, so that setting and queueing animations in play does not allocate.
+AnimationState::AnimationState() {
+  constexpr std::size_t kEntries = 32;
+  freeEntries.reserve(kEntries);
+  for (std::size_t i = 0; i < kEntries; ++i) freeEntries.push_back(&storage.emplace_back());
+}
 
 TrackEntry* AnimationState::NewEntry(int track, const Animation* animation, bool loop) {
   TrackEntry* entry = nullptr;
   if (freeEntries.empty()) {
     entry = &storage.emplace_back();
+    freeEntries.reserve(storage.size());  // room to take every entry back
   } else {
     entry = freeEntries.back();
     freeEntries.pop_back();
@@ -164,6 +171,11 @@ void AnimationState::RaiseEvents(const TrackEntry& entry, float before) {
   } else {
     animation->EventsBetween(from, to, fire);
   }
+}
+
+void AnimationState::Prepare(const Skeleton& skeleton) {
+  baseBones.reserve(skeleton.Bones().size());
+  baseColors.reserve(skeleton.Slots().size());
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {

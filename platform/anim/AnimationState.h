@@ -73,6 +73,8 @@ class AnimationState {
   void Update(float dt);
   // Poses the skeleton (bones blended over their current pose).
   void Apply(Skeleton& skeleton) const;
+  // Takes the scratch storage Apply needs for this skeleton now, not at the first Apply.
+  void Prepare(const Skeleton& skeleton);
 
  private:
   static constexpr int kMaxTracks = 4;
@@ -86,7 +88,7 @@ class AnimationState {
   void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha) const;
 
   TrackEntry* tracks[kMaxTracks] = {};
-  // The pose before the track being applied; sized to the skeleton on first use.
+  // The pose before the track being applied; sized to the skeleton by Prepare.
   mutable std::vector<Bone> baseBones;
   mutable std::vector<Color> baseColors;
   std::deque<TrackEntry> storage;  // stable addresses

@@ -15,6 +15,7 @@ void SkeletonAnimation::OnCreate() {
   skeleton->SetSkin(skeletonData->FindSkin(initialSkin));
   skeleton->SetToSetupPose();
   skeleton->UpdateWorldTransform();
+  state.Prepare(*skeleton);
 }
 
 const Animation* SkeletonAnimation::FindAnimation(const std::string& name) const {

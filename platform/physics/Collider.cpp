@@ -28,6 +28,9 @@ Vec2 Collider::Velocity() const {
 }
 
 void Collider::OnEnable() {
+  // Pooled objects are first enabled at load, often with no world to join: the
+  // record of the outline gets its storage then, not when play adds the body.
+  built.points.reserve(points.size());
   if (auto* physics = dynamic_cast<PhysicsWorld*>(GetScene().Physics())) physics->Add(*this);
 }
 

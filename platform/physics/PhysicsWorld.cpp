@@ -90,6 +90,12 @@ PhysicsWorld::PhysicsWorld()
       listener(std::make_unique<Listener>(*this)) {
   world->SetContactListener(listener.get());
   world->SetContactFilter(listener.get());
+  // Contacts begun and ended in one step: room for a busy one (an impact's
+  // debris on the terrain), so that steps in play do not allocate.
+  constexpr std::size_t kMeetingsPerStep = 512;
+  meetings.reserve(kMeetingsPerStep);
+  colliders.reserve(2048);  // the bodies of the terrain around the view and its effects
+  dispatching.reserve(kMeetingsPerStep);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -8,6 +8,9 @@
 namespace quobble {
 
 void ParticleSystem::OnEnable() {
+  // Storage for the most particles at once, taken when the (pooled) effect is
+  // first enabled at load rather than as a burst fills it during play.
+  particles.reserve(std::size_t(std::max(maxParticles, 0)));
   Clear();
   if (playOnEnable) Play();
 }

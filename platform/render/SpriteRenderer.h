@@ -10,6 +10,10 @@ namespace quobble {
 
 class SpriteRenderer : public RendererComponent {
  public:
+  // Room for any sprite name, so that a pooled sprite shown with another
+  // picture during play does not allocate.
+  SpriteRenderer() { sprite.reserve(31); }
+
   std::string sprite;     // name in the sprite atlas
   Vec2 size{1.0f, 1.0f};  // world units
   Color color{};

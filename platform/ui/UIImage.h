@@ -11,6 +11,10 @@ namespace quobble {
 
 class UIImage : public UIGraphic {
  public:
+  // Room for any sprite name, so that a pooled image shown with another
+  // picture during play does not allocate.
+  UIImage() { sprite.reserve(31); }
+
   std::string sprite = "white";
   // Nine-slice border of the sprite in its own pixels (left, bottom, right,
   // top); all 0 stretches the whole sprite.

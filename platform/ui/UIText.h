@@ -19,6 +19,10 @@ enum class UIVertical { Bottom, Middle, Top };
 
 class UIText : public UIGraphic {
  public:
+  // Room for a line of a floating text or a label, so that a pooled text given
+  // new words during play does not allocate.
+  UIText() { text.reserve(63); }
+
   // A font of content/Fonts (file name without extension); empty = the default.
   std::string font;
   FontStyle fontStyle = FontStyle::Bold;  // the game's faces are all bold

@@ -39,6 +39,21 @@ TEST_F(ObjectPoolTest, CreatesUntilOneIsHandedBackThenReusesTheOldestIdle) {
   EXPECT_EQ(scene.CountOf<EnablePosition>(), 2u);
 }
 
+// Idle objects always stay in line: taking and handing back one at a time
+// while the others wait cycles through them, oldest first, round and round.
+TEST_F(ObjectPoolTest, TakingAndHandingBackCyclesThroughTheIdleOnesInOrder) {
+  SceneObject* made[3] = {pool->Spawn(&crate, {}), pool->Spawn(&crate, {}),
+                          pool->Spawn(&crate, {})};
+  for (SceneObject* object : made) pool->AddObjectToPool(object);
+  for (int i = 0; i < 10; ++i) {
+    SceneObject* taken = pool->Spawn(&crate, {});
+    ASSERT_EQ(taken, made[i % 3]) << "turn " << i;
+    pool->AddObjectToPool(taken);
+  }
+  EXPECT_EQ(pool->IdleCount(made[0]->Name()), 3u);
+  EXPECT_EQ(scene.CountOf<EnablePosition>(), 3u);
+}
+
 TEST_F(ObjectPoolTest, ReusedObjectIsEnabledBeforeItIsMoved) {
   SceneObject* a = pool->Spawn(&crate, {1.0f, 1.0f, 0.0f});
   a->transform.SetPosition({5.0f, 5.0f, 0.0f});

@@ -1,0 +1,36 @@
+// Parks idle instances of what a run spawns now and then (the death figure,
+// the skin pick-up and its badge, the floating texts) in the pool at start-up,
+// after every template exists, so that the first death or pick-up of a run
+// reuses an object instead of building one in the middle of play. The routine
+// frames those objects use are stocked too.
+
+#include "app/SceneAssembly.h"
+#include "core/GameManager.h"
+#include "core/ObjectPool.h"
+#include "platform/Scene.h"
+#include "ui/UIManager.h"
+
+namespace quobble {
+
+void AssemblePreloads(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
+  ObjectPool* pool = ObjectPool::Instance();
+  if (!pool) return;
+  const auto preload = [pool](const ObjectTemplate* recipe, int count) {
+    for (int i = 0; recipe && i < count; ++i) pool->Preload(recipe);
+  };
+  if (const GameManager* director = GameManager::Instance()) {
+    preload(director->DeathTemplate, 1);
+    preload(director->SkinTemplate, 2);
+  }
+  if (const UIManager* ui = UIManager::Instance()) {
+    preload(ui->NextSkinUnlockObject, 1);
+    preload(ui->TextFollower, 2);
+    preload(ui->TextOutline, 3);
+  }
+  // Parked effects have started their routines once: keep frames for a
+  // celebration's worth of them at once (fireworks, debris, texts).
+  constexpr std::size_t kRoutineFramesPerSize = 32;
+  scene.routines.FramePool().KeepSpares(kRoutineFramesPerSize);
+}
+
+}  // namespace quobble

@@ -27,6 +27,13 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screenPixels) const {
   return ViewportToWorldPoint({screenPixels.x / w, screenPixels.y / h, screenPixels.z});
 }
 
-Camera* Camera::Main(const Scene& scene) { return scene.FindFirst<Camera>(); }
+Camera* Camera::Main(const Scene& scene) {
+  for (Component* camera : scene.Tracked(typeid(Camera)))
+    if (camera->IsActiveAndEnabled()) return static_cast<Camera*>(camera);
+  return nullptr;
+}
+
+void Camera::OnEnable() { GetScene().Track(typeid(Camera), this); }
+void Camera::OnDisable() { GetScene().Untrack(typeid(Camera), this); }
 
 }  // namespace quobble

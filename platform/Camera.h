@@ -39,8 +39,12 @@ class Camera : public Component {
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec3 screenPixels) const;
 
-  // The camera drawing the scene: the first live one.
+  // The camera drawing the scene: the first live one (in creation order).
   static Camera* Main(const Scene& scene);
+
+  // The scene lists its live cameras: Main is asked many times a frame.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace quobble

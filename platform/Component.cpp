@@ -47,8 +47,7 @@ void Component::SetLive(bool value) {
   GetScene().SetLive(this, value);
 }
 
-void Component::EnsureStarted() {
-  if (started) return;
+void Component::RunFirstFrame() {
   started = true;
   OnFirstFrame();
 }

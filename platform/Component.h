@@ -47,9 +47,12 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnFirstFrame() {}  // once, before the first Update or FixedUpdate
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The frame hooks do nothing unless overridden. The do-nothing versions
+  // note that they ran, and the scene stops calling them: most components
+  // have no per-frame work, and a call for each of them every frame adds up.
+  virtual void Update() { noUpdate = true; }
+  virtual void LateUpdate() { noLateUpdate = true; }
+  virtual void FixedUpdate() { noFixedUpdate = true; }
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnContactBegin(Collider& /*other*/) {}
@@ -67,7 +70,11 @@ class Component {
   // Brings `live` in line with the enabled flag and the object's activity,
   // running OnCreate/OnEnable or OnDisable as that changes.
   void Refresh();
-  void EnsureStarted();
+  // Runs OnFirstFrame once; asked of every live component every frame.
+  void EnsureStarted() {
+    if (!started) RunFirstFrame();
+  }
+  void RunFirstFrame();
 
   void SetLive(bool value);
 
@@ -77,6 +84,10 @@ class Component {
   bool live = false;
   bool created = false;
   bool started = false;
+  // The component's frame hooks that are the do-nothing ones (found when first called).
+  bool noUpdate = false;
+  bool noLateUpdate = false;
+  bool noFixedUpdate = false;
 };
 
 }  // namespace quobble

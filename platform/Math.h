@@ -75,6 +75,9 @@ inline float InverseLerp(float a, float b, float v) {
   return a == b ? 0.0f : Clamp01((v - a) / (b - a));
 }
 inline Vec2 Rotate(Vec2 v, float degrees) {
+  // Most objects are not turned: no sine and cosine for them (every world
+  // position walks the parent chain through here).
+  if (degrees == 0.0f) return v;
   const float c = std::cos(degrees * kDegToRad);
   const float s = std::sin(degrees * kDegToRad);
   return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -168,7 +168,7 @@ void Scene::FixedSteps(float scaledDelta) {
     time.deltaTime = time.fixedDeltaTime;
     ForEachLive([](Component& c) {
       c.EnsureStarted();
-      c.FixedUpdate();
+      if (!c.noFixedUpdate) c.FixedUpdate();
     });
     if (physics) physics->Step(time.fixedDeltaTime);
     fixedAccumulator -= time.fixedDeltaTime;
@@ -198,10 +198,12 @@ void Scene::Frame(float unscaledDeltaTime) {
           : time.smoothDeltaTime + (scaledDelta - time.smoothDeltaTime) * kSmoothing;
   ForEachLive([](Component& c) {
     c.EnsureStarted();
-    c.Update();
+    if (!c.noUpdate) c.Update();
   });
   routines.ResumeAll();
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLive([](Component& c) {
+    if (!c.noLateUpdate) c.LateUpdate();
+  });
   audio.AdvanceFrame(unscaledDeltaTime);
   inFrame = false;
 

@@ -352,7 +352,7 @@ void PreloadEffects(Scene& scene, const VFXManager& vfx) {
   for (const ObjectTemplate* one :
        {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose, vfx.VFX_CollectSkin, vfx.VFX_SkinSwap})
     preload(one, 1);
-  preload(vfx.VFX_CollectMedal, 4);
+  preload(vfx.VFX_CollectMedal, 40);  // the post-game stretch collects medals in quick succession
   preload(vfx.VFX_ConfettiCannon, 2);
   for (const ObjectTemplate* firework : vfx.VFX_FireworkList) preload(firework, 5);
 }

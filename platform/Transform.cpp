@@ -30,7 +30,7 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-  localPosition = parent ? parent->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 float Transform::Rotation() const {
@@ -38,7 +38,7 @@ float Transform::Rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  localRotation = parent ? worldDegrees - parent->Rotation() : worldDegrees;
+  SetLocalRotation(parent ? worldDegrees - parent->Rotation() : worldDegrees);
 }
 
 Vec3 Transform::LossyScale() const {
@@ -60,6 +60,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   const float worldRot = Rotation();
   if (parent) std::erase(parent->children, this);
   parent = newParent;
+  ++revision;
   if (parent) parent->children.push_back(this);
   if (keepWorld) {
     SetPosition(worldPos);

@@ -3,6 +3,7 @@
 // World values are derived on demand by walking up the parents (hierarchies
 // here are a few levels deep), so there is no cached state to go stale.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
@@ -20,11 +21,24 @@ class Transform {
   SceneObject& Owner() const { return owner; }
 
   Vec3 LocalPosition() const { return localPosition; }
-  void SetLocalPosition(Vec3 p) { localPosition = p; }
+  void SetLocalPosition(Vec3 p) {
+    revision += p == localPosition ? 0 : 1;
+    localPosition = p;
+  }
   float LocalRotation() const { return localRotation; }  // degrees, counter-clockwise
-  void SetLocalRotation(float degrees) { localRotation = degrees; }
+  void SetLocalRotation(float degrees) {
+    revision += degrees == localRotation ? 0 : 1;
+    localRotation = degrees;
+  }
   Vec3 LocalScale() const { return localScale; }
-  void SetLocalScale(Vec3 s) { localScale = s; }
+  void SetLocalScale(Vec3 s) {
+    revision += s == localScale ? 0 : 1;
+    localScale = s;
+  }
+  // Counts the changes of this transform's own values and parent (setting a
+  // value it already has is none): while it and every parent's stay the same,
+  // so does its place in the world.
+  std::uint64_t Revision() const { return revision; }
 
   Vec3 Position() const;
   void SetPosition(Vec3 world);
@@ -51,6 +65,7 @@ class Transform {
   Vec3 localPosition;
   float localRotation = 0.0f;
   Vec3 localScale{1.0f, 1.0f, 1.0f};
+  std::uint64_t revision = 0;
 };
 
 }  // namespace quobble

@@ -38,6 +38,26 @@ void Collider::OnDisable() {
   if (world) world->Remove(*this);
 }
 
+bool Collider::ChainUnchanged() const {
+  int i = 0;
+  for (const Transform* t = &GetTransform(); t; t = t->Parent(), ++i)
+    if (i >= chainLength || chain[i].transform != t || chain[i].revision != t->Revision())
+      return false;
+  return i == chainLength;
+}
+
+void Collider::MarkChain() {
+  int i = 0;
+  for (const Transform* t = &GetTransform(); t; t = t->Parent(), ++i) {
+    if (i == kChainMarks) {
+      chainLength = -1;  // deeper than the marks hold: always worked out
+      return;
+    }
+    chain[i] = {t, t->Revision()};
+  }
+  chainLength = i;
+}
+
 // Objects may be destroyed without being disabled first (scene clear).
 Collider::~Collider() {
   if (world) world->Remove(*this);

@@ -20,6 +20,7 @@
 // meetings (OnTriggerEnter/Exit); otherwise they are contacts
 // (OnContactBegin/End).
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -88,6 +89,19 @@ class Collider : public Component {
            offset == built.offset && isTrigger == built.isTrigger && bodyKind == built.bodyKind &&
            density == built.density;
   }
+  // The transforms from the object up to the root and their revisions when
+  // the body was last put in place: while they match, the body is still where
+  // the object is, and the step need not work out the world place again.
+  struct ChainMark {
+    const Transform* transform = nullptr;
+    std::uint64_t revision = 0;
+  };
+  static constexpr int kChainMarks = 8;
+  bool ChainUnchanged() const;
+  void MarkChain();
+  ChainMark chain[kChainMarks];
+  int chainLength = -1;  // marks in use; -1: none (work the place out)
+
   Settings built;
   PhysicsWorld* world = nullptr;  // the world the body lives in, while live
   std::size_t worldSlot = 0;      // index in the world's list of colliders, while live

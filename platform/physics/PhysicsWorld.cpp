@@ -137,6 +137,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.syncedRotation = t.Rotation();
   collider.world = this;
   collider.bodyLayer = collider.Object().layer;
+  collider.chainLength = -1;
   collider.RecordBuilt();
   CreateFixtures(collider);
   collider.worldSlot = colliders.size();
@@ -234,25 +235,39 @@ void PhysicsWorld::SyncBodiesToObjects() {
       c->bodyLayer = c->Object().layer;
       for (b2Fixture* f = c->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
     }
-    const Transform& t = c->Object().transform;
-    const Vec3 p = t.Position();
-    const b2Vec2 target(p.x, p.y);
-    const float angle = t.Rotation() * kDegToRad;
     if (c->bodyKind == BodyKind::Dynamic) {
-      // Code moved a simulated object (a pooled piece taken out again): its
-      // body jumps there, keeping its velocity.
-      if (p.x != c->synced.x || p.y != c->synced.y || t.Rotation() != c->syncedRotation)
-        c->body->SetTransform(target, angle);
+      SyncDynamicBody(*c);
       continue;
     }
-    const b2Transform& now = c->body->GetTransform();
-    if (now.p.x != target.x || now.p.y != target.y || c->body->GetAngle() != angle)
-      c->body->SetTransform(target, angle);
+    // Most of the terrain stands still: its body is where it was put.
+    if (!c->ChainUnchanged()) PlaceBody(*c);
     if (c->bodyKind == BodyKind::Moved) {
       c->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
       c->body->SetAngularVelocity(0.0f);
     }
   }
+}
+
+// Code moved a simulated object (a pooled piece taken out again): its body
+// jumps there, keeping its velocity.
+void PhysicsWorld::SyncDynamicBody(Collider& collider) {
+  const Transform& t = collider.Object().transform;
+  const Vec3 p = t.Position();
+  if (p.x != collider.synced.x || p.y != collider.synced.y ||
+      t.Rotation() != collider.syncedRotation)
+    collider.body->SetTransform(b2Vec2(p.x, p.y), t.Rotation() * kDegToRad);
+}
+
+// Puts a static or moved body where its object is now.
+void PhysicsWorld::PlaceBody(Collider& collider) {
+  const Transform& t = collider.Object().transform;
+  const Vec3 p = t.Position();
+  const b2Vec2 target(p.x, p.y);
+  const float angle = t.Rotation() * kDegToRad;
+  const b2Transform& now = collider.body->GetTransform();
+  if (now.p.x != target.x || now.p.y != target.y || collider.body->GetAngle() != angle)
+    collider.body->SetTransform(target, angle);
+  collider.MarkChain();
 }
 
 void PhysicsWorld::SyncObjectsToBodies() {

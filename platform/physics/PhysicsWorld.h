@@ -59,6 +59,8 @@ class PhysicsWorld : public ScenePhysics {
  private:
   class Listener;
   void SyncBodiesToObjects();
+  void SyncDynamicBody(Collider& collider);
+  void PlaceBody(Collider& collider);
   void SyncObjectsToBodies();
   void Dispatch();
   void CreateFixtures(Collider& collider);

@@ -71,6 +71,46 @@ TEST_F(PhysicsWorldTest, MovedBodyMeetsStaticBlocksAndTriggerAreas) {
   EXPECT_EQ(log, (std::vector<std::string>{"area exit runner", "runner exit area"}));
 }
 
+// A step puts a static body where its object is now, whichever transform up
+// its parents changed since the last step (and only then works it out again).
+TEST_F(PhysicsWorldTest, StaticBodyFollowsItsObjectWhicheverParentMovedIt) {
+  struct Way {
+    const char* name;
+    void (*move)(Transform& parent, Transform& grand, Transform& elsewhere, Transform& block);
+  };
+  const Way ways[] = {
+      {"grandparent",
+       [](Transform&, Transform& g, Transform&, Transform&) {
+         g.SetLocalPosition(g.LocalPosition() + Vec3{5, 0, 0});
+       }},
+      {"parent",
+       [](Transform& p, Transform&, Transform&, Transform&) {
+         p.SetPosition(p.Position() + Vec3{5, 0, 0});
+       }},
+      {"new parent",
+       [](Transform&, Transform&, Transform& e, Transform& b) { b.SetParent(&e, false); }},
+  };
+  float x = 0.0f;  // each way on its own stretch
+  for (const Way& way : ways) {
+    SceneObject& grand = scene.CreateObject("grand");
+    grand.transform.SetPosition({x, 0, 0});
+    SceneObject& parent = scene.CreateObject("parent", &grand.transform);
+    SceneObject& elsewhere = scene.CreateObject("elsewhere");
+    elsewhere.transform.SetPosition({x + 5, 0, 0});
+    Collider& block = Box(way.name, {x, 0}, BodyKind::Static, false);
+    block.Object().transform.SetParent(&parent.transform, true);
+    Box("runner", {x + 5, 0.5f}, BodyKind::Moved, false);
+    Step();
+    log.clear();
+    way.move(parent.transform, grand.transform, elsewhere.transform, block.Object().transform);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{std::string(way.name) + " begin runner",
+                                             "runner begin " + std::string(way.name)}))
+        << way.name;
+    x += 100.0f;
+  }
+}
+
 TEST_F(PhysicsWorldTest, LayersThatDoNotMeetGiveNoCallbacks) {
   host->world.SetLayersMeet(9, 10, false);
   Box("block", {0, 0}, BodyKind::Static, false, 9);

@@ -17,9 +17,11 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/sdl/SdlAudioOutput.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/UIDump.h"
+#include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebStorage.h"
 #include "runner/RunnerPhysicsLogic.h"
 
@@ -50,6 +52,9 @@ namespace {
 
 constexpr double kMaxFrameTime = 0.1;    // s: a longer stall (a hidden tab) counts as this much
 constexpr double kWorkSmoothing = 0.05;  // weight of the newest frame in the mean work time
+// The page's main thread feeds the audio between animation frames: a block
+// must outlast a slow frame. 1024 frames at 48 kHz are 21 ms.
+constexpr int kAudioBlock = 1024;
 
 void Frame(void* arg) {
   auto* browser = static_cast<BrowserGame*>(arg);
@@ -98,6 +103,8 @@ void RunInBrowser(const Options& given, const char* executablePath) {
   browser->fonts = std::make_unique<FontLibrary>(browser->scene.resources);
   browser->textLayout = std::make_unique<TextLayout>(*browser->fonts);
   browser->scene.textLayout = browser->textLayout.get();
+  browser->scene.audio.SetOutput(
+      std::make_unique<WebAudioOutput>(std::make_unique<SdlAudioOutput>(kAudioBlock)));
   PrepareScene(browser->scene, browser->options, executablePath, browser->summary);
   if (!CheckEssentialContent(browser->scene)) {
     EM_ASM({
@@ -160,6 +167,11 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   status["safe_area"] = {screen.safeArea.x, screen.safeArea.y, screen.safeArea.width,
                          screen.safeArea.height};
   status["frame_work_ms"] = browser->workMs;
+  // The page's audio: "none" when the game plays silent, else the context's
+  // state ("suspended" until the first touch, "running" once it plays).
+  status["audio"] = browser->scene.audio.Audible()
+                        ? WebAudioOutput::StateName(WebAudioOutput::ContextState())
+                        : "none";
   status["capture"] = {browser->capture.Width(), browser->capture.Height()};
   // Every visible UI element with its rectangle in screen pixels, origin top left.
   status["ui"] = UIDump::Build(browser->scene, UIScreen::From(screen));

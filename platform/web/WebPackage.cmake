@@ -8,7 +8,7 @@ function(quobble_web_package target)
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
-    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
     -lidbfs.js
     "SHELL:--pre-js ${shell}/quobble-pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content")

@@ -109,6 +109,11 @@
     Object.defineProperty(hook, "bestDistance", { get: function () { return status().distance_best; } });
     Object.defineProperty(hook, "summary", { get: status });
     hook.storage = Module.quobbleStorage;
+    // A text laid out by the game: { lines: [[character of each glyph, left to right]], missing }.
+    hook.layoutText = function (text, language, maxWidth) {
+      return JSON.parse(Module.ccall("quobble_layout_text", "string", ["number", "string", "string", "number"],
+                                     [game, text, language, maxWidth]));
+    };
     // Resolves with the next frame's picture: { width, height, pixels } (RGBA, rows from the top).
     hook.capture = function () {
       Module._quobble_request_capture(game);

@@ -7,6 +7,8 @@
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -283,19 +285,19 @@ TEST(WebUnicode, BreaksMixedTextAsIcuDoes) {
 
 // Words of a dictionary script: a break where the word splitter starts a
 // word, never before a mark; the text around the run breaks by its own
-// rules, and without a splitter the run stays whole.
-std::vector<std::int32_t> FixedWordStarts;
+// rules, and without a splitter the run stays whole. The splitter's words of
+// the text below (5 lies before a mark):
+constexpr std::int32_t kWordStarts[] = {0, 3, 5, 6, 8};
 
 void FixedSplitter(const char16_t*, std::int32_t, const std::string& language,
                    std::vector<std::int32_t>& out) {
   EXPECT_EQ(language, "th");
-  out.insert(out.end(), FixedWordStarts.begin(), FixedWordStarts.end());
+  out.insert(out.end(), std::begin(kWordStarts), std::end(kWordStarts));
 }
 
 TEST(WebUnicode, DictionaryScriptsBreakWhereTheWordSplitterSays) {
-  // "go " then touch (3) / at (3 with a mark) / where (2), then "!".
+  // "go " then touch (3) / at (a letter and two marks) / where (2), then "!".
   const std::u16string text = u"go \u0E41\u0E15\u0E30\u0E17\u0E35\u0E48\u0E43\u0E14!";
-  FixedWordStarts = {0, 3, 5, 6, 8};  // 5 lies before a mark: no break there
   LineBreaker words(FixedSplitter);
   words.SetLanguage("th");
   words.SetText(text.data(), std::int32_t(text.size()));

@@ -10,9 +10,11 @@
 // the same game as without blending.
 //
 // An object switched on, switched off, created or destroyed since the capture,
-// or one that moved more than kJump or turned more than kTurnJump in the frame
-// (a pooled piece taken out elsewhere, a panel snapped into place), is drawn
-// where it stands. Positions and turns blend; scales do not.
+// or one that moved more than a jump or turned more than kTurnJump in the
+// frame (a pooled piece taken out elsewhere, a panel snapped into place), is
+// drawn where it stands. A jump is kJump world units, or kCanvasJump canvas
+// units for an element of a screen canvas (whose slides cover hundreds of
+// them a second). Positions and turns blend; scales do not.
 //
 //   blend.Capture(scene);   // before the last game frame of a display frame
 //   scene.Frame(...);
@@ -32,8 +34,9 @@ class Transform;
 
 class FrameBlend {
  public:
-  static constexpr float kJump = 2.0f;       // units (world or canvas) in one game frame
-  static constexpr float kTurnJump = 90.0f;  // degrees in one game frame
+  static constexpr float kJump = 2.0f;          // world units in one game frame
+  static constexpr float kCanvasJump = 240.0f;  // canvas units (reference 2436 wide)
+  static constexpr float kTurnJump = 90.0f;     // degrees in one game frame
 
   // Notes every object's place as the starting point of the next blend.
   void Capture(const Scene& scene);
@@ -49,6 +52,7 @@ class FrameBlend {
     Vec3 position;          // local
     float rotation = 0.0f;  // local, degrees
     bool active = false;
+    float jump = kJump;  // what counts as a jump for this object, its units
   };
   struct Moved {
     Transform* transform;

@@ -4,6 +4,8 @@
 
 #include "app/FrameBlend.h"
 #include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace quobble {
 namespace {
@@ -47,6 +49,29 @@ TEST(FrameBlend, DrawsMovingObjectsBetweenTheFramesAndPutsEverythingBack) {
   EXPECT_EQ(walker.transform.LocalPosition().x, 1.2f);
   blend.Restore();
   EXPECT_EQ(walker.transform.LocalRotation(), 10.0f);
+}
+
+// A screen canvas's panel slides tens of canvas units a frame and still
+// blends; a world object that far has jumped.
+TEST(FrameBlend, ScreenElementsBlendInCanvasUnits) {
+  Scene scene;
+  SceneObject& canvas = scene.CreateObject("canvas");
+  canvas.AddComponent<Canvas>();
+  SceneObject& panel = scene.CreateObject("panel", &canvas.transform);
+  panel.AddComponent<RectTransform>();
+  SceneObject& world = scene.CreateObject("world");
+  world.AddComponent<Canvas>()->renderMode = CanvasMode::WorldSpace;
+  SceneObject& label = scene.CreateObject("label", &world.transform);
+  label.AddComponent<RectTransform>();
+  FrameBlend blend;
+  blend.Capture(scene);
+  panel.transform.SetLocalPosition({-30.0f, 0.0f, 0.0f});
+  label.transform.SetLocalPosition({-30.0f, 0.0f, 0.0f});
+  blend.Apply(scene, 0.5f);
+  EXPECT_EQ(panel.transform.LocalPosition().x, -15.0f);
+  EXPECT_EQ(label.transform.LocalPosition().x, -30.0f);
+  blend.Restore();
+  EXPECT_EQ(panel.transform.LocalPosition().x, -30.0f);
 }
 
 // An object created after the capture shifts no other object's start.

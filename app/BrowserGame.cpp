@@ -44,6 +44,7 @@ struct BrowserGame {
   double lastFrame = 0.0;    // ms since the page loaded
   double workMs = 0.0;       // mean time of one frame's update, render and GUI, ms
   std::string status;        // the last status handed to the page
+  std::string laidOut;       // the last text layout handed to the page
   bool captureNext = false;  // the page asked for the next frame's picture
   Image capture;             // the last picture asked for, rows from the top
 };
@@ -177,6 +178,30 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   status["ui"] = UIDump::Build(browser->scene, UIScreen::From(screen));
   browser->status = status.dump();
   return browser->status.c_str();
+}
+
+// For the browser test: `text` in the default font, 32 px, in a box
+// maxWidth pixels wide (0: one line a paragraph), as JSON: "lines", each the
+// characters (code point indices) of its glyphs from left to right, and
+// "missing", the characters no font has.
+EMSCRIPTEN_KEEPALIVE const char* quobble_layout_text(quobble::BrowserGame* browser,
+                                                     const char* text, const char* language,
+                                                     float maxWidth) {
+  using namespace quobble;
+  TextStyle style;
+  style.maxWidth = maxWidth;
+  style.alignment = TextAlignment::Left;
+  style.language = language;
+  const LaidOutText out = browser->textLayout->Layout(text, style);
+  nlohmann::json lines = nlohmann::json::array();
+  for (const LaidOutLine& line : out.lines) {
+    nlohmann::json characters = nlohmann::json::array();
+    for (std::size_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i)
+      characters.push_back(out.glyphs[i].character);
+    lines.push_back(characters);
+  }
+  browser->laidOut = nlohmann::json{{"lines", lines}, {"missing", out.missingGlyphs}}.dump();
+  return browser->laidOut.c_str();
 }
 
 }  // extern "C"

@@ -14,7 +14,7 @@ function(quobble_web_package target)
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
-    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QUOBBLE_WEB_AUDIO_FUNCTIONS}
     -lidbfs.js
     "SHELL:--pre-js ${shell}/quobble-pre.js"

@@ -201,6 +201,21 @@ async function main() {
   check(title.found && title.white > title.samples / 20 && title.missing === 0,
         "the title's letters are drawn", JSON.stringify(title));
 
+  // The web build's own bidi ordering and line breaks (there is no ICU in the
+  // browser): Hebrew reads from the right with its number left to right, and
+  // Thai breaks between the words the browser's segmenter finds, as ICU's
+  // dictionary does on the desktop.
+  const layout = (text, language, width) => page.evaluate(
+    ([t, l, w]) => window.quobble.layoutText(t, l, w), [text, language, width]);
+  const hebrew = await layout("\u05E8\u05D9\u05E6\u05D5\u05EA 12", "he", 0);
+  check(JSON.stringify(hebrew.lines) === "[[6,7,4,3,2,1,0]]" && hebrew.missing === 0,
+        "a right-to-left text is laid out from the right", JSON.stringify(hebrew.lines));
+  const thai = await layout("\u0E41\u0E15\u0E30\u0E17\u0E35\u0E48\u0E43\u0E14\u0E01\u0E47\u0E44\u0E14\u0E49" +
+                            "\u0E40\u0E1E\u0E37\u0E48\u0E2D\u0E40\u0E25\u0E48\u0E19\u0E15\u0E48\u0E2D", "th", 1);
+  const thaiStarts = thai.lines.map((line) => Math.min(...line));
+  check(JSON.stringify(thaiStarts) === "[0,3,6,8,13,18,22]" && thai.missing === 0,
+        "a Thai text breaks between its words", JSON.stringify(thaiStarts));
+
   // The audio waits for the player's first gesture, as browsers ask. This
   // Chromium may allow it at once: it is suspended here as a phone would have it.
   const audioBefore = await page.evaluate(() => window.quobble.audio);

@@ -145,6 +145,11 @@
     // "none" (silent), "suspended" (until the first gesture) or "running".
     Object.defineProperty(hook, "audio", { get: function () { return status().audio; } });
     hook.storage = Module.quobbleStorage;
+    // A text laid out by the game: { lines: [[character of each glyph, left to right]], missing }.
+    hook.layoutText = function (text, language, maxWidth) {
+      return JSON.parse(Module.ccall("quobble_layout_text", "string", ["number", "string", "string", "number"],
+                                     [game, text, language, maxWidth]));
+    };
     // Resolves with the next frame's picture: { width, height, pixels } (RGBA, rows from the top).
     hook.capture = function () {
       Module._quobble_request_capture(game);

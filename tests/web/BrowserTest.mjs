@@ -341,7 +341,7 @@ async function main() {
     });
     const silentPage = await silentContext.newPage();
     const lines = [];
-    silentPage.on("console", (m) => { if (/audio/i.test(m.text())) lines.push(`${m.type()}: ${m.text()}`); });
+    silentPage.on("console", (m) => { if (/no audio/i.test(m.text())) lines.push(`${m.type()}: ${m.text()}`); });
     await silentPage.goto(origin);
     await waitFor(silentPage, () => window.quobble && window.quobble.ready, 10000);
     const silentSession = await silentContext.newCDPSession(silentPage);

@@ -69,13 +69,19 @@
     return (Module.SDL2 && Module.SDL2.audioContext) || null;
   }
 
+  // Older browsers answer resume and suspend without a promise; a refusal is
+  // no fault (the next gesture tries again).
+  function settle(answer) {
+    Promise.resolve(answer).catch(function () {});
+  }
+
   // Browsers keep audio suspended until a gesture (and some interrupt it, for
   // a call): every touch, click or key resumes it while the page shows.
   function resumeAudio() {
     var audio = audioContext();
     if (!audio || audio.state === "running" || audio.state === "closed") return;
     if (document.visibilityState !== "visible") return;
-    audio.resume().catch(function () {});
+    settle(audio.resume());
   }
 
   // A hidden page is silent; it plays on where it left off when shown again.
@@ -85,10 +91,10 @@
     if (!audio || audio.state === "closed") return;
     if (!visible) {
       audioWasRunning = audioWasRunning || audio.state === "running";
-      audio.suspend().catch(function () {});
+      settle(audio.suspend());
     } else if (audioWasRunning) {
       audioWasRunning = false;
-      audio.resume().catch(function () {});
+      settle(audio.resume());
     }
   }
 

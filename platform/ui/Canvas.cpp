@@ -56,20 +56,20 @@ void Canvas::Layout(const UIScreen& screen, const Camera* camera) {
     rootRect = safeRect = {};
     toScreen = worldToScreen;
   }
+  const bool element = GetComponent<RectTransform>() != nullptr;
   for (Transform* child : GetTransform().Children())
-    LayoutTree(*child, rootRect, toScreen, renderMode == CanvasMode::WorldSpace, worldToScreen);
+    LayoutTree(*child, rootRect, toScreen, renderMode == CanvasMode::WorldSpace, worldToScreen,
+               element);
 }
 
 void Canvas::LayoutTree(Transform& node, const UIRect& parentRect, const UIAffine& parentToScreen,
-                        bool worldSpace, const UIAffine& worldToScreen) {
+                        bool worldSpace, const UIAffine& worldToScreen, bool inElement) {
   SceneObject& object = node.Owner();
   if (!object.ActiveSelf()) return;
   UIRect rect = parentRect;
   UIAffine toScreen;
   RectTransform* rt = object.GetComponent<RectTransform>();
-  const Transform* parent = node.Parent();
-  const bool nested = parent && parent->Owner().GetComponent<RectTransform>();
-  if (worldSpace && !(rt && nested)) {
+  if (worldSpace && !(rt && inElement)) {
     // A world element's own world place, at unitsPerWorld canvas units per
     // world unit; its parts lay out in its rectangle as on a screen canvas.
     const float k = 1.0f / unitsPerWorld;
@@ -90,7 +90,7 @@ void Canvas::LayoutTree(Transform& node, const UIRect& parentRect, const UIAffin
     rt->laidOut = true;
   }
   for (Transform* child : node.Children())
-    LayoutTree(*child, rect, toScreen, worldSpace, worldToScreen);
+    LayoutTree(*child, rect, toScreen, worldSpace, worldToScreen, rt != nullptr);
 }
 
 bool Canvas::Drawn(const SceneObject& object) {

@@ -68,8 +68,10 @@ class Canvas : public Component {
   static void LayoutAll(const Scene& scene, const UIScreen& screen, std::vector<Canvas*>& canvases);
 
  private:
+  // `inElement`: the node's parent has a RectTransform (known to the caller,
+  // so the walk looks each node's components up once).
   void LayoutTree(Transform& node, const UIRect& parentRect, const UIAffine& parentToScreen,
-                  bool worldSpace, const UIAffine& worldToScreen);
+                  bool worldSpace, const UIAffine& worldToScreen, bool inElement);
   template <typename F>
   static void VisitTree(const Transform& node, F& visit);
   // A subtree is drawn while its object is active and no canvas switch on it is off.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera_fx/CameraRenderTexture.h"
 #include "camera_fx/GroundFollowerLogic_Wave.h"
 #include "camera_fx/ParticleLogic_Block.h"
 #include "camera_fx/ParticleLogic_Step.h"
@@ -17,6 +18,7 @@
 #include "core/ObjectPool.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "runner/RunnerAnimationLogic.h"
 #include "skins/TrailManager.h"
 #include "terrain/Block.h"
@@ -331,6 +333,13 @@ TEST_F(EffectsTest, ReducedFlashingHoldsBackAFlashWithinAThirdOfASecond) {
   flash.Flash({1, 1, 1, 1}, 0.5f, 1.0f);
   Frames(1);
   EXPECT_LE(flash.Alpha(), 0.5f * ComfortManager::kReducedFlash) << "reduced motion softens it";
+  // The camera's full-screen pass lays it over the picture; its sprite stays off.
+  const CameraRenderTexture& pass = *CameraRenderTexture::Instance();
+  EXPECT_FLOAT_EQ(pass.Mat.GetFloat("_FlashA"), flash.Alpha());
+  EXPECT_GT(flash.Alpha(), 0.0f);
+  EXPECT_FALSE(flash.sprite->Enabled());
+  Frames(70);
+  EXPECT_EQ(pass.Mat.GetFloat("_FlashA"), 0.0f) << "a faded flash leaves the pass at rest";
 }
 
 }  // namespace

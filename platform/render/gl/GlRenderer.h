@@ -16,6 +16,8 @@
 //   while all its float properties are 0, so the frame is then drawn straight
 //   to the framebuffer instead (a software renderer spends most of a frame
 //   filling pixels); so it is without a material or with an unknown shader.
+//   The target is sampled with nearest filtering (a pass reads it pixel for
+//   pixel; an offset between pixels rounds to the nearest one).
 //   The screen-space UI and the overlay are drawn after it, untouched by it;
 // - read-back of the finished frame.
 // Needs a current ES 3.0 context (SdlWindow makes one) for its whole life.

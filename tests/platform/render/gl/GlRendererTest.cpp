@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
@@ -168,6 +169,20 @@ TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
   for (std::size_t i = 0; i < shifted.Pixels().size(); ++i)
     redMoved += shifted.Pixels()[i].r != drawn.Pixels()[i].r ? 1 : 0;
   EXPECT_GT(redMoved, 100) << "a red offset moves the red channel";
+
+  // The flash alone is reason to run the pass: it mixes its colour over the
+  // picture at its strength.
+  pass.SetFloat("_RedX", 0.0f);
+  const float flash[] = {1.0f, 0.5f, 0.0f, 0.25f};  // r, g, b, strength
+  for (int i = 0; i < 4; ++i) pass.SetFloat(std::string("_Flash") + "RGBA"[i], flash[i]);
+  const Image flashed = Draw();
+  const Rgba8 under = drawn.At(2, 2);
+  const auto mix = [&](std::uint8_t c, float to) {
+    return std::uint8_t(std::lround(float(c) * (1.0f - flash[3]) + 255.0f * to * flash[3]));
+  };
+  EXPECT_LE(Difference(flashed.At(2, 2), {mix(under.r, flash[0]), mix(under.g, flash[1]),
+                                          mix(under.b, flash[2]), 255}),
+            3);
 }
 
 // Shaders the renderer knows nothing of take each material property through

@@ -29,6 +29,7 @@
 #include "ui/UIAdapter.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
+#include "ui/UISpriteShine.h"
 #include "ui/UI_SkinUnlockIngame.h"
 
 namespace quobble {
@@ -151,6 +152,17 @@ void BuildSettings(Scene& scene) {
   button->SetActive(true);
 }
 
+// A soft glint over a button's picture: light added at once, fading out over
+// 0.4 s. None when the button has no picture.
+UISpriteShine* AddGlint(SceneObject& button) {
+  if (!button.GetComponent<UIImage>()) return nullptr;
+  auto* shine = button.AddComponent<UISpriteShine>();
+  shine->shiningColor = {1.0f, 0.96f, 0.85f, 0.55f};  // warm white, over the palette's sand
+  shine->shiningDuration = 0.4f;
+  shine->defaultParam = UISpriteShine::Param(false, true);
+  return shine;
+}
+
 // The powerup's icon (a pair's two icons in their frame) on the button, the
 // caption under it, and its name and description to the block's right.
 void BuildPowerupButton(Scene& scene, UIManager& ui) {
@@ -184,6 +196,7 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
   ui.powerupButtonRoller = logic;
   if (UIButton* b = button->GetComponent<UIButton>())
     b->targetGraphic = button->GetComponent<UIImage>();
+  logic->shine = AddGlint(*button);
 }
 
 // The skin button's icon gives way to the runner's skeleton striking poses in
@@ -206,6 +219,7 @@ void BuildSkinButton(Scene& scene, UIManager& ui) {
   }
   auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
   logic->mySkeletonView = preview;
+  logic->shine = AddGlint(*button);
   // A run, the three relieved poses, the two squeezed ones: never one twice in a row.
   logic->artList = {"run_flat_normal",
                     "pose_flat_full_full_cheer",

@@ -4,6 +4,7 @@
 // seconds, striking a new pose of `artList` at each change, and the count of
 // owned skins ("5/27"). Its press opens the skin panel. A skin the skin
 // manager applies to the runner shows on the preview until the next change.
+// The button glints (`shine`) when a skin is unlocked.
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace quobble {
 
 class SkeletonGraphic;
 class UIText;
+class UISpriteShine;
 struct Skin;
 
 class Menu_SkinButtonLogic : public SingleInstance<Menu_SkinButtonLogic> {
@@ -22,6 +24,7 @@ class Menu_SkinButtonLogic : public SingleInstance<Menu_SkinButtonLogic> {
 
   SkeletonGraphic* mySkeletonView = nullptr;  // the preview
   UIText* skinAmount = nullptr;               // owned / total
+  UISpriteShine* shine = nullptr;             // on the button's picture; may be none
   std::vector<std::string> artList;           // animations of the preview's poses
   float changeDuration = 1.2f;                // s between two skins of the preview
   int poseIndex = 0;                          // index in artList of the pose playing

@@ -2,7 +2,8 @@
 // OpenGL ES 3.0 backend of Renderer. Implements:
 // - the frame's passes (world, world-space UI, screen-space UI, overlay): one
 //   upload of the DrawList's vertices, then per pass its view and one
-//   glDrawElements per batch, over the camera's background colour;
+//   glDrawElements per batch, over the camera's background colour; the UI
+//   passes add each vertex's additive colour (rgb × a) to the picture;
 // - textures: the sprite atlas, the material textures (repeating), the glyph
 //   picture's used top rows (refilled when it gains glyphs, taller when they
 //   pass the texture's rows);
@@ -64,6 +65,10 @@ class GlRenderer : public Renderer {
     unsigned type = 0;  // GL type enum
     std::string name;   // the material property it takes
   };
+  struct SpriteProgram {
+    unsigned program = 0;
+    int view = -1, rotation = -1, uvScale = -1;  // uniform locations
+  };
   struct PassShader {
     unsigned program = 0;
     std::vector<Uniform> uniforms;
@@ -77,7 +82,8 @@ class GlRenderer : public Renderer {
   void ClearToBackground(const Scene& scene);
   // Draws passes [first, last] of the built frame with the sprite program.
   void DrawPasses(DrawPassId first, DrawPassId last);
-  void DrawBatches(const DrawPass& pass);
+  void DrawBatches(const DrawPass& pass, const SpriteProgram& program);
+  static SpriteProgram MakeSpriteProgram(bool additive);
   void DrawFullScreen(const PassShader& shader, const Material& material);
   void CompilePassShaders();
   const PassShader* FindPassShader(const Material* material);
@@ -90,8 +96,8 @@ class GlRenderer : public Renderer {
   FrameBuilder builder;
   UIDrawBuilder uiBuilder;  // the canvases, into the screen-space UI and overlay passes
   DrawList frame;
-  unsigned spriteProgram = 0;
-  int viewUniform = -1, rotationUniform = -1, textureUniform = -1, uvScaleUniform = -1;
+  SpriteProgram worldProgram;  // the world pass: texture × vertex colour
+  SpriteProgram uiProgram;     // the other passes: the same plus the vertices' additive colour
   std::map<std::string, PassShader> passShaders;  // by shader name
   PassShader copyShader;                          // the pass without a (known) material
   std::set<std::string> unknownShaders;           // named by a material, reported once

@@ -10,11 +10,15 @@
 
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
+#include "platform/render/Material.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
 #include "tests/scenarios/RenderScenes.h"
 
 namespace quobble {
@@ -217,6 +221,26 @@ TEST_F(GlRendererTest, MaterialPropertiesReachTheUniformsOfTheirNames) {
                          std::uint8_t(std::lround(drawn.b * scale.b)), 255};
     EXPECT_LE(Difference(shown, expected), 3);
   }
+}
+
+// A UI image's material may add a colour to it ("_AdditiveColor", rgb scaled
+// by a): the shine of a button. Without one the image draws as it is.
+TEST_F(GlRendererTest, AUiImageAddsItsMaterialsAdditiveColour) {
+  RenderScenes::Menu(scene, kWidth, kHeight);
+  SceneObject& canvasObject = scene.CreateObject("canvas");
+  canvasObject.AddComponent<Canvas>();
+  SceneObject& object = scene.CreateObject("image", &canvasObject.transform);
+  object.AddComponent<RectTransform>()->Stretch({0.0f, 0.0f}, {1.0f, 1.0f});
+  UIImage* image = object.AddComponent<UIImage>();
+  image->sprite = "white";
+  image->color = {0.2f, 0.4f, 0.6f, 1.0f};
+  const Rgba8 plain = Draw().At(kWidth / 2, kHeight / 2);
+  EXPECT_LE(Difference(plain, {51, 102, 153, 255}), 3);
+  Material shine;
+  shine.SetColor("_AdditiveColor", {1.0f, 0.5f, 0.0f, 0.4f});
+  image->material = &shine;
+  const Rgba8 lit = Draw().At(kWidth / 2, kHeight / 2);
+  EXPECT_LE(Difference(lit, {153, 153, 153, 255}), 3);  // + (0.4, 0.2, 0) of 255
 }
 
 // Rectangles that OnGui recorded land where their pixels say, over the world.

@@ -147,6 +147,8 @@ void BuildSettings(Scene& scene) {
   close.Anchor({1.0f, 1.0f}, {0.0f, 0.0f}, {-80.0f, -80.0f});
   UIButton& closeButton = RoundButton(scene, "CloseButton", close.GetTransform(), "icon_close");
   closeButton.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {120.0f, 120.0f});
+  // Escape and a gamepad's back button close the panel (the button is live only while it is open).
+  closeButton.keys = {Key::Escape, Key::Back};
   logic->closeButton = &closeButton;
   logic->Refresh();
   button->SetActive(true);

@@ -267,7 +267,7 @@ TEST_F(EffectsTest, TheRunnersStepsThrowDebrisFromTheSteppingFootOncePerStep) {
   const int before = Active("VFX_Debris");
   RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
   EXPECT_EQ(Active("VFX_Debris") - before, 1) << "one stone from the left foot only";
-  EXPECT_EQ(Active("VFX_StepPulse"), 0) << "footprints wait for a step trail";
+  EXPECT_EQ(Active("VFX_StepRipple"), 0) << "footprints wait for a step trail";
 }
 
 TEST_F(EffectsTest, StepAndGridTrailsSwitchTheRunnersFootprintsAndGroundWave) {
@@ -279,8 +279,11 @@ TEST_F(EffectsTest, StepAndGridTrailsSwitchTheRunnersFootprintsAndGroundWave) {
   ASSERT_TRUE(ral.pls_left->Enabled() && ral.pls_right->Enabled());
   RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
   RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
-  EXPECT_EQ(Active("VFX_StepPulse"), 1) << "one footprint for two events within 0.1 s";
+  EXPECT_EQ(Active("VFX_StepRipple"), 1) << "one footprint for two events within 0.1 s";
   EXPECT_FALSE(ral.waveEmitter->Enabled());
+  // Its ripple meets the floor through its trigger area and lights strips of it.
+  Frames(20);
+  EXPECT_GT(Active("VFX_WaveStep"), 0) << "the step's ripple runs along the floor";
 
   trails.ApplyAttachment("GridTest");
   EXPECT_FALSE(ral.pls_left->Enabled() || ral.pls_right->Enabled());

@@ -4,9 +4,10 @@
 // space (0..1 of the picture), then the flash colour (_FlashR, _FlashG,
 // _FlashB, 0..1) is laid over it at strength _FlashA (0..1). The renderer
 // samples the picture pixel for pixel, so an offset rounds to whole pixels.
-// With all ten properties at 0 it copies the picture unchanged, so the
-// renderer may then leave the pass out.
+// With all ten properties at 0 (the offsets within half a pixel) it copies
+// the picture unchanged, so the renderer may then leave the pass out.
 #pragma unchanged_at_zero
+#pragma texel_offsets _RedX _RedY _GreenX _GreenY _BlueX _BlueY
 precision mediump float;
 in highp vec2 vUv;
 uniform lowp sampler2D uScene;

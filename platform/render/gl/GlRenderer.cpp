@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -141,6 +142,17 @@ int UsedRows(const Image& picture) {
 }
 
 constexpr int kMinGlyphRows = 128;  // rows of the first glyph texture
+
+// The names after `pragma` on its line of `source`, none without the line.
+std::vector<std::string> PragmaNames(const std::string& source, const std::string& pragma) {
+  std::vector<std::string> names;
+  const std::size_t at = source.find(pragma);
+  if (at == std::string::npos) return names;
+  const std::size_t end = source.find('\n', at);
+  std::istringstream line(source.substr(at + pragma.size(), end - at - pragma.size()));
+  for (std::string name; line >> name;) names.push_back(name);
+  return names;
+}
 
 }  // namespace
 
@@ -359,6 +371,7 @@ void GlRenderer::CompilePassShaders() {
     PassShader shader;
     shader.program = Link(kPassVertex, fragment.c_str());
     shader.unchangedAtZero = fragment.find("#pragma unchanged_at_zero") != std::string::npos;
+    shader.texelOffsets = PragmaNames(fragment, "#pragma texel_offsets");
     GLint count = 0;
     glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -384,10 +397,19 @@ const GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* materia
   return nullptr;
 }
 
-bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& material) {
+// A texel offset moves nothing while it stays within half a pixel of the
+// target's longer side: the target is sampled nearest.
+bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& material, int width,
+                                    int height) {
   if (!shader.unchangedAtZero) return true;
-  for (const Uniform& u : shader.uniforms)
-    if (u.type == GL_FLOAT && material.GetFloat(u.name) != 0.0f) return true;
+  const float pixels = float(std::max(width, height));
+  for (const Uniform& u : shader.uniforms) {
+    if (u.type != GL_FLOAT) continue;
+    const float v = material.GetFloat(u.name);
+    const bool offset = std::find(shader.texelOffsets.begin(), shader.texelOffsets.end(), u.name) !=
+                        shader.texelOffsets.end();
+    if (offset ? std::fabs(v) * pixels >= 0.5f : v != 0.0f) return true;
+  }
   return false;
 }
 
@@ -399,7 +421,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   const Camera* camera = Camera::Main(scene);
   const Material* material = camera ? camera->fullScreenMaterial : nullptr;
   const PassShader* shader = FindPassShader(material);
-  const bool changes = shader && PassChangesPicture(*shader, *material);
+  const bool changes = shader && PassChangesPicture(*shader, *material, width, height);
   const bool runPass = alwaysRunPass || changes;
   // The offscreen target exists only once a pass has needed it.
   if (runPass) ResizeTarget(width, height);

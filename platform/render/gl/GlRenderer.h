@@ -17,6 +17,9 @@
 //   while all its float properties are 0, so the frame is then drawn straight
 //   to the framebuffer instead (a software renderer spends most of a frame
 //   filling pixels); so it is without a material or with an unknown shader.
+//   The properties named on its `#pragma texel_offsets` line are offsets in
+//   texture space: below half a pixel (of the target's longer side) they
+//   count as 0, since the nearest sampling would not move the picture.
 //   The target is sampled with nearest filtering (a pass reads it pixel for
 //   pixel; an offset between pixels rounds to the nearest one).
 //   The screen-space UI and the overlay are drawn after it, untouched by it;
@@ -73,6 +76,7 @@ class GlRenderer : public Renderer {
     unsigned program = 0;
     std::vector<Uniform> uniforms;
     bool unchangedAtZero = false;
+    std::vector<std::string> texelOffsets;  // float properties that are offsets in 0..1
   };
 
   void ResizeTarget(int width, int height);
@@ -87,7 +91,8 @@ class GlRenderer : public Renderer {
   void DrawFullScreen(const PassShader& shader, const Material& material);
   void CompilePassShaders();
   const PassShader* FindPassShader(const Material* material);
-  static bool PassChangesPicture(const PassShader& shader, const Material& material);
+  static bool PassChangesPicture(const PassShader& shader, const Material& material, int width,
+                                 int height);
   unsigned TextureOf(TextureId id) const;
   Image ReadFramebuffer(unsigned fbo);
 

@@ -173,6 +173,19 @@ TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
   for (std::size_t i = 0; i < shifted.Pixels().size(); ++i)
     redMoved += shifted.Pixels()[i].r != drawn.Pixels()[i].r ? 1 : 0;
   EXPECT_GT(redMoved, 100) << "a red offset moves the red channel";
+  const int withPass = renderer->DrawCalls();
+
+  // The picture is sampled pixel for pixel: below half a pixel an offset
+  // moves nothing, and the pass is left out.
+  const struct {
+    float pixels;
+    bool runs;
+  } offsets[] = {{0.4f, false}, {-0.4f, false}, {0.6f, true}, {-0.6f, true}};
+  for (const auto& o : offsets) {
+    pass.SetFloat("_RedX", o.pixels / float(kWidth));
+    Draw();
+    EXPECT_EQ(renderer->DrawCalls(), o.runs ? withPass : withPass - 1) << o.pixels;
+  }
 
   // The flash alone is reason to run the pass: it mixes its colour over the
   // picture at its strength.

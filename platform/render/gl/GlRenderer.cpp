@@ -30,7 +30,7 @@ uniform vec2 uRotation;  // cos and sin of minus the camera's rotation
 uniform vec2 uUvScale;   // the glyph texture holds only the top rows of its picture
 out highp vec2 vUv;
 out lowp vec4 vColor;
-)") + (additive ? "layout(location = 3) in vec4 aAdditive;\nout lowp vec3 vAdditive;\n" : "") +
+)") + (additive ? "layout(location = 3) in vec4 aAdditive;\nflat out lowp vec3 vAdditive;\n" : "") +
          R"(void main() {
   vec2 p = aPosition + uView.zw;
   p = vec2(p.x * uRotation.x - p.y * uRotation.y, p.x * uRotation.y + p.y * uRotation.x);
@@ -48,7 +48,7 @@ in highp vec2 vUv;
 in lowp vec4 vColor;
 uniform lowp sampler2D uTexture;
 out lowp vec4 outColor;
-)") + (additive ? "in lowp vec3 vAdditive;\n" : "") +
+)") + (additive ? "flat in lowp vec3 vAdditive;\n" : "") +
          "void main() {\n" +
          (additive ? "  lowp vec4 c = texture(uTexture, vUv) * vColor;\n"
                      "  outColor = vec4(c.rgb + vAdditive, c.a);\n"

@@ -1,4 +1,5 @@
 #include "app/SceneAssembly.h"
+#include "camera_fx/GroundFollowerLogic_Wave.h"
 #include "camera_fx/ParticleLogic_Block.h"
 #include "camera_fx/VFXManager.h"
 #include "camera_fx/VFX_AutoDestroy.h"
@@ -281,13 +282,51 @@ void AddFootDebrisTemplate(Scene& scene, const ObjectTemplate& debris) {
   }));
 }
 
-// A step trail's footprint: a flat ring and a few sparks on the ground.
-void AddStepPulseTemplate(Scene& scene) {
+// A ground strip of `color` rising out of the floor and sinking back.
+const ObjectTemplate& AddStripTemplate(Scene& scene, const char* name, Color color) {
+  return scene.AddTemplate(ObjectTemplate(name, [color](SceneObject& root) {
+    SceneObject& strip = root.GetScene().CreateObject("Strip", &root.transform);
+    auto* sprite = strip.AddComponent<SpriteRenderer>();
+    sprite->sprite = "white";
+    sprite->color = color;
+    sprite->sortingOrder = kEffectOrder;
+    auto* wave = root.AddComponent<VFX_Wave>();
+    wave->spriteRef = &strip.transform;
+    wave->animationCurve = AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
+  }));
+}
+
+// A dancing step: where the foot lands, a ring and sparks, and a ripple that
+// runs on along the floor ahead of it, lighting up strips of the ground as it
+// goes and fading out over 0.7 s; it follows slopes and stops at a step
+// between two flat blocks. Its trigger area is a thin column under its
+// point, so it meets the floor block it is on and the next one, never the
+// ceiling.
+void AddStepRippleTemplate(Scene& scene, const ObjectTemplate& strip) {
   BurstLook ring = Ring(kSand, 0.9f, 0.35f);
   BurstLook sparks = Sparkle(kSand, kCoral, 6, 1.5f);
   sparks.cone = 80.0f;
   sparks.gravity = {0.0f, -4.0f};
-  AddBurstTemplate(scene, "VFX_StepPulse", {ring, sparks});
+  const ObjectTemplate* strips = &strip;
+  scene.AddTemplate(ObjectTemplate("VFX_StepRipple", [ring, sparks, strips](SceneObject& root) {
+    root.layer = GlobalSettings::layer_particle;
+    AddBurst(root, ring);  // particles live in the world: they stay where the foot landed
+    SceneObject& spark = root.GetScene().CreateObject("Sparks", &root.transform);
+    AddBurst(spark, sparks);
+    auto* area = root.AddComponent<Collider>();
+    area->shape = ColliderShape::Box;
+    area->size = {0.1f, 1.2f};
+    area->offset = {0.0f, -0.65f};
+    area->isTrigger = true;
+    area->bodyKind = BodyKind::Moved;
+    auto* ripple = root.AddComponent<GroundFollowerLogic_Wave>();
+    ripple->vfx_wave = strips;
+    ripple->direction = 1.0f;
+    ripple->lifetime = 0.7f;
+    ripple->waveIntensity = 0.14f;  // world units at the foot
+    ripple->waveDuration = 0.45f;
+    ripple->speedOverTimeCurve = AnimationCurve::Linear(0.0f, 1.6f, 1.0f, 0.6f);
+  }));
 }
 
 void AddEffectTemplates(Scene& scene, VFXManager& vfx) {
@@ -312,20 +351,6 @@ void AddEffectTemplates(Scene& scene, VFXManager& vfx) {
       &AddBurstTemplate(scene, "VFX_Firework_Coral", {Firework(kCoral), Ring(kCoral, 1.6f, 0.3f)}),
       &AddBurstTemplate(scene, "VFX_Firework_Sand", {Firework(kSand), Ring(kSand, 1.6f, 0.3f)}),
       &AddBurstTemplate(scene, "VFX_Firework_Sage", {Firework(kSage), Ring(kSage, 1.6f, 0.3f)})};
-}
-
-// A ground ripple strip for the trails that draw waves along the floor.
-void AddWaveTemplate(Scene& scene) {
-  scene.AddTemplate(ObjectTemplate("VFX_Wave", [](SceneObject& root) {
-    SceneObject& strip = root.GetScene().CreateObject("Strip", &root.transform);
-    auto* sprite = strip.AddComponent<SpriteRenderer>();
-    sprite->sprite = "white";
-    sprite->color = kSage;
-    sprite->sortingOrder = kEffectOrder;
-    auto* wave = root.AddComponent<VFX_Wave>();
-    wave->spriteRef = &strip.transform;
-    wave->animationCurve = AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
-  }));
 }
 
 // The flash over the view when the ceiling lands.
@@ -367,9 +392,9 @@ void AssembleEffects(Scene& scene, const Options& /*options*/, RunSummary& /*sum
   const ObjectTemplate& debris = AddDebrisTemplate(scene);
   vfx->VFX_Impact = &AddImpactTemplate(scene, debris);
   AddFootDebrisTemplate(scene, debris);
-  AddStepPulseTemplate(scene);
   AddShakeDustTemplate(scene);
-  AddWaveTemplate(scene);
+  AddStripTemplate(scene, "VFX_Wave", kSage);  // the trails that draw waves along the floor
+  AddStepRippleTemplate(scene, AddStripTemplate(scene, "VFX_WaveStep", kSand));
   object.SetActive(true);
   PreloadEffects(scene, *vfx);
   AddScreenFlash(scene);

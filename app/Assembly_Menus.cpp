@@ -29,6 +29,7 @@
 #include "ui/UIAdapter.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
+#include "ui/UISpriteShine.h"
 #include "ui/UI_SkinUnlockIngame.h"
 
 namespace quobble {
@@ -146,9 +147,22 @@ void BuildSettings(Scene& scene) {
   close.Anchor({1.0f, 1.0f}, {0.0f, 0.0f}, {-80.0f, -80.0f});
   UIButton& closeButton = RoundButton(scene, "CloseButton", close.GetTransform(), "icon_close");
   closeButton.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {120.0f, 120.0f});
+  // Escape and a gamepad's back button close the panel (the button is live only while it is open).
+  closeButton.keys = {Key::Escape, Key::Back};
   logic->closeButton = &closeButton;
   logic->Refresh();
   button->SetActive(true);
+}
+
+// A soft glint over a button's picture: light added at once, fading out over
+// 0.4 s. None when the button has no picture.
+UISpriteShine* AddGlint(SceneObject& button) {
+  if (!button.GetComponent<UIImage>()) return nullptr;
+  auto* shine = button.AddComponent<UISpriteShine>();
+  shine->shiningColor = {1.0f, 0.96f, 0.85f, 0.55f};  // warm white, over the palette's sand
+  shine->shiningDuration = 0.4f;
+  shine->defaultParam = UISpriteShine::Param(false, true);
+  return shine;
 }
 
 // The powerup's icon (a pair's two icons in their frame) on the button, the
@@ -184,6 +198,7 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
   ui.powerupButtonRoller = logic;
   if (UIButton* b = button->GetComponent<UIButton>())
     b->targetGraphic = button->GetComponent<UIImage>();
+  logic->shine = AddGlint(*button);
 }
 
 // The skin button's icon gives way to the runner's skeleton striking poses in
@@ -209,6 +224,7 @@ void BuildSkinButton(Scene& scene, UIManager& ui) {
   button->SetActive(false);
   auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
   logic->mySkeletonView = preview;
+  logic->shine = AddGlint(*button);
   // A run, the three relieved poses, the two squeezed ones: never one twice in a row.
   logic->artList = {"run_flat_normal",
                     "pose_flat_full_full_cheer",

@@ -143,10 +143,11 @@ void AssembleTrails(Scene& scene, const Options& /*options*/, RunSummary& /*summ
       Limbs("Bigmouth", violet, pink, 0.06f, 0.3f, false),
   };
   AuthorParticles(scene, *trails);
-  // The DJ's every step lands on the beat: a pulse ring where the foot comes down.
+  // The DJ's every step lands on the beat: a pulse ring where the foot comes
+  // down and a ripple lighting up the dance floor ahead of it.
   TrailManager::trailAttachment_Step beat;
   beat.trailID = "DJ";
-  beat.effectTemplate = scene.FindTemplate("VFX_StepPulse");
+  beat.effectTemplate = scene.FindTemplate("VFX_StepRipple");
   trails->stepList = {beat};
   TrailManager::trailAttachment_Grid grid;
   grid.trailID = "GridTest";

@@ -306,7 +306,7 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                 150.0f, "icon_pause");
-  button.keys = {Key::Escape};
+  button.keys = {Key::Escape, Key::Back};
   auto* pause = button.Object().AddComponent<Menu_PauseButtonLogic>();
   pause->tapAnywhereButton = &tap.Object();
   pause->image = button.Object().transform.Children().front()->Owner().GetComponent<UIImage>();

@@ -13,8 +13,8 @@ constexpr float kReferenceWidth = 2436.0f;
 constexpr float kReferenceHeight = 1125.0f;
 
 constexpr std::pair<const char*, Key> kNames[] = {
-    {"left", Key::Left},     {"right", Key::Right}, {"a", Key::A},        {"d", Key::D},
-    {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}};
+    {"left", Key::Left},     {"right", Key::Right}, {"a", Key::A},         {"d", Key::D},
+    {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}, {"back", Key::Back}};
 
 bool KeyNamed(const std::string& name, Key& key) {
   for (const auto& [n, k] : kNames)

@@ -5,7 +5,8 @@
 //   <frame> down|up <pointer> <x> <y>   a pointer (0 the mouse, 1.. touches) at x, y
 //                                       of the reference canvas 2436×1125 stretched
 //                                       over the screen, origin top left
-//   <frame> key down|up <name>          left right a d escape space enter
+//   <frame> key down|up <name>          left right a d escape space enter, or
+//                                       back (a game controller's back button)
 //
 // Frames count from 0, the first frame run; blank lines and lines starting
 // with '#' are skipped. A line that cannot be read is skipped with a log line

@@ -10,7 +10,8 @@
 // and "game-impact" a run held still at the peak of a smash's impact, six frames
 // after the ceiling lands: its dust, stones, flash, flicker and shake all at once.
 //
-//   render_bench [--frames N] [--png PREFIX]   (writes PREFIX-<scene>.png)
+//   render_bench [--frames N] [--png PREFIX] [--scene NAME]
+//   (--png writes PREFIX-<scene>.png; --scene measures only the scenes of that name)
 
 #include <algorithm>
 #include <chrono>
@@ -167,10 +168,12 @@ int main(int argc, char** argv) {
   using namespace quobble;
   int frames = 600;
   std::string png;
+  std::string only;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
     if (arg == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
     if (arg == "--png") png = argv[i + 1];
+    if (arg == "--scene") only = argv[i + 1];
   }
   std::unique_ptr<SdlWindow> window =
       SdlWindow::Open({"render bench", kWidth, kHeight, true, false});
@@ -184,6 +187,7 @@ int main(int argc, char** argv) {
               frames);
   Material flicker = FlickerMaterial();
   for (const BenchScene& bench : Scenes(flicker)) {
+    if (!only.empty() && only != bench.name) continue;
     const Result r = Measure(bench, frames, png, *window, renderer);
     std::printf("%-11s  %9.2f  %6.2f  %10d\n", bench.name, r.medianMs, r.p99Ms, r.drawCalls);
   }

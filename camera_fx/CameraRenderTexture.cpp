@@ -7,7 +7,10 @@
 
 namespace quobble {
 
-void CameraRenderTexture::OnCreate() { SetOffsets({}, {}, {}); }
+void CameraRenderTexture::OnCreate() {
+  SetOffsets({}, {}, {});
+  SetFlash({}, 0.0f);
+}
 
 void CameraRenderTexture::OnEnable() {
   if (Camera* camera = GetComponent<Camera>()) camera->fullScreenMaterial = &Mat;
@@ -17,6 +20,7 @@ void CameraRenderTexture::OnEnable() {
 void CameraRenderTexture::OnDisable() {
   flicker = 0;
   SetOffsets({}, {}, {});
+  SetFlash({}, 0.0f);
   if (Camera* camera = GetComponent<Camera>(); camera && camera->fullScreenMaterial == &Mat)
     camera->fullScreenMaterial = nullptr;
 }
@@ -28,6 +32,15 @@ void CameraRenderTexture::SetOffsets(Vec2 red, Vec2 green, Vec2 blue) {
   Mat.SetFloat("_GreenY", green.y);
   Mat.SetFloat("_BlueX", blue.x);
   Mat.SetFloat("_BlueY", blue.y);
+}
+
+// At strength 0 the colour goes to 0 too, so that the pass sees nothing to do.
+void CameraRenderTexture::SetFlash(Color color, float strength) {
+  const bool on = strength > 0.0f;
+  Mat.SetFloat("_FlashR", on ? color.r : 0.0f);
+  Mat.SetFloat("_FlashG", on ? color.g : 0.0f);
+  Mat.SetFloat("_FlashB", on ? color.b : 0.0f);
+  Mat.SetFloat("_FlashA", on ? strength : 0.0f);
 }
 
 // A second flicker replaces one still running, so the two never fight over

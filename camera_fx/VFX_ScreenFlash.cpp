@@ -2,21 +2,38 @@
 
 #include <algorithm>
 
+#include "camera_fx/CameraRenderTexture.h"
 #include "core/ComfortManager.h"
 #include "platform/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace quobble {
+namespace {
+
+// The camera's full-screen pass when it is at work.
+CameraRenderTexture* Pass() {
+  CameraRenderTexture* pass = CameraRenderTexture::Instance();
+  return pass && pass->IsActiveAndEnabled() ? pass : nullptr;
+}
+
+}  // namespace
 
 void VFX_ScreenFlash::OnCreate() {
   sprite = GetComponent<SpriteRenderer>();
   if (sprite) sprite->SetEnabled(false);
 }
 
-void VFX_ScreenFlash::Flash(Color color, float strength, float duration) {
+void VFX_ScreenFlash::OnDisable() {
+  alpha = 0.0f;
+  fade = 0;
+  if (CameraRenderTexture* pass = Pass()) pass->SetFlash(color, 0.0f);
+  ShowSprite(false);
+}
+
+void VFX_ScreenFlash::Flash(Color flashColor, float strength, float duration) {
   ComfortManager* comfort = ComfortManager::Instance();
   if (comfort && !comfort->RequestFlash()) return;
-  if (sprite) sprite->color = {color.r, color.g, color.b, 0.0f};
+  color = flashColor;
   if (fade != 0) StopRoutine(fade);
   fade = StartRoutine(Fade(strength * ComfortManager::FlashScale(), duration));
 }
@@ -31,12 +48,20 @@ Routine VFX_ScreenFlash::Fade(float strength, float duration) {
   fade = 0;
 }
 
+void VFX_ScreenFlash::ShowSprite(bool shown) {
+  if (sprite && sprite->Enabled() != shown) sprite->SetEnabled(shown);
+}
+
 // Follows the camera after it has moved this frame, covering its whole view.
 void VFX_ScreenFlash::LateUpdate() {
+  if (CameraRenderTexture* pass = Pass()) {
+    pass->SetFlash(color, alpha);
+    ShowSprite(false);
+    return;
+  }
   if (!sprite) return;
-  sprite->color.a = alpha;
-  const bool shown = alpha > 0.0f;
-  if (sprite->Enabled() != shown) sprite->SetEnabled(shown);
+  sprite->color = {color.r, color.g, color.b, alpha};
+  ShowSprite(alpha > 0.0f);
   const Camera* camera = Camera::Main(GetScene());
   if (!camera) return;
   const Vec3 eye = camera->GetTransform().Position();

@@ -1,6 +1,8 @@
 #pragma once
-// A flash over the whole view: a sprite in front of the camera, sized to its
-// view every frame, whose alpha jumps to the flash's strength and fades to 0.
+// A flash over the whole view whose alpha jumps to the flash's strength and
+// fades to 0. It is laid over the picture by the camera's full-screen pass
+// (CameraRenderTexture) when the camera has one, else drawn as a sprite in
+// front of the camera, sized to its view every frame.
 // Reduced motion softens it, reduced flashing holds back a flash that would
 // follow the last one within 1/3 s (ComfortManager).
 
@@ -20,12 +22,16 @@ class VFX_ScreenFlash : public SingleInstance<VFX_ScreenFlash> {
   float Alpha() const { return alpha; }
 
   void OnCreate() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
  private:
+  void ShowSprite(bool shown);
+
   Routine Fade(float strength, float duration);
 
   float alpha = 0.0f;
+  Color color{1.0f, 1.0f, 1.0f, 1.0f};
   RoutineId fade{};
 };
 

@@ -10,7 +10,9 @@
 
 namespace quobble {
 
-enum class Key { Left, Right, A, D, Escape, Space, Enter, F1, F11, Count };
+// Keyboard keys, and Back: a game controller's back button, held while any
+// controller's is down.
+enum class Key { Left, Right, A, D, Escape, Space, Enter, F1, F11, Back, Count };
 
 struct Pointer {
   int id = 0;     // mouse 0, touches from 1

@@ -8,6 +8,7 @@
 #include "powerups/DualPowerup.h"
 #include "powerups/PowerupManager.h"
 #include "ui/UIManager.h"
+#include "ui/UISpriteShine.h"
 
 namespace quobble {
 
@@ -60,6 +61,7 @@ void Menu_PowerupButtonLogic::ShowResult(const Powerup& result) {
   ShowPair(pair != nullptr);
   if (powerupImage) powerupImage->sprite = pair ? pair->P1().MenuIcon() : result.MenuIcon();
   if (powerupImage2 && pair) powerupImage2->sprite = pair->P2().MenuIcon();
+  if (shine) shine->Shine();
 }
 
 void Menu_PowerupButtonLogic::ShowPair(bool on) {

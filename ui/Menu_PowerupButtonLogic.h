@@ -3,6 +3,8 @@
 // (the icons flicker through the catalogue, then show the result). It shows
 // the rolled powerup's icon (both icons and a frame for a pair), "POW", and
 // the powerup's name and description; an empty icon when none is rolled.
+// The button glints (`shine`) when a roll lands and when the menu shows a
+// rolled powerup.
 
 #include <string>
 
@@ -13,6 +15,7 @@ namespace quobble {
 class Powerup;
 class UIImage;
 class UIText;
+class UISpriteShine;
 
 class Menu_PowerupButtonLogic : public SingleInstance<Menu_PowerupButtonLogic> {
  public:
@@ -24,6 +27,7 @@ class Menu_PowerupButtonLogic : public SingleInstance<Menu_PowerupButtonLogic> {
   UIText* powText = nullptr;
   UIText* powerupNameText = nullptr;
   UIText* powerupDescText = nullptr;
+  UISpriteShine* shine = nullptr;  // on the button's picture; may be none
 
   void OnPressed();
   void SetEmpty();

@@ -2,8 +2,9 @@
 // The menu's settings button and its panel: two comfort toggles (reduced
 // motion, reduced flashing), each showing a checkmark while on, and a close
 // button. A toggle changes the comfort manager's setting, which stores it at
-// once. The panel closes by its close button, a tap on the shade around it,
-// and whenever the menu is left; the start keys start no run while it is open.
+// once. The panel closes by its close button (also pressed by Escape and a
+// gamepad's back button), a tap on the shade around it, and whenever the menu
+// is left; the start keys start no run while it is open.
 
 #include "core/SingleInstance.h"
 

@@ -6,6 +6,7 @@
 #include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIText.h"
 #include "skins/SkinManager.h"
+#include "ui/UISpriteShine.h"
 
 namespace quobble {
 
@@ -70,9 +71,11 @@ void Menu_SkinButtonLogic::SkinApplied(const Skin* skin) {
     }
 }
 
-void Menu_SkinButtonLogic::SkinLockChanged(const std::string& /*ID*/) {
+// An empty ID is the first count at start-up, not an unlock.
+void Menu_SkinButtonLogic::SkinLockChanged(const std::string& ID) {
   const SkinManager* skins = SkinManager::Instance();
   if (skins && skinAmount) skinAmount->SetText(skins->OwnedTotal());
+  if (shine && !ID.empty()) shine->Shine();
 }
 
 void Menu_SkinButtonLogic::PlayPose(float mix) {

@@ -5,7 +5,8 @@
 // owned skins ("5/27"). Its press opens the skin panel. A skin the skin
 // manager applies to the runner (the player's own at start-up, a new choice
 // in the carousel) shows on the preview for a whole period, and the cycle
-// goes on from its place in the catalogue.
+// goes on from its place in the catalogue. The button glints (`shine`) when a
+// skin is unlocked.
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace quobble {
 
 class SkeletonGraphic;
 class UIText;
+class UISpriteShine;
 struct Skin;
 
 class Menu_SkinButtonLogic : public SingleInstance<Menu_SkinButtonLogic> {
@@ -24,6 +26,7 @@ class Menu_SkinButtonLogic : public SingleInstance<Menu_SkinButtonLogic> {
 
   SkeletonGraphic* mySkeletonView = nullptr;  // the preview
   UIText* skinAmount = nullptr;               // owned / total
+  UISpriteShine* shine = nullptr;             // on the button's picture; may be none
   std::vector<std::string> artList;           // animations of the preview's poses
   float changeDuration = 1.2f;                // s between two skins of the preview
   int poseIndex = 0;                          // index in artList of the pose playing

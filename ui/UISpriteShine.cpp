@@ -8,7 +8,7 @@ namespace quobble {
 void UISpriteShine::OnCreate() {
   image = GetComponent<UIImage>();
   if (image && image->material) spriteMat = *image->material;
-  // Pending the render passes: the UI pass binds "_AdditiveColor" to the sprite shader.
+  // The UI's drawing adds the material's "_AdditiveColor" to the image.
   if (image) image->material = &spriteMat;
   SetAdditive({0.0f, 0.0f, 0.0f, 0.0f});
 }

@@ -37,9 +37,14 @@ enum class DrawPassId { World, WorldUi, ScreenUi, Overlay };
 constexpr std::size_t kDrawPassCount = 4;
 
 struct DrawVertex {
+  DrawVertex() = default;
+  DrawVertex(Vec2 p, Vec2 t, Rgba8 c, Rgba8 add = {})
+      : position(p), uv(t), color(c), additive(add) {}
+
   Vec2 position;  // in its pass's space: world units or pixels
   Vec2 uv;        // atlas: 0..1, v down; materials: world-unit tiling
   Rgba8 color;
+  Rgba8 additive;  // added to the colour, rgb scaled by a; drawn in the UI passes only
 };
 
 struct DrawBatch {

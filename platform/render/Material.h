@@ -22,6 +22,7 @@ class Material {
   float GetFloat(const std::string& name) const;
   void SetColor(const std::string& name, Color value) { colors[name] = value; }
   Color GetColor(const std::string& name) const;
+  bool HasColor(const std::string& name) const { return colors.count(name) != 0; }
   void SetInt(const std::string& name, int value) { ints[name] = value; }
   int GetInt(const std::string& name) const;
 

@@ -113,7 +113,9 @@ void SdlEventPump::WritePointers(Input& input, SdlWindow& window) const {
 void SdlEventPump::ReadControllers(Input& input) const {
   input.leftTrigger = input.rightTrigger = 0.0f;
   input.padLeft = input.padRight = false;
+  bool back = false;
   for (const auto& [id, c] : controllers) {
+    back = back || SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_BACK);
     input.leftTrigger =
         std::max(input.leftTrigger,
                  float(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) / kAxisMax);
@@ -125,6 +127,7 @@ void SdlEventPump::ReadControllers(Input& input) const {
     input.padRight =
         input.padRight || SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   }
+  input.SetKey(Key::Back, back);
 }
 
 }  // namespace quobble

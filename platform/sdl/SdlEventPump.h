@@ -4,7 +4,7 @@
 // - mouse (left button) and touches as held pointers in drawable pixels,
 //   origin bottom left; the mouse wheel's notches;
 // - game controllers (opened as they are plugged in): triggers 0..1 and the
-//   d-pad's left and right;
+//   d-pad's left and right, the back button as Key::Back;
 // - window events: close, focus lost and regained, resizes; F11 and
 //   Alt+Enter toggle fullscreen.
 

@@ -12,7 +12,7 @@ void Cut(const DrawVertex c[4], float x0, float y0, float x1, float y1, DrawVert
     const float u = hi.x != lo.x ? (x - lo.x) / (hi.x - lo.x) : 0.0f;
     const float v = hi.y != lo.y ? (y - lo.y) / (hi.y - lo.y) : 0.0f;
     const Vec2 uv{LerpUnclamped(c[0].uv.x, c[2].uv.x, u), LerpUnclamped(c[0].uv.y, c[2].uv.y, v)};
-    return DrawVertex{{x, y}, uv, c[0].color};
+    return DrawVertex{{x, y}, uv, c[0].color, c[0].additive};
   };
   out[0] = at(x0, y0);
   out[1] = at(x1, y0);

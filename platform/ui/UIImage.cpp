@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Image.h"
+#include "platform/render/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIDrawContext.h"
 
@@ -14,6 +15,16 @@ Rgba8 Tint(Color c) {
   return Image::ToRgba8(c);
 }
 
+// The colour its material adds to the picture ("_AdditiveColor": rgb, scaled
+// by a), none without one.
+Rgba8 Additive(const Material* material) {
+  constexpr const char* kName = "_AdditiveColor";
+  if (!material || !material->HasColor(kName)) return {};
+  Color c = material->GetColor(kName);
+  c = {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)};
+  return Image::ToRgba8(c);
+}
+
 }  // namespace
 
 void UIImage::Emit(UIDrawContext& context) const {
@@ -21,6 +32,7 @@ void UIImage::Emit(UIDrawContext& context) const {
   if (!rt) return;
   const SpriteRegion& region = context.atlas.Get(sprite);
   const Rgba8 c = Tint(color);
+  const Rgba8 add = Additive(material);
   UIRect r = rt->rect;
   if (preserveAspect && region.pixelWidth > 0 && region.pixelHeight > 0) {
     const Vec2 size = r.Size();
@@ -53,10 +65,10 @@ void UIImage::Emit(UIDrawContext& context) const {
       const int i0 = sliced ? i : 0, i1 = sliced ? i + 1 : 3;
       const int j0 = sliced ? j : 0, j1 = sliced ? j + 1 : 3;
       if (xs[i1] <= xs[i0] || ys[j1] <= ys[j0]) continue;
-      const DrawVertex quad[4] = {{rt->toScreen.Apply({xs[i0], ys[j0]}), {us[i0], vs[j0]}, c},
-                                  {rt->toScreen.Apply({xs[i1], ys[j0]}), {us[i1], vs[j0]}, c},
-                                  {rt->toScreen.Apply({xs[i1], ys[j1]}), {us[i1], vs[j1]}, c},
-                                  {rt->toScreen.Apply({xs[i0], ys[j1]}), {us[i0], vs[j1]}, c}};
+      const DrawVertex quad[4] = {{rt->toScreen.Apply({xs[i0], ys[j0]}), {us[i0], vs[j0]}, c, add},
+                                  {rt->toScreen.Apply({xs[i1], ys[j0]}), {us[i1], vs[j0]}, c, add},
+                                  {rt->toScreen.Apply({xs[i1], ys[j1]}), {us[i1], vs[j1]}, c, add},
+                                  {rt->toScreen.Apply({xs[i0], ys[j1]}), {us[i0], vs[j1]}, c, add}};
       context.Quad(kAtlasTexture, quad, invertedMask);
     }
 }

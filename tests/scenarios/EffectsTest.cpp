@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera_fx/CameraRenderTexture.h"
 #include "camera_fx/GroundFollowerLogic_Wave.h"
 #include "camera_fx/ParticleLogic_Block.h"
 #include "camera_fx/ParticleLogic_Step.h"
@@ -17,6 +18,7 @@
 #include "core/ObjectPool.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "runner/RunnerAnimationLogic.h"
 #include "skins/TrailManager.h"
 #include "terrain/Block.h"
@@ -265,7 +267,7 @@ TEST_F(EffectsTest, TheRunnersStepsThrowDebrisFromTheSteppingFootOncePerStep) {
   const int before = Active("VFX_Debris");
   RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
   EXPECT_EQ(Active("VFX_Debris") - before, 1) << "one stone from the left foot only";
-  EXPECT_EQ(Active("VFX_StepPulse"), 0) << "footprints wait for a step trail";
+  EXPECT_EQ(Active("VFX_StepRipple"), 0) << "footprints wait for a step trail";
 }
 
 TEST_F(EffectsTest, StepAndGridTrailsSwitchTheRunnersFootprintsAndGroundWave) {
@@ -277,8 +279,11 @@ TEST_F(EffectsTest, StepAndGridTrailsSwitchTheRunnersFootprintsAndGroundWave) {
   ASSERT_TRUE(ral.pls_left->Enabled() && ral.pls_right->Enabled());
   RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
   RunnerAnimationLogic::onSkeletonAnimationEvent.Raise(skeletonEvent::leftStep);
-  EXPECT_EQ(Active("VFX_StepPulse"), 1) << "one footprint for two events within 0.1 s";
+  EXPECT_EQ(Active("VFX_StepRipple"), 1) << "one footprint for two events within 0.1 s";
   EXPECT_FALSE(ral.waveEmitter->Enabled());
+  // Its ripple meets the floor through its trigger area and lights strips of it.
+  Frames(20);
+  EXPECT_GT(Active("VFX_WaveStep"), 0) << "the step's ripple runs along the floor";
 
   trails.ApplyAttachment("GridTest");
   EXPECT_FALSE(ral.pls_left->Enabled() || ral.pls_right->Enabled());
@@ -331,6 +336,13 @@ TEST_F(EffectsTest, ReducedFlashingHoldsBackAFlashWithinAThirdOfASecond) {
   flash.Flash({1, 1, 1, 1}, 0.5f, 1.0f);
   Frames(1);
   EXPECT_LE(flash.Alpha(), 0.5f * ComfortManager::kReducedFlash) << "reduced motion softens it";
+  // The camera's full-screen pass lays it over the picture; its sprite stays off.
+  const CameraRenderTexture& pass = *CameraRenderTexture::Instance();
+  EXPECT_FLOAT_EQ(pass.Mat.GetFloat("_FlashA"), flash.Alpha());
+  EXPECT_GT(flash.Alpha(), 0.0f);
+  EXPECT_FALSE(flash.sprite->Enabled());
+  Frames(70);
+  EXPECT_EQ(pass.Mat.GetFloat("_FlashA"), 0.0f) << "a faded flash leaves the pass at rest";
 }
 
 }  // namespace

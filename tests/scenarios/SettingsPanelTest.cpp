@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "app/InputScript.h"
 #include "core/ComfortManager.h"
 #include "persistence/ComfortSettings.h"
 #include "platform/ui/RectTransform.h"
@@ -98,6 +100,26 @@ TEST_F(SettingsPanelTest, TheStoredSettingsShowOnTheNextLaunch) {
   EXPECT_TRUE(ComfortManager::Instance()->ReducedFlashing());
   EXPECT_TRUE(settings->flashingCheck->ActiveSelf());
   EXPECT_FALSE(settings->motionCheck->ActiveSelf());
+}
+
+// Escape, or a gamepad's back button, closes the open panel, played through
+// the input script as from outside; the menu stays as it was.
+TEST_F(SettingsPanelTest, EscapeAndTheBackButtonCloseThePanel) {
+  Menu_SettingsButtonLogic& settings = BuildMenu();
+  for (const char* key : {"escape", "back"}) {
+    SCOPED_TRACE(key);
+    Tap(settings);
+    ASSERT_TRUE(settings.IsOpen());
+    InputScript script =
+        InputScript::Parse(std::string("0 key down ") + key + "\n3 key up " + key + "\n", "test");
+    for (int frame = 0; frame < 6; ++frame) {
+      script.Apply(frame, scene->screen, scene->input);
+      Frames(1);
+    }
+    EXPECT_FALSE(settings.IsOpen());
+    EXPECT_EQ(Director().CurrentGameState(), GameState::InMenu);
+    EXPECT_TRUE(settings.Object().ActiveInHierarchy()) << "the menu stays";
+  }
 }
 
 // A run started from elsewhere (the autoplayer) closes the panel with the menu.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -16,7 +17,11 @@
 namespace quobble {
 namespace {
 
-const char* kSpriteVertex = R"(#version 300 es
+// The sprite program's sources; with `additive` the vertices also carry a
+// colour added to the picture (the UI images' shine), which the world's
+// drawing leaves out to spare every pixel of it one more input.
+std::string SpriteVertex(bool additive) {
+  return std::string(R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -25,21 +30,31 @@ uniform vec2 uRotation;  // cos and sin of minus the camera's rotation
 uniform vec2 uUvScale;   // the glyph texture holds only the top rows of its picture
 out highp vec2 vUv;
 out lowp vec4 vColor;
-void main() {
+)") + (additive ? "layout(location = 3) in vec4 aAdditive;\nflat out lowp vec3 vAdditive;\n" : "") +
+         R"(void main() {
   vec2 p = aPosition + uView.zw;
   p = vec2(p.x * uRotation.x - p.y * uRotation.y, p.x * uRotation.y + p.y * uRotation.x);
   gl_Position = vec4(p * uView.xy, 0.0, 1.0);
   vUv = aUv * uUvScale;
   vColor = aColor;
-})";
+)" + (additive ? "  vAdditive = aAdditive.rgb * aAdditive.a;\n" : "") +
+         "}";
+}
 
-const char* kSpriteFragment = R"(#version 300 es
-precision highp float;
+std::string SpriteFragment(bool additive) {
+  return std::string(R"(#version 300 es
+precision mediump float;
 in highp vec2 vUv;
 in lowp vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 outColor;
-void main() { outColor = texture(uTexture, vUv) * vColor; })";
+uniform lowp sampler2D uTexture;
+out lowp vec4 outColor;
+)") + (additive ? "flat in lowp vec3 vAdditive;\n" : "") +
+         "void main() {\n" +
+         (additive ? "  lowp vec4 c = texture(uTexture, vUv) * vColor;\n"
+                     "  outColor = vec4(c.rgb + vAdditive, c.a);\n"
+                   : "  outColor = texture(uTexture, vUv) * vColor;\n") +
+         "}";
+}
 
 // One triangle covering the screen; uv 0..1 over the visible part.
 const char* kPassVertex = R"(#version 300 es
@@ -128,6 +143,17 @@ int UsedRows(const Image& picture) {
 
 constexpr int kMinGlyphRows = 128;  // rows of the first glyph texture
 
+// The names after `pragma` on its line of `source`, none without the line.
+std::vector<std::string> PragmaNames(const std::string& source, const std::string& pragma) {
+  std::vector<std::string> names;
+  const std::size_t at = source.find(pragma);
+  if (at == std::string::npos) return names;
+  const std::size_t end = source.find('\n', at);
+  std::istringstream line(source.substr(at + pragma.size(), end - at - pragma.size()));
+  for (std::string name; line >> name;) names.push_back(name);
+  return names;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
@@ -135,11 +161,8 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
       glyphs(glyphSource),
       builder(artSet, glyphSource),
       uiBuilder(artSet.atlas, dynamic_cast<TextLayout*>(glyphSource)) {
-  spriteProgram = Link(kSpriteVertex, kSpriteFragment);
-  viewUniform = glGetUniformLocation(spriteProgram, "uView");
-  rotationUniform = glGetUniformLocation(spriteProgram, "uRotation");
-  uvScaleUniform = glGetUniformLocation(spriteProgram, "uUvScale");
-  textureUniform = glGetUniformLocation(spriteProgram, "uTexture");
+  worldProgram = MakeSpriteProgram(false);
+  uiProgram = MakeSpriteProgram(true);
   CompilePassShaders();
   glGenVertexArrays(1, &vao);
   glGenVertexArrays(1, &passVao);
@@ -158,6 +181,9 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(DrawVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(DrawVertex, additive)));
   glBindVertexArray(0);
   atlasTexture = MakeTexture(art.atlas.Picture(), false, false);
   for (const std::string& name : builder.MaterialNames())
@@ -165,7 +191,8 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
 }
 
 GlRenderer::~GlRenderer() {
-  glDeleteProgram(spriteProgram);
+  glDeleteProgram(worldProgram.program);
+  glDeleteProgram(uiProgram.program);
   glDeleteProgram(copyShader.program);
   for (const auto& [name, shader] : passShaders) glDeleteProgram(shader.program);
   glDeleteVertexArrays(1, &vao);
@@ -188,8 +215,11 @@ void GlRenderer::ResizeTarget(int width, int height) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Sampled pixel for pixel: a software renderer reads one texel where linear
+  // filtering reads four, and a pass reading at the pixels' centres sees no
+  // difference.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glGenFramebuffers(1, &targetFbo);
   glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture, 0);
@@ -264,25 +294,41 @@ bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
   return true;
 }
 
+GlRenderer::SpriteProgram GlRenderer::MakeSpriteProgram(bool additive) {
+  SpriteProgram p;
+  p.program = Link(SpriteVertex(additive).c_str(), SpriteFragment(additive).c_str());
+  p.view = glGetUniformLocation(p.program, "uView");
+  p.rotation = glGetUniformLocation(p.program, "uRotation");
+  p.uvScale = glGetUniformLocation(p.program, "uUvScale");
+  glUseProgram(p.program);
+  glUniform1i(glGetUniformLocation(p.program, "uTexture"), 0);
+  glUseProgram(0);
+  return p;
+}
+
 void GlRenderer::DrawPasses(DrawPassId first, DrawPassId last) {
-  glUseProgram(spriteProgram);
-  glUniform1i(textureUniform, 0);
   glBindVertexArray(vao);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  for (std::size_t i = std::size_t(first); i <= std::size_t(last); ++i)
-    DrawBatches(frame.passes[i]);
+  const SpriteProgram* current = nullptr;
+  for (std::size_t i = std::size_t(first); i <= std::size_t(last); ++i) {
+    const DrawPass& pass = frame.passes[i];
+    if (pass.batches.empty()) continue;
+    const SpriteProgram& program = DrawPassId(i) == DrawPassId::World ? worldProgram : uiProgram;
+    if (current != &program) glUseProgram(program.program);
+    current = &program;
+    DrawBatches(pass, program);
+  }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }
 
-void GlRenderer::DrawBatches(const DrawPass& pass) {
-  if (pass.batches.empty()) return;
+void GlRenderer::DrawBatches(const DrawPass& pass, const SpriteProgram& program) {
   const DrawView& view = pass.view;
-  glUniform4f(viewUniform, 1.0f / view.halfExtent.x, 1.0f / view.halfExtent.y, -view.centre.x,
+  glUniform4f(program.view, 1.0f / view.halfExtent.x, 1.0f / view.halfExtent.y, -view.centre.x,
               -view.centre.y);
   const float turn = -view.rotation * kDegToRad;
-  glUniform2f(rotationUniform, std::cos(turn), std::sin(turn));
+  glUniform2f(program.rotation, std::cos(turn), std::sin(turn));
   for (const DrawBatch& batch : pass.batches) {
     if (batch.indexCount == 0) continue;
     if (batch.blended)
@@ -291,7 +337,7 @@ void GlRenderer::DrawBatches(const DrawPass& pass) {
       glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
     const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
-    glUniform2f(uvScaleUniform, 1.0f, glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f);
+    glUniform2f(program.uvScale, 1.0f, glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls;
@@ -325,6 +371,7 @@ void GlRenderer::CompilePassShaders() {
     PassShader shader;
     shader.program = Link(kPassVertex, fragment.c_str());
     shader.unchangedAtZero = fragment.find("#pragma unchanged_at_zero") != std::string::npos;
+    shader.texelOffsets = PragmaNames(fragment, "#pragma texel_offsets");
     GLint count = 0;
     glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -350,10 +397,19 @@ const GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* materia
   return nullptr;
 }
 
-bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& material) {
+// A texel offset moves nothing while it stays within half a pixel of the
+// target's longer side: the target is sampled nearest.
+bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& material, int width,
+                                    int height) {
   if (!shader.unchangedAtZero) return true;
-  for (const Uniform& u : shader.uniforms)
-    if (u.type == GL_FLOAT && material.GetFloat(u.name) != 0.0f) return true;
+  const float pixels = float(std::max(width, height));
+  for (const Uniform& u : shader.uniforms) {
+    if (u.type != GL_FLOAT) continue;
+    const float v = material.GetFloat(u.name);
+    const bool offset = std::find(shader.texelOffsets.begin(), shader.texelOffsets.end(), u.name) !=
+                        shader.texelOffsets.end();
+    if (offset ? std::fabs(v) * pixels >= 0.5f : v != 0.0f) return true;
+  }
   return false;
 }
 
@@ -365,7 +421,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   const Camera* camera = Camera::Main(scene);
   const Material* material = camera ? camera->fullScreenMaterial : nullptr;
   const PassShader* shader = FindPassShader(material);
-  const bool changes = shader && PassChangesPicture(*shader, *material);
+  const bool changes = shader && PassChangesPicture(*shader, *material, width, height);
   const bool runPass = alwaysRunPass || changes;
   // The offscreen target exists only once a pass has needed it.
   if (runPass) ResizeTarget(width, height);

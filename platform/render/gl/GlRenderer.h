@@ -2,7 +2,8 @@
 // OpenGL ES 3.0 backend of Renderer. Implements:
 // - the frame's passes (world, world-space UI, screen-space UI, overlay): one
 //   upload of the DrawList's vertices, then per pass its view and one
-//   glDrawElements per batch, over the camera's background colour;
+//   glDrawElements per batch, over the camera's background colour; the UI
+//   passes add each vertex's additive colour (rgb × a) to the picture;
 // - textures: the sprite atlas, the material textures (repeating), the glyph
 //   picture's used top rows (refilled when it gains glyphs, taller when they
 //   pass the texture's rows);
@@ -16,6 +17,11 @@
 //   while all its float properties are 0, so the frame is then drawn straight
 //   to the framebuffer instead (a software renderer spends most of a frame
 //   filling pixels); so it is without a material or with an unknown shader.
+//   The properties named on its `#pragma texel_offsets` line are offsets in
+//   texture space: below half a pixel (of the target's longer side) they
+//   count as 0, since the nearest sampling would not move the picture.
+//   The target is sampled with nearest filtering (a pass reads it pixel for
+//   pixel; an offset between pixels rounds to the nearest one).
 //   The screen-space UI and the overlay are drawn after it, untouched by it;
 // - read-back of the finished frame.
 // Needs a current ES 3.0 context (SdlWindow makes one) for its whole life.
@@ -62,10 +68,15 @@ class GlRenderer : public Renderer {
     unsigned type = 0;  // GL type enum
     std::string name;   // the material property it takes
   };
+  struct SpriteProgram {
+    unsigned program = 0;
+    int view = -1, rotation = -1, uvScale = -1;  // uniform locations
+  };
   struct PassShader {
     unsigned program = 0;
     std::vector<Uniform> uniforms;
     bool unchangedAtZero = false;
+    std::vector<std::string> texelOffsets;  // float properties that are offsets in 0..1
   };
 
   void ResizeTarget(int width, int height);
@@ -75,11 +86,13 @@ class GlRenderer : public Renderer {
   void ClearToBackground(const Scene& scene);
   // Draws passes [first, last] of the built frame with the sprite program.
   void DrawPasses(DrawPassId first, DrawPassId last);
-  void DrawBatches(const DrawPass& pass);
+  void DrawBatches(const DrawPass& pass, const SpriteProgram& program);
+  static SpriteProgram MakeSpriteProgram(bool additive);
   void DrawFullScreen(const PassShader& shader, const Material& material);
   void CompilePassShaders();
   const PassShader* FindPassShader(const Material* material);
-  static bool PassChangesPicture(const PassShader& shader, const Material& material);
+  static bool PassChangesPicture(const PassShader& shader, const Material& material, int width,
+                                 int height);
   unsigned TextureOf(TextureId id) const;
   Image ReadFramebuffer(unsigned fbo);
 
@@ -88,8 +101,8 @@ class GlRenderer : public Renderer {
   FrameBuilder builder;
   UIDrawBuilder uiBuilder;  // the canvases, into the screen-space UI and overlay passes
   DrawList frame;
-  unsigned spriteProgram = 0;
-  int viewUniform = -1, rotationUniform = -1, textureUniform = -1, uvScaleUniform = -1;
+  SpriteProgram worldProgram;  // the world pass: texture × vertex colour
+  SpriteProgram uiProgram;     // the other passes: the same plus the vertices' additive colour
   std::map<std::string, PassShader> passShaders;  // by shader name
   PassShader copyShader;                          // the pass without a (known) material
   std::set<std::string> unknownShaders;           // named by a material, reported once

@@ -6,14 +6,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
+#include "platform/render/Material.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
 #include "tests/scenarios/RenderScenes.h"
 
 namespace quobble {
@@ -168,6 +173,33 @@ TEST_F(GlRendererTest, ZeroChannelOffsetsLeaveThePictureUnchanged) {
   for (std::size_t i = 0; i < shifted.Pixels().size(); ++i)
     redMoved += shifted.Pixels()[i].r != drawn.Pixels()[i].r ? 1 : 0;
   EXPECT_GT(redMoved, 100) << "a red offset moves the red channel";
+  const int withPass = renderer->DrawCalls();
+
+  // The picture is sampled pixel for pixel: below half a pixel an offset
+  // moves nothing, and the pass is left out.
+  const struct {
+    float pixels;
+    bool runs;
+  } offsets[] = {{0.4f, false}, {-0.4f, false}, {0.6f, true}, {-0.6f, true}};
+  for (const auto& o : offsets) {
+    pass.SetFloat("_RedX", o.pixels / float(kWidth));
+    Draw();
+    EXPECT_EQ(renderer->DrawCalls(), o.runs ? withPass : withPass - 1) << o.pixels;
+  }
+
+  // The flash alone is reason to run the pass: it mixes its colour over the
+  // picture at its strength.
+  pass.SetFloat("_RedX", 0.0f);
+  const float flash[] = {1.0f, 0.5f, 0.0f, 0.25f};  // r, g, b, strength
+  for (int i = 0; i < 4; ++i) pass.SetFloat(std::string("_Flash") + "RGBA"[i], flash[i]);
+  const Image flashed = Draw();
+  const Rgba8 under = drawn.At(2, 2);
+  const auto mix = [&](std::uint8_t c, float to) {
+    return std::uint8_t(std::lround(float(c) * (1.0f - flash[3]) + 255.0f * to * flash[3]));
+  };
+  EXPECT_LE(Difference(flashed.At(2, 2), {mix(under.r, flash[0]), mix(under.g, flash[1]),
+                                          mix(under.b, flash[2]), 255}),
+            3);
 }
 
 // Shaders the renderer knows nothing of take each material property through
@@ -202,6 +234,26 @@ TEST_F(GlRendererTest, MaterialPropertiesReachTheUniformsOfTheirNames) {
                          std::uint8_t(std::lround(drawn.b * scale.b)), 255};
     EXPECT_LE(Difference(shown, expected), 3);
   }
+}
+
+// A UI image's material may add a colour to it ("_AdditiveColor", rgb scaled
+// by a): the shine of a button. Without one the image draws as it is.
+TEST_F(GlRendererTest, AUiImageAddsItsMaterialsAdditiveColour) {
+  RenderScenes::Menu(scene, kWidth, kHeight);
+  SceneObject& canvasObject = scene.CreateObject("canvas");
+  canvasObject.AddComponent<Canvas>();
+  SceneObject& object = scene.CreateObject("image", &canvasObject.transform);
+  object.AddComponent<RectTransform>()->Stretch({0.0f, 0.0f}, {1.0f, 1.0f});
+  UIImage* image = object.AddComponent<UIImage>();
+  image->sprite = "white";
+  image->color = {0.2f, 0.4f, 0.6f, 1.0f};
+  const Rgba8 plain = Draw().At(kWidth / 2, kHeight / 2);
+  EXPECT_LE(Difference(plain, {51, 102, 153, 255}), 3);
+  Material shine;
+  shine.SetColor("_AdditiveColor", {1.0f, 0.5f, 0.0f, 0.4f});
+  image->material = &shine;
+  const Rgba8 lit = Draw().At(kWidth / 2, kHeight / 2);
+  EXPECT_LE(Difference(lit, {153, 153, 153, 255}), 3);  // + (0.4, 0.2, 0) of 255
 }
 
 // Rectangles that OnGui recorded land where their pixels say, over the world.

@@ -126,7 +126,8 @@ int UsedRows(const Image& picture) {
   return 1;
 }
 
-constexpr int kMinGlyphRows = 128;  // rows of the first glyph texture
+constexpr int kMinGlyphRows = 128;                // rows of the first glyph texture
+constexpr GLuint64 kFrameWaitLimit = 1000000000;  // ns: a stuck GPU does not hang the game
 
 }  // namespace
 
@@ -165,6 +166,8 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
 }
 
 GlRenderer::~GlRenderer() {
+  for (void* fence : frameFences)
+    if (fence) glDeleteSync(static_cast<GLsync>(fence));
   glDeleteProgram(spriteProgram);
   glDeleteProgram(copyShader.program);
   for (const auto& [name, shader] : passShaders) glDeleteProgram(shader.program);
@@ -177,6 +180,28 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(GLsizei(materialTextures.size()), materialTextures.data());
   if (targetFbo) glDeleteFramebuffers(1, &targetFbo);
   if (targetTexture) glDeleteTextures(1, &targetTexture);
+}
+
+// Waits for the oldest frame still in flight, so that at most kFramesInFlight
+// are queued. A browser paces the frames itself and allows no waiting on the GPU.
+void GlRenderer::WaitForFrameSlot() {
+#ifndef __EMSCRIPTEN__
+  void*& oldest = frameFences[nextFence];
+  if (!oldest) return;
+  glClientWaitSync(static_cast<GLsync>(oldest), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitLimit);
+  glDeleteSync(static_cast<GLsync>(oldest));
+  oldest = nullptr;
+#endif
+}
+
+void GlRenderer::FenceFrame() {
+#ifndef __EMSCRIPTEN__
+  void*& slot = frameFences[nextFence];
+  if (slot) glDeleteSync(static_cast<GLsync>(slot));
+  slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  nextFence = (nextFence + 1) % kFramesInFlight;
+  glFlush();  // the GPU starts on the frame while the CPU goes on to the next
+#endif
 }
 
 void GlRenderer::ResizeTarget(int width, int height) {
@@ -252,7 +277,8 @@ bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
   if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
     screen.safeArea = screen.Full();
   uiBuilder.Build(scene, screen, frame);
-  UploadGlyphs();  // after the layout: it may have added glyphs
+  WaitForFrameSlot();  // the frame's geometry was built meanwhile
+  UploadGlyphs();      // after the layout: it may have added glyphs
   if (frame.BatchCount() == 0) return false;
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(DrawVertex)),
@@ -384,6 +410,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
       DrawFullScreen(copyShader, none);
   }
   if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);
+  FenceFrame();
 }
 
 Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }

@@ -17,7 +17,13 @@
 //   to the framebuffer instead (a software renderer spends most of a frame
 //   filling pixels); so it is without a material or with an unknown shader.
 //   The screen-space UI and the overlay are drawn after it, untouched by it;
-// - read-back of the finished frame.
+// - read-back of the finished frame;
+// - frame pacing: at most two frames in flight; a frame waits, before it is
+//   drawn, until the GPU has finished the one before the last. A driver that
+//   shows frames on a display holds the CPU back at the swap; an offscreen
+//   surface does not, and Mesa's software driver then queued dozens of
+//   frames' binned geometry (about a megabyte each, 55 MB over a 600-frame
+//   run) while its threads filled pixels.
 // Needs a current ES 3.0 context (SdlWindow makes one) for its whole life.
 //
 // A pass shader is a GLSL ES 3.00 fragment shader reading `in highp vec2 vUv`
@@ -68,6 +74,8 @@ class GlRenderer : public Renderer {
     bool unchangedAtZero = false;
   };
 
+  void WaitForFrameSlot();
+  void FenceFrame();
   void ResizeTarget(int width, int height);
   void UploadGlyphs();
   // Builds the frame and uploads its geometry; false when there is nothing to draw.
@@ -101,6 +109,10 @@ class GlRenderer : public Renderer {
   int frameWidth = 0, frameHeight = 0;    // pixels of the last Render
   int glyphWidth = 0, glyphHeight = 0;    // of the glyph texture: its picture's top rows
   std::uint32_t glyphVersion = 0;
+  // GLsync of each frame in flight, oldest at nextFence.
+  static constexpr int kFramesInFlight = 2;
+  void* frameFences[kFramesInFlight] = {};
+  int nextFence = 0;
   bool glyphsUploaded = false;
   int drawCalls = 0;
 };

@@ -63,6 +63,11 @@ void WindowedGame::FollowAway() {
 }
 
 bool WindowedGame::Step(float dt, Image* capture) {
+  if (!capture) return Step(dt, FrameHook());
+  return Step(dt, [capture](GlRenderer& finished) { *capture = finished.ReadPixels(); });
+}
+
+bool WindowedGame::Step(float dt, const FrameHook& beforePresent) {
   const WindowEvents events = pump.Poll(scene.input, *window);
   if (events.focusLost) unfocused = true;
   if (events.focusGained) unfocused = false;
@@ -77,7 +82,7 @@ bool WindowedGame::Step(float dt, Image* capture) {
   }
   scene.Gui();
   renderer->Render(scene, width, height);
-  if (capture) *capture = renderer->ReadPixels();
+  if (beforePresent) beforePresent(*renderer);
   window->Present();
   return !events.quit;
 }

@@ -417,18 +417,29 @@ Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }
 
 Image GlRenderer::ReadScenePixels() { return targetFbo ? ReadFramebuffer(targetFbo) : Image(); }
 
-// Read bottom row first, then turned upside down in place.
+void GlRenderer::ReadRows(int first, int count, Rgba8* pixels) {
+  ReadFramebufferRows(0, first, count, pixels);
+}
+
 Image GlRenderer::ReadFramebuffer(unsigned fbo) {
   if (frameWidth <= 0 || frameHeight <= 0) return {};
   Image image(frameWidth, frameHeight);
+  ReadFramebufferRows(fbo, 0, frameHeight, image.Pixels().data());
+  return image;
+}
+
+// GL reads the bottom row first: the strip is turned upside down in place.
+void GlRenderer::ReadFramebufferRows(unsigned fbo, int first, int count, Rgba8* pixels) {
+  if (frameWidth <= 0 || count <= 0 || first < 0 || first + count > frameHeight) return;
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-  for (int y = 0; y < frameHeight / 2; ++y)
-    for (int x = 0; x < frameWidth; ++x)
-      std::swap(image.At(x, y), image.At(x, frameHeight - 1 - y));
+  glReadPixels(0, frameHeight - first - count, frameWidth, count, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
+  const std::size_t width = std::size_t(frameWidth);
+  for (int y = 0; y < count / 2; ++y)
+    std::swap_ranges(pixels + std::size_t(y) * width, pixels + std::size_t(y + 1) * width,
+                     pixels + std::size_t(count - 1 - y) * width);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return image;
 }
 
 void GlRenderer::Finish() { glFinish(); }

@@ -55,6 +55,11 @@ class GlRenderer : public Renderer {
   void Render(const Scene& scene, int width, int height) override;
   int DrawCalls() const override { return drawCalls; }
   Image ReadPixels() override;
+  // Rows [first, first + count) of the finished frame, 0 the top, into
+  // `pixels` (count × the frame's width), without a copy of the whole frame.
+  void ReadRows(int first, int count, Rgba8* pixels);
+  int FrameWidth() const { return frameWidth; }  // pixels of the last Render
+  int FrameHeight() const { return frameHeight; }
   // The scene pass's picture, before the full-screen pass.
   Image ReadScenePixels();
   // Waits until the GPU (Mesa's threads, in software) has finished the frame.
@@ -90,6 +95,7 @@ class GlRenderer : public Renderer {
   static bool PassChangesPicture(const PassShader& shader, const Material& material);
   unsigned TextureOf(TextureId id) const;
   Image ReadFramebuffer(unsigned fbo);
+  void ReadFramebufferRows(unsigned fbo, int first, int count, Rgba8* pixels);
 
   const ArtSet& art;
   GlyphSource* glyphs;

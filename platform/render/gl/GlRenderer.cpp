@@ -38,8 +38,13 @@ precision highp float;
 in highp vec2 vUv;
 in lowp vec4 vColor;
 uniform sampler2D uTexture;
+uniform bool uCoverage;  // a one-channel texture: white, its red channel the coverage
 out vec4 outColor;
-void main() { outColor = texture(uTexture, vUv) * vColor; })";
+void main() {
+  vec4 texel = texture(uTexture, vUv);
+  if (uCoverage) texel = vec4(1.0, 1.0, 1.0, texel.r);
+  outColor = texel * vColor;
+})";
 
 // One triangle covering the screen; uv 0..1 over the visible part.
 const char* kPassVertex = R"(#version 300 es
@@ -118,11 +123,38 @@ GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
   return texture;
 }
 
+constexpr int kAtlasStripRows = 16;  // rows of the atlas uploaded at a time
+
+// The atlas in memory goes up as it is; one whose picture is elsewhere (a
+// cache file) a strip of rows at a time, so that its whole picture never is.
+GLuint MakeAtlasTexture(const SpriteAtlas& atlas) {
+  if (!atlas.Picture().Empty() || atlas.Width() <= 0)
+    return MakeTexture(atlas.Picture(), false, false);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Width(), atlas.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  std::vector<Rgba8> strip(std::size_t(atlas.Width()) * kAtlasStripRows);
+  for (int first = 0; first < atlas.Height(); first += kAtlasStripRows) {
+    const int rows = std::min(kAtlasStripRows, atlas.Height() - first);
+    if (!atlas.ReadRows(first, rows, strip.data())) {
+      Log::Error("The sprite atlas could not be read whole; sprites below row " +
+                 std::to_string(first) + " are drawn empty");
+      break;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    strip.data());
+  }
+  SetSampling(false);
+  return texture;
+}
+
 // Rows from the top down to the last one with any coverage.
-int UsedRows(const Image& picture) {
+int UsedRows(const CoverageImage& picture) {
   for (int y = picture.Height() - 1; y >= 0; --y)
     for (int x = 0; x < picture.Width(); ++x)
-      if (picture.At(x, y).a != 0) return y + 1;
+      if (picture.At(x, y) != 0) return y + 1;
   return 1;
 }
 
@@ -141,6 +173,7 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
   rotationUniform = glGetUniformLocation(spriteProgram, "uRotation");
   uvScaleUniform = glGetUniformLocation(spriteProgram, "uUvScale");
   textureUniform = glGetUniformLocation(spriteProgram, "uTexture");
+  coverageUniform = glGetUniformLocation(spriteProgram, "uCoverage");
   CompilePassShaders();
   glGenVertexArrays(1, &vao);
   glGenVertexArrays(1, &passVao);
@@ -160,7 +193,7 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(DrawVertex, color)));
   glBindVertexArray(0);
-  atlasTexture = MakeTexture(art.atlas.Picture(), false, false);
+  atlasTexture = MakeAtlasTexture(art.atlas);
   for (const std::string& name : builder.MaterialNames())
     materialTextures.push_back(MakeTexture(art.materialTextures.at(name), true, true));
 }
@@ -226,15 +259,16 @@ void GlRenderer::ResizeTarget(int width, int height) {
 
 void GlRenderer::UploadGlyphs() {
   if (!glyphs || (glyphsUploaded && glyphs->Version() == glyphVersion)) return;
-  const Image& picture = glyphs->Picture();
+  const CoverageImage& picture = glyphs->Picture();
   if (picture.Empty()) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // The picture fills from the top and is mostly empty: the texture holds its
   // rows down to the last glyph (a power of two of them), refilled in place
   // while they fit and made taller when they do not.
   const int rows = UsedRows(picture);
   if (glyphTexture && glyphWidth == picture.Width() && rows <= glyphHeight) {
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), rows, GL_RED, GL_UNSIGNED_BYTE,
                     picture.Pixels().data());
   } else {
     if (glyphTexture) glDeleteTextures(1, &glyphTexture);
@@ -243,7 +277,7 @@ void GlRenderer::UploadGlyphs() {
     height = std::min(height, picture.Height());
     glGenTextures(1, &glyphTexture);
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.Width(), height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  picture.Pixels().data());
     SetSampling(false);
     glyphWidth = picture.Width();
@@ -318,6 +352,7 @@ void GlRenderer::DrawBatches(const DrawPass& pass) {
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
     const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
     glUniform2f(uvScaleUniform, 1.0f, glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f);
+    glUniform1i(coverageUniform, batch.texture == kGlyphTexture ? 1 : 0);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls;

@@ -4,8 +4,8 @@
 //   upload of the DrawList's vertices, then per pass its view and one
 //   glDrawElements per batch, over the camera's background colour;
 // - textures: the sprite atlas, the material textures (repeating), the glyph
-//   picture's used top rows (refilled when it gains glyphs, taller when they
-//   pass the texture's rows);
+//   picture's used top rows, one channel (refilled when it gains glyphs,
+//   taller when they pass the texture's rows);
 // - the full-screen pass: the world and the world-space UI drawn into an
 //   offscreen colour target, then copied to the current framebuffer through
 //   the shader that the
@@ -103,7 +103,8 @@ class GlRenderer : public Renderer {
   UIDrawBuilder uiBuilder;  // the canvases, into the screen-space UI and overlay passes
   DrawList frame;
   unsigned spriteProgram = 0;
-  int viewUniform = -1, rotationUniform = -1, textureUniform = -1, uvScaleUniform = -1;
+  int viewUniform = -1, rotationUniform = -1, textureUniform = -1, uvScaleUniform = -1,
+      coverageUniform = -1;
   std::map<std::string, PassShader> passShaders;  // by shader name
   PassShader copyShader;                          // the pass without a (known) material
   std::set<std::string> unknownShaders;           // named by a material, reported once

@@ -158,8 +158,14 @@ int UsedRows(const CoverageImage& picture) {
   return 1;
 }
 
-constexpr int kMinGlyphRows = 128;                // rows of the first glyph texture
+constexpr int kMinGlyphRows = 128;  // rows of the first glyph texture
+#ifdef __EMSCRIPTEN__
+// A browser paces the frames itself and allows no waiting on the GPU: the
+// wait only looks.
+constexpr GLuint64 kFrameWaitLimit = 0;
+#else
 constexpr GLuint64 kFrameWaitLimit = 1000000000;  // ns: a stuck GPU does not hang the game
+#endif
 
 }  // namespace
 
@@ -216,25 +222,21 @@ GlRenderer::~GlRenderer() {
 }
 
 // Waits for the oldest frame still in flight, so that at most kFramesInFlight
-// are queued. A browser paces the frames itself and allows no waiting on the GPU.
+// are queued.
 void GlRenderer::WaitForFrameSlot() {
-#ifndef __EMSCRIPTEN__
   void*& oldest = frameFences[nextFence];
   if (!oldest) return;
   glClientWaitSync(static_cast<GLsync>(oldest), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitLimit);
   glDeleteSync(static_cast<GLsync>(oldest));
   oldest = nullptr;
-#endif
 }
 
 void GlRenderer::FenceFrame() {
-#ifndef __EMSCRIPTEN__
   void*& slot = frameFences[nextFence];
   if (slot) glDeleteSync(static_cast<GLsync>(slot));
   slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   nextFence = (nextFence + 1) % kFramesInFlight;
   glFlush();  // the GPU starts on the frame while the CPU goes on to the next
-#endif
 }
 
 void GlRenderer::ResizeTarget(int width, int height) {

@@ -79,12 +79,11 @@ UIText& AddLabel(SceneObject& root, float size, Color color, UIHorizontal align)
 
 UIImage& AddIcon(SceneObject& parent, const char* name, Vec2 at) {
   SceneObject& object = parent.GetScene().CreateObject(name, &parent.transform);
-  // On the world canvas an element stands at its own place in the world:
-  // `at` is in world units from the parent, the icon's right edge there.
-  object.transform.SetLocalPosition({at.x, at.y, 0.0f});
+  // `at` is in canvas units from the middle of the parent's left edge (the
+  // runner's centre line), the icon's right edge there.
   RectTransform* rt = object.AddComponent<RectTransform>();
+  rt->Anchor({0.0f, 0.5f}, {36.0f, 45.0f}, at);
   rt->pivot = {1.0f, 0.5f};
-  rt->sizeDelta = {36.0f, 45.0f};
   UIImage* image = object.AddComponent<UIImage>();
   image->sprite = "medal";
   image->raycastTarget = false;
@@ -102,10 +101,11 @@ ObjectTemplate CollectedTemplate() {
     // The text box starts at the runner's centre line; the icons sit just left of it.
     RectTransform* rt = root.GetComponent<RectTransform>();
     rt->pivot = {0.0f, 0.5f};
-    AddIcon(root, "iconNormal", {-0.06f, 0.02f});
+    AddIcon(root, "iconNormal", {-6.0f, 2.0f});
     SceneObject& pair = root.GetScene().CreateObject("iconMultiplied", &root.transform);
-    AddIcon(pair, "back", {-0.18f, 0.08f});
-    AddIcon(pair, "front", {-0.04f, 0.0f});
+    pair.AddComponent<RectTransform>()->Stretch();
+    AddIcon(pair, "back", {-18.0f, 8.0f});
+    AddIcon(pair, "front", {-4.0f, 0.0f});
   });
 }
 

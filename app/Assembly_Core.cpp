@@ -1,6 +1,7 @@
 #include "app/SceneAssembly.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
+#include "skins/SpriteManager.h"
 
 namespace quobble {
 
@@ -14,6 +15,9 @@ void AssembleCore(Scene& scene, const Options& /*options*/, RunSummary& /*summar
   poolObject.SetActive(false);
   poolObject.AddComponent<ObjectPool>();
   poolObject.SetActive(true);
+
+  // The picture lookup by name, ahead of every piece that names pictures.
+  scene.CreateObject("SpriteManager").AddComponent<SpriteManager>();
 }
 
 }  // namespace quobble

@@ -204,6 +204,9 @@ void BuildSkinButton(Scene& scene, UIManager& ui) {
     view.Object().SetActive(true);
     icon->SetEnabled(false);
   }
+  // Configured before it wakes: its first pose and skin go to the preview.
+  const bool active = button->ActiveSelf();
+  button->SetActive(false);
   auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
   logic->mySkeletonView = preview;
   // A run, the three relieved poses, the two squeezed ones: never one twice in a row.
@@ -219,6 +222,7 @@ void BuildSkinButton(Scene& scene, UIManager& ui) {
   logic->skinAmount = &AddText(amount, "", 44.0f);
   logic->changeDuration = 1.2f;
   ui.skinButtonLogic = logic;
+  button->SetActive(active);
 }
 
 // [Carousel]

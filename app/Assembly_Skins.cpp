@@ -1,13 +1,10 @@
 #include "app/SceneAssembly.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "skins/SkinManager.h"
-#include "skins/SpriteManager.h"
 
 namespace quobble {
 
 void AssembleSkins(Scene& scene, const Options& /*options*/, RunSummary& summary) {
-  scene.CreateObject("SpriteManager").AddComponent<SpriteManager>();
-
   SceneObject& skinObject = scene.CreateObject("SkinManager");
   skinObject.SetActive(false);
   SkinManager* skins = skinObject.AddComponent<SkinManager>();

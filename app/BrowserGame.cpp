@@ -17,9 +17,11 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/sdl/SdlAudioOutput.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/UIDump.h"
+#include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebStorage.h"
 #include "runner/RunnerPhysicsLogic.h"
 
@@ -42,6 +44,7 @@ struct BrowserGame {
   double lastFrame = 0.0;    // ms since the page loaded
   double workMs = 0.0;       // mean time of one frame's update, render and GUI, ms
   std::string status;        // the last status handed to the page
+  std::string laidOut;       // the last text layout handed to the page
   bool captureNext = false;  // the page asked for the next frame's picture
   Image capture;             // the last picture asked for, rows from the top
 };
@@ -50,6 +53,9 @@ namespace {
 
 constexpr double kMaxFrameTime = 0.1;    // s: a longer stall (a hidden tab) counts as this much
 constexpr double kWorkSmoothing = 0.05;  // weight of the newest frame in the mean work time
+// The page's main thread feeds the audio between animation frames: a block
+// must outlast a slow frame. 1024 frames at 48 kHz are 21 ms.
+constexpr int kAudioBlock = 1024;
 
 void Frame(void* arg) {
   auto* browser = static_cast<BrowserGame*>(arg);
@@ -98,6 +104,8 @@ void RunInBrowser(const Options& given, const char* executablePath) {
   browser->fonts = std::make_unique<FontLibrary>(browser->scene.resources);
   browser->textLayout = std::make_unique<TextLayout>(*browser->fonts);
   browser->scene.textLayout = browser->textLayout.get();
+  browser->scene.audio.SetOutput(
+      std::make_unique<WebAudioOutput>(std::make_unique<SdlAudioOutput>(kAudioBlock)));
   PrepareScene(browser->scene, browser->options, executablePath, browser->summary);
   if (!CheckEssentialContent(browser->scene)) {
     EM_ASM({
@@ -160,11 +168,40 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   status["safe_area"] = {screen.safeArea.x, screen.safeArea.y, screen.safeArea.width,
                          screen.safeArea.height};
   status["frame_work_ms"] = browser->workMs;
+  // The page's audio: "none" when the game plays silent, else the context's
+  // state ("suspended" until the first touch, "running" once it plays).
+  status["audio"] = browser->scene.audio.Audible()
+                        ? WebAudioOutput::StateName(WebAudioOutput::ContextState())
+                        : "none";
   status["capture"] = {browser->capture.Width(), browser->capture.Height()};
   // Every visible UI element with its rectangle in screen pixels, origin top left.
   status["ui"] = UIDump::Build(browser->scene, UIScreen::From(screen));
   browser->status = status.dump();
   return browser->status.c_str();
+}
+
+// For the browser test: `text` in the default font, 32 px, in a box
+// maxWidth pixels wide (0: one line a paragraph), as JSON: "lines", each the
+// characters (code point indices) of its glyphs from left to right, and
+// "missing", the characters no font has.
+EMSCRIPTEN_KEEPALIVE const char* quobble_layout_text(quobble::BrowserGame* browser,
+                                                     const char* text, const char* language,
+                                                     float maxWidth) {
+  using namespace quobble;
+  TextStyle style;
+  style.maxWidth = maxWidth;
+  style.alignment = TextAlignment::Left;
+  style.language = language;
+  const LaidOutText out = browser->textLayout->Layout(text, style);
+  nlohmann::json lines = nlohmann::json::array();
+  for (const LaidOutLine& line : out.lines) {
+    nlohmann::json characters = nlohmann::json::array();
+    for (std::size_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i)
+      characters.push_back(out.glyphs[i].character);
+    lines.push_back(characters);
+  }
+  browser->laidOut = nlohmann::json{{"lines", lines}, {"missing", out.missingGlyphs}}.dump();
+  return browser->laidOut.c_str();
 }
 
 }  // extern "C"

@@ -2,13 +2,15 @@
 // The game in a browser page, the web build's windowed mode. The browser's
 // animation frames drive WindowedGame::Step (emscripten_set_main_loop) with
 // real frame times capped as on the desktop, over the same fixed-step
-// simulation, so a seed plays the same game. The page reaches the game
-// through the functions exported in BrowserGame.cpp (see web/shell/):
+// simulation, so a seed plays the same game. The sound plays through the
+// page's audio context (WebAudioOutput), silent where the browser has none.
+// The page reaches the game through the functions exported in BrowserGame.cpp
+// (see web/shell/):
 // - its visibility: a hidden page pauses the game and saves the record;
 // - its safe-area insets, which become the UI's safe area;
 // - a status for window.quobble: the run summary's figures, the runner's
-//   velocity, the held halves of the screen, the time of a frame's work and
-//   the UI dump (as --dump-ui writes it);
+//   velocity, the held halves of the screen, the time of a frame's work, the
+//   audio's state and the UI dump (as --dump-ui writes it);
 // - the picture of a frame, read back before it is shown.
 
 namespace quobble {

@@ -14,6 +14,8 @@ class GameClock {
 
   // The number of game frames a display frame of dt seconds brings.
   int Advance(float dt);
+  // How far the display has run into the next game frame, 0..1.
+  float Fraction() const { return float(owed / double(kGameFrame)); }
 
  private:
   double owed = 0.0;  // s of display time not yet played, 0 .. one game frame

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,9 +24,11 @@
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
+#include "ui/Menu_SkinSelectButton.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIManager.h"
+#include "ui/UI_SkinUnlockIngame.h"
 
 namespace quobble {
 namespace {
@@ -34,15 +36,22 @@ namespace {
 constexpr float kLineHeight = 1.2f;  // em: the UI text's line, as it sizes itself by height
 
 // Where a key is shown: the display found in the built scene (nullptr when
-// that display is not built), and how a shown text reads (formats filled).
+// the scene lacks it), and how a shown text reads (formats filled).
 struct Shown {
   const char* key;
   std::function<UIText*(Scene&)> display;
   std::function<std::string(const std::string&)> fill;
-  const char* pending;  // what shows it, named when the display is missing
 };
 
 std::string AsIs(const std::string& text) { return text; }
+
+// `text` with every `placeholder` replaced by `value`.
+std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
+  for (std::size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size()))
+    text.replace(at, placeholder.size(), value);
+  return text;
+}
 
 // The placeholders of a text with wide sample values.
 std::string Sample(const std::string& text) {
@@ -50,17 +59,37 @@ std::string Sample(const std::string& text) {
   for (const auto& [placeholder, value] :
        {std::pair{"{0}", "99,999"}, std::pair{"{0:D2}", "00"}, std::pair{"{1:D2}", "00"},
         std::pair{"{2:D2}", "00"}, std::pair{"{3:D2}", "00"}})
-    for (std::size_t at = out.find(placeholder); at != std::string::npos;
-         at = out.find(placeholder))
-      out.replace(at, std::string(placeholder).size(), value);
+    out = Replaced(out, placeholder, value);
   return out;
 }
 
-UIText* Spawned(Scene& scene, const char* templateName) {
+// A format whose {0} is `value`.
+std::string Filled(const std::string& text, const char* value) {
+  return Replaced(text, "{0}", value);
+}
+
+SceneObject* SpawnedObject(Scene& scene, const char* templateName) {
   const ObjectTemplate* recipe = scene.FindTemplate(templateName);
   if (!recipe) return nullptr;
-  SceneObject& object = scene.Instantiate(*recipe, {}, 0.0f, UIManager::WorldCanvas());
-  return object.GetComponent<UIText>();
+  return &scene.Instantiate(*recipe, {}, 0.0f, UIManager::WorldCanvas());
+}
+
+UIText* Spawned(Scene& scene, const char* templateName) {
+  SceneObject* object = SpawnedObject(scene, templateName);
+  return object ? object->GetComponent<UIText>() : nullptr;
+}
+
+// The "NEXT" of a next-skin badge spawned over the runner.
+UIText* NextSkinText(Scene& scene) {
+  SceneObject* object = SpawnedObject(scene, "NextSkinUnlockObject");
+  const UI_SkinUnlockIngame* badge = object ? object->GetComponent<UI_SkinUnlockIngame>() : nullptr;
+  return badge ? badge->text_next : nullptr;
+}
+
+// The status line of the carousel's first card.
+UIText* CardText(Scene& scene) {
+  const Menu_SkinSelectButton* card = scene.FindFirst<Menu_SkinSelectButton>();
+  return card ? card->text_text : nullptr;
 }
 
 UIText* HoldLabel(Scene& scene, bool accelerate) {
@@ -100,7 +129,6 @@ UIText* PowText() {
 }
 
 std::vector<Shown> ShownTexts() {
-  const auto none = [](Scene&) -> UIText* { return nullptr; };
   const auto title = [](Scene&) {
     return UIManager::Instance() ? UIManager::Instance()->titleText_main : nullptr;
   };
@@ -115,54 +143,58 @@ std::vector<Shown> ShownTexts() {
   // A long run's distance, as the post-game stretch and the stat rows show it.
   const auto postgame = [](const std::string& t) { return t + ":" + "1,234.5km"; };
   const auto row = [](const std::string& t) { return t + ": " + "1,234.5km"; };
+  const auto ran = [](const std::string& t) { return Filled(t, "1,234.5km"); };
+  const auto ranDisplay = [](Scene&) {
+    return UIManager::Instance() ? UIManager::Instance()->skinRunDistance : nullptr;
+  };
   return {
-      {"start3", countdown, AsIs, ""},
-      {"start2", countdown, AsIs, ""},
-      {"start1", countdown, AsIs, ""},
-      {"tutorialHide", hint, AsIs, ""},
-      {"titleMain", title, AsIs, ""},
-      {"tapToStart", [](Scene&) { return ManagerText(&UIManager::StartGameText); }, AsIs, ""},
-      {"startGameGo", [](Scene&) { return ManagerText(&UIManager::GoText); }, AsIs, ""},
-      {"holdLeft", [](Scene& s) { return HoldLabel(s, false); }, AsIs, ""},
-      {"holdStop", [](Scene& s) { return HoldLabel(s, false); }, AsIs, ""},
-      {"holdRight", [](Scene& s) { return HoldLabel(s, true); }, AsIs, ""},
-      {"skin_currentCurrency", currency, Sample, ""},
-      {"stat_current_dist", stat, postgame, ""},
-      {"stat_current_time", stat, postgame, ""},
-      {"stat_coin_total", stat, row, ""},
-      {"stat_coin_most", stat, row, ""},
-      {"stat_runs", stat, row, ""},
-      {"stat_dist_total", stat, row, ""},
-      {"stat_dist_totalIngame", stat, row, ""},
-      {"stat_dist_totalDrop", stat, row, ""},
-      {"stat_dist_totalClimbed", stat, row, ""},
-      {"stat_dist_farthest", stat, row, ""},
-      {"stat_time_total", stat, row, ""},
-      {"stat_time_longest", stat, row, ""},
-      {"stat_death_count", stat, row, ""},
-      {"stat_closecall_count", stat, row, ""},
-      {"stat_crushavoid_count", stat, row, ""},
-      {"stat_average_coin", stat, row, ""},
-      {"stat_average_dist", stat, row, ""},
-      {"stat_average_time", stat, row, ""},
+      {"start3", countdown, AsIs},
+      {"start2", countdown, AsIs},
+      {"start1", countdown, AsIs},
+      {"tutorialHide", hint, AsIs},
+      {"titleMain", title, AsIs},
+      {"tapToStart", [](Scene&) { return ManagerText(&UIManager::StartGameText); }, AsIs},
+      {"startGameGo", [](Scene&) { return ManagerText(&UIManager::GoText); }, AsIs},
+      {"holdLeft", [](Scene& s) { return HoldLabel(s, false); }, AsIs},
+      {"holdStop", [](Scene& s) { return HoldLabel(s, false); }, AsIs},
+      {"holdRight", [](Scene& s) { return HoldLabel(s, true); }, AsIs},
+      {"skin_currentCurrency", currency, Sample},
+      {"stat_current_dist", stat, postgame},
+      {"stat_current_time", stat, postgame},
+      {"stat_coin_total", stat, row},
+      {"stat_coin_most", stat, row},
+      {"stat_runs", stat, row},
+      {"stat_dist_total", stat, row},
+      {"stat_dist_totalIngame", stat, row},
+      {"stat_dist_totalDrop", stat, row},
+      {"stat_dist_totalClimbed", stat, row},
+      {"stat_dist_farthest", stat, row},
+      {"stat_time_total", stat, row},
+      {"stat_time_longest", stat, row},
+      {"stat_death_count", stat, row},
+      {"stat_closecall_count", stat, row},
+      {"stat_crushavoid_count", stat, row},
+      {"stat_average_coin", stat, row},
+      {"stat_average_dist", stat, row},
+      {"stat_average_time", stat, row},
       {"distanceDisplay_current",
-       [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_current); }, AsIs, ""},
+       [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_current); }, AsIs},
       {"distanceDisplay_best",
-       [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_best); }, AsIs, ""},
+       [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_best); }, AsIs},
       {"distanceDisplay_skin",
-       [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_skin); }, AsIs, ""},
-      {"settings_reducedMotion", [](Scene&) { return SettingsText(false); }, AsIs, ""},
-      {"settings_reducedFlashing", [](Scene&) { return SettingsText(true); }, AsIs, ""},
-      {"tapToResume", [](Scene&) { return ResumeText(); }, AsIs, ""},
-      {"powerup_pow", [](Scene&) { return PowText(); }, AsIs, ""},
-      {"alive_normal", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs, ""},
-      {"alive_close", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs, ""},
-      {"dead", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs, ""},
-      {"dialogue_speedup", [](Scene& s) { return Spawned(s, "TextFollower"); }, AsIs, ""},
-      {"skin_dist", none, Sample, "the skin panel's distance"},
-      {"skin_selected", none, AsIs, "the carousel button"},
-      {"skin_select", none, AsIs, "the carousel button"},
-      {"skin_next", none, AsIs, "the next-skin badge"},
+       [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_skin); }, AsIs},
+      {"settings_reducedMotion", [](Scene&) { return SettingsText(false); }, AsIs},
+      {"settings_reducedFlashing", [](Scene&) { return SettingsText(true); }, AsIs},
+      {"tapToResume", [](Scene&) { return ResumeText(); }, AsIs},
+      {"powerup_pow", [](Scene&) { return PowText(); }, AsIs},
+      {"alive_normal", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},
+      {"alive_close", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},
+      {"dead", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},
+      {"dialogue_speedup", [](Scene& s) { return Spawned(s, "TextFollower"); }, AsIs},
+      {"skin_dist", ranDisplay, ran},
+      {"skin_selected", CardText, AsIs},
+      {"skin_select", CardText, AsIs},
+      {"skin_next", NextSkinText, AsIs},
   };
 }
 
@@ -222,7 +254,7 @@ void Check(TextLayout& layout, const UIText& display, const char* language, cons
 
 int RunTextReport(const Options& options, const char* executablePath, std::ostream& out) {
   Counts counts;
-  std::map<std::string, const char*> pending;
+  std::set<std::string> unmeasured;  // keys whose display the scene lacks
   int languages = 0;
   const Resources content(options.contentDir.empty()
                               ? Resources::DefaultContentFolder(executablePath)
@@ -250,7 +282,7 @@ int RunTextReport(const Options& options, const char* executablePath, std::ostre
     const TextData& texts = TextDatabase::CurrentTexts();
     for (const auto& [entry, display] : displays) {
       if (!display) {
-        pending[entry->key] = entry->pending;
+        unmeasured.insert(entry->key);
         continue;
       }
       for (const std::string& text : TextsOf(texts, entry->key))
@@ -259,11 +291,11 @@ int RunTextReport(const Options& options, const char* executablePath, std::ostre
     scene.Clear();
     ++languages;
   }
-  for (const auto& [key, what] : pending)
-    out << "PENDING  " << key << ": " << what << " is not built yet\n";
+  for (const std::string& key : unmeasured)
+    out << "NO BOX   " << key << ": the scene has no display of it\n";
   out << counts.texts << " texts in " << languages << " languages: " << counts.overflow
       << " overflow, " << counts.missing << " missing glyphs\n";
-  return counts.overflow > 0 || counts.missing > 0 ? 1 : 0;
+  return counts.overflow > 0 || counts.missing > 0 || !unmeasured.empty() ? 1 : 0;
 }
 
 }  // namespace quobble

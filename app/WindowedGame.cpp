@@ -19,6 +19,7 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings);
   if (!window) return nullptr;
   std::unique_ptr<WindowedGame> game(new WindowedGame(scene, std::move(window)));
+  game->blending = !settings.offscreen;
   game->art = ArtCache::Load(scene.resources, scene.files.PathOf(kArtCacheFolder));
   game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
   // The renderer holds the atlas as a texture; the regions are all that is read later.
@@ -77,11 +78,14 @@ bool WindowedGame::Step(float dt, const FrameHook& beforePresent) {
   // window shows the paused picture.
   const int frames = paused ? 0 : clock.Advance(dt);
   for (int i = 0; i < frames; ++i) {
+    if (blending && i + 1 == frames) blend.Capture(scene);
     if (driver) driver->BeforeFrame(scene);
     scene.Frame(GameClock::kGameFrame);
   }
   scene.Gui();
+  if (blending) blend.Apply(scene, clock.Fraction());
   renderer->Render(scene, width, height);
+  if (blending) blend.Restore();
   if (beforePresent) beforePresent(*renderer);
   window->Present();
   return !events.quit;

@@ -4,13 +4,15 @@
 // with the scene's text layout; none without one). One Step is one display
 // frame: poll input into scene.input → as many game frames of 1/60 s as the
 // display time brings (GameClock) → scene.Gui() (collects OnGui) → render (the
-// GUI last) → present. Losing the focus, or the page holding the game being
+// GUI last; in a window the objects drawn blended between the last two game
+// frames, FrameBlend) → present. Losing the focus, or the page holding the game being
 // hidden, pauses the application (scene.Pause(), no game frames); when neither
 // holds any more it resumes.
 
 #include <functional>
 #include <memory>
 
+#include "app/FrameBlend.h"
 #include "app/GameClock.h"
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
@@ -59,6 +61,8 @@ class WindowedGame {
   bool hidden = false;     // the page is hidden
   bool paused = false;     // unfocused or hidden: no game frames until both are over
   GameClock clock;         // display time to game frames
+  FrameBlend blend;        // the picture between the last two game frames
+  bool blending = false;   // in a window; offscreen pictures show the last frame as it is
   // Edges of the screen the platform reports covered (notches, rounded
   // corners, system bars), pixels: left, top, right, bottom.
   float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};

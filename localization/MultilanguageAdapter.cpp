@@ -30,8 +30,7 @@ void MultilanguageAdapter::OnFirstFrame() {
     myText->maxSize = ScaledSize(maxSize, lang.sizeMult);
   }
   if (lang.changeFont) myText->font = lang.overrideFont;
-  // Pending: a font style on the UI text. The game ships bold faces only and
-  // no language's override changes the style, so lang.fontStyle is not drawn.
+  if (lang.changeFontStyle) myText->fontStyle = lang.fontStyle;
 }
 
 }  // namespace quobble

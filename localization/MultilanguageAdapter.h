@@ -2,9 +2,8 @@
 // Applies the device language's display adjustments to one text display on
 // its first frame: the size factor (so that languages with longer texts still
 // fit where English fits), the font (scripts the default font lacks, and the
-// right Han forms for each CJK language). The display's authored size is
-// remembered on creation. The font style is not applied: the UI text has
-// none yet (the game's fonts are bold faces only).
+// right Han forms for each CJK language) and the font style. The display's
+// authored size is remembered on creation.
 // The bounds of the display's automatic size are scaled the same way.
 
 #include "platform/Component.h"

@@ -1,7 +1,6 @@
 #include "powerups/PowerupManager.h"
 
 #include <array>
-#include <filesystem>
 
 #include "core/GameManager.h"
 #include "powerups/DualPowerup.h"
@@ -14,6 +13,7 @@
 #include "powerups/Powerup_OhBabyATriple.h"
 #include "powerups/Powerup_StickyGears.h"
 #include "powerups/Powerup_UnoMas.h"
+#include "skins/SpriteManager.h"
 
 namespace quobble {
 namespace {
@@ -38,7 +38,6 @@ bool IsHeartPowerup(std::size_t index) { return index >= 4 && index <= 6; }
 
 constexpr const char* kMenuIconPrefix = "mainmenu_powerup_";
 constexpr const char* kGameIconPrefix = "gameplay_powerup_";
-constexpr const char* kSpriteFolder = "Art/Sprites";
 
 }  // namespace
 
@@ -72,12 +71,6 @@ void PowerupManager::InitPowerups() {
         dualPowerupList.push_back(
             std::make_unique<DualPowerup>(*this, kSingles[i](*this), kSingles[j](*this)));
 
-  // Pending the sprite manager: its SpriteDict; until then the atlas' names
-  // are those of the sprite pictures in the content folder.
-  spriteNames.clear();
-  for (const std::string& file : GetScene().resources.List(kSpriteFolder, ".json"))
-    spriteNames.insert(std::filesystem::path(file).stem().string());
-
   for (const std::unique_ptr<Powerup>& p : powerupList) {
     if (HasSprite(kMenuIconPrefix + p->ID())) p->SetMenuSprite(kMenuIconPrefix + p->ID());
     if (HasSprite(kGameIconPrefix + p->ID())) p->SetGameSprite(kGameIconPrefix + p->ID());
@@ -94,7 +87,9 @@ void PowerupManager::InitPowerups() {
 }
 
 bool PowerupManager::HasSprite(const std::string& name) const {
-  return spriteNames.count(name) > 0;
+  // Without the sprite lookup (a scene without pictures) no icon exists.
+  SpriteManager* sprites = SpriteManager::Instance();
+  return sprites && sprites->HasSprite(name);
 }
 
 }  // namespace quobble

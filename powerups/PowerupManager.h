@@ -11,7 +11,6 @@
 //   PowerupManager_Markers.cpp   crush-zone markers and block attachments
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -101,7 +100,6 @@ class PowerupManager : public SingleInstance<PowerupManager> {
 
   std::vector<std::unique_ptr<Powerup>> powerupList;      // the nine, in catalogue order
   std::vector<std::unique_ptr<Powerup>> dualPowerupList;  // the 33 pairs
-  std::set<std::string> spriteNames;  // the sprite atlas' names, read when the catalogue is built
   Powerup* currentPowerup = nullptr;
   bool initialized = false;  // the catalogue has been built
   bool isRolling = false;    // the roll animation runs

@@ -17,13 +17,7 @@ void Menu_SkinButtonLogic::OnCreate() {
 void Menu_SkinButtonLogic::OnEnable() {
   initialized = false;
   SkinManager::OnSkinLockChange.Subscribe(this, &Menu_SkinButtonLogic::SkinLockChanged);
-  // The skin just put on the runner shows for a whole period.
-  SkinManager::OnSkinApplied.Subscribe(
-      [this](const Skin* skin) {
-        ApplySkin(skin);
-        timer = 0.0f;
-      },
-      this);
+  SkinManager::OnSkinApplied.Subscribe(this, &Menu_SkinButtonLogic::SkinApplied);
   StartRoutine(DelayedInit());
 }
 
@@ -42,6 +36,9 @@ Routine Menu_SkinButtonLogic::DelayedInit() {
     return !director || !director->Initialized();
   }};
   SkinLockChanged({});
+  // The runner may have been dressed before this button was built.
+  if (const SkinManager* skins = SkinManager::Instance())
+    SkinApplied(skins->GetSkin(GameManager::Instance()->currentPlayerSave.selectedSkin));
   initialized = true;
 }
 
@@ -59,6 +56,18 @@ void Menu_SkinButtonLogic::Update() {
 
 void Menu_SkinButtonLogic::ApplySkin(const Skin* skin) {
   if (mySkeletonView) mySkeletonView->SetSkin(skin);
+}
+
+void Menu_SkinButtonLogic::SkinApplied(const Skin* skin) {
+  ApplySkin(skin);
+  timer = 0.0f;
+  const SkinManager* skins = SkinManager::Instance();
+  if (!skins) return;
+  for (std::size_t i = 0; i < skins->skinDataList.size(); ++i)
+    if (skins->GetSkin(skins->skinDataList[i].SkinID()) == skin) {
+      index = int(i);
+      return;
+    }
 }
 
 void Menu_SkinButtonLogic::SkinLockChanged(const std::string& /*ID*/) {

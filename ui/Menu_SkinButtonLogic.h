@@ -3,7 +3,9 @@
 // every skin of the catalogue, owned or not, one every `changeDuration`
 // seconds, striking a new pose of `artList` at each change, and the count of
 // owned skins ("5/27"). Its press opens the skin panel. A skin the skin
-// manager applies to the runner shows on the preview until the next change.
+// manager applies to the runner (the player's own at start-up, a new choice
+// in the carousel) shows on the preview for a whole period, and the cycle
+// goes on from its place in the catalogue.
 
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ class Menu_SkinButtonLogic : public SingleInstance<Menu_SkinButtonLogic> {
   // Dresses the preview in `skin` and shows it in the current pose at once.
   void ApplySkin(const Skin* skin);
   void SkinLockChanged(const std::string& ID);
+  // The skin manager dressed the runner in `skin`.
+  void SkinApplied(const Skin* skin);
 
   void OnCreate() override;
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
@@ -12,8 +13,27 @@
 
 namespace quobble {
 namespace {
+
 constexpr int kGap = 2;  // pixels between glyphs in the picture
+// How much thinner a stroke of the bold faces draws in the regular styles:
+// 0.03 em at kPixelsPerEm, in 1/64 pixel (a bold stem is about 0.14 em).
+constexpr FT_Pos kThinning64 = FT_Pos(0.03 * GlyphAtlas::kPixelsPerEm * 64);
+// The slant of the italic styles: x grows by 0.21 of y (about 12 degrees), 16.16.
+constexpr FT_Fixed kSlant = 0x0366A;
+
+// Makes `style` from a bold face's outline glyph, about its own baseline.
+void Restyle(FT_Glyph glyph, FontStyle style) {
+  if (style == FontStyle::Bold || glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
+  FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+  if (style == FontStyle::Normal || style == FontStyle::Italic)
+    FT_Outline_EmboldenXY(&outline, -kThinning64, -kThinning64);
+  if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) {
+    FT_Matrix slant{0x10000, kSlant, 0, 0x10000};
+    FT_Outline_Transform(&outline, &slant);
+  }
 }
+
+}  // namespace
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
   if (penX + w + kGap > kPictureSide) {
@@ -39,12 +59,14 @@ bool GlyphAtlas::Reserve(int rows) {
   return true;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Rasterize(const FontFace& font, unsigned index, int outline64) {
+GlyphAtlas::Entry GlyphAtlas::Rasterize(const FontFace& font, unsigned index, int outline64,
+                                        FontStyle style) {
   Entry entry;
   FT_Face face = font.Face();
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return entry;
   FT_Glyph glyph = nullptr;
   if (FT_Get_Glyph(face->glyph, &glyph) != 0) return entry;
+  Restyle(glyph, style);
   if (outline64 > 0) {
     FT_Stroker stroker = nullptr;
     FT_Stroker_New(library, &stroker);
@@ -77,10 +99,11 @@ GlyphAtlas::Entry GlyphAtlas::Rasterize(const FontFace& font, unsigned index, in
   return entry;
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Get(const FontFace& font, unsigned index, int outline64) {
-  const auto key = std::make_tuple(font.Id(), index, outline64);
+const GlyphAtlas::Entry& GlyphAtlas::Get(const FontFace& font, unsigned index, int outline64,
+                                         FontStyle style) {
+  const auto key = std::make_tuple(font.Id(), index, outline64, int(style));
   auto it = glyphs.find(key);
-  if (it == glyphs.end()) it = glyphs.emplace(key, Rasterize(font, index, outline64)).first;
+  if (it == glyphs.end()) it = glyphs.emplace(key, Rasterize(font, index, outline64, style)).first;
   return it->second;
 }
 

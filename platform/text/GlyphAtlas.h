@@ -11,6 +11,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/FontStyle.h"
 #include "platform/Math.h"
 #include "platform/render/CoverageImage.h"
 
@@ -34,9 +35,10 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(FT_LibraryRec_* freetype) : library(freetype) {}
 
-  // The glyph `index` of `font`, grown by `outline64` (1/64 pixel at
-  // kPixelsPerEm); rasterised on the first call.
-  const Entry& Get(const FontFace& font, unsigned index, int outline64);
+  // The glyph `index` of `font` in `style`, grown by `outline64` (1/64 pixel
+  // at kPixelsPerEm); rasterised on the first call.
+  const Entry& Get(const FontFace& font, unsigned index, int outline64,
+                   FontStyle style = FontStyle::Bold);
   const CoverageImage& Picture() const { return picture; }
   // The glyphs' v runs over kPictureSide rows whatever the picture's height,
   // so coordinates handed out stay valid as it grows.
@@ -45,14 +47,15 @@ class GlyphAtlas {
   std::uint32_t Version() const { return version; }
 
  private:
-  Entry Rasterize(const FontFace& font, unsigned index, int outline64);
+  Entry Rasterize(const FontFace& font, unsigned index, int outline64, FontStyle style);
   bool Place(int w, int h, int& x, int& y);
   bool Reserve(int rows);
 
   FT_LibraryRec_* library;
   CoverageImage picture{kPictureSide, kFirstRows};
-  std::map<std::tuple<int, unsigned, int>, Entry> glyphs;  // by font id, glyph index, outline
-  int penX = 1, penY = 1, shelf = 0;                       // packing of the picture, pixels
+  // By font id, glyph index, outline and style.
+  std::map<std::tuple<int, unsigned, int, int>, Entry> glyphs;
+  int penX = 1, penY = 1, shelf = 0;  // packing of the picture, pixels
   std::uint32_t version = 1;
 };
 

@@ -346,7 +346,8 @@ void TextLayout::EmitGlyphs(const Item& item, std::size_t begin, std::size_t end
   for (std::size_t i = item.firstGlyph; i < item.firstGlyph + item.glyphCount; ++i) {
     const Shaped& g = shaped[i];
     if (g.cluster < begin || g.cluster >= end) continue;
-    const GlyphAtlas::Entry& entry = fonts.Atlas().Get(*g.font, g.glyph, outline64);
+    const GlyphAtlas::Entry& entry =
+        fonts.Atlas().Get(*g.font, g.glyph, outline64, style.fontStyle);
     if (entry.visible && g.glyph != 0) {
       const Vec2 at{pen + g.offset.x, g.offset.y};
       const Vec2 base{0.0f, baseline};

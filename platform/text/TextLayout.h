@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FontStyle.h"
 #include "platform/Math.h"
 #include "platform/TextAlignment.h"
 #include "platform/render/GlyphSource.h"
@@ -39,6 +40,8 @@ struct TextStyle {
   float lineSpacing = 1.0f;  // factor on the font's line height
   float outline = 0.0f;      // em each glyph grows by (the outline pass); 0..0.2
   std::string language;      // BCP 47 tag of the text ("ja", "ar"); empty = from the script
+  // Bold: the shipped faces as they are; the other styles are made from them.
+  FontStyle fontStyle = FontStyle::Bold;
 };
 
 struct LaidOutGlyph {

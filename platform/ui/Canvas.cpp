@@ -67,8 +67,11 @@ void Canvas::LayoutTree(Transform& node, const UIRect& parentRect, const UIAffin
   UIRect rect = parentRect;
   UIAffine toScreen;
   RectTransform* rt = object.GetComponent<RectTransform>();
-  if (worldSpace) {
-    // The element's own world place, at unitsPerWorld canvas units per world unit.
+  const Transform* parent = node.Parent();
+  const bool nested = parent && parent->Owner().GetComponent<RectTransform>();
+  if (worldSpace && !(rt && nested)) {
+    // A world element's own world place, at unitsPerWorld canvas units per
+    // world unit; its parts lay out in its rectangle as on a screen canvas.
     const float k = 1.0f / unitsPerWorld;
     const UIAffine world = ObjectToWorld(node);
     toScreen = worldToScreen.Then({world.origin, world.ex * k, world.ey * k});

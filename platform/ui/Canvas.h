@@ -10,7 +10,8 @@
 //
 // A world-space canvas lives in the scene: each of its elements sits at its
 // object's world position and draws unitsPerWorld canvas units per world unit,
-// seen through the main camera.
+// seen through the main camera; the parts below an element lay out in its
+// rectangle as they would on a screen canvas.
 //
 // A Canvas below another canvas is a switch: while it is disabled its subtree
 // is neither drawn nor hit.

@@ -44,6 +44,7 @@ TextStyle UIText::Style(float size, Vec2 box, float outline) const {
   style.maxWidth = wrap ? box.x : 0.0f;
   style.alignment = AlignmentOf(horizontal);
   style.outline = outline;
+  style.fontStyle = fontStyle;
   return style;
 }
 
@@ -51,7 +52,8 @@ std::uint64_t UIText::LayoutKey(Vec2 size) const {
   std::uint64_t key = revision * 0x9e3779b97f4a7c15ull;
   for (float f : {fontSize, minSize, maxSize, outlineWidth, size.x, size.y})
     key = (key ^ Bits(f)) * 0x100000001b3ull;
-  return key ^ (autoSize ? 1u : 0u) ^ (wrap ? 2u : 0u) ^ (std::uint64_t(horizontal) << 2);
+  return key ^ (autoSize ? 1u : 0u) ^ (wrap ? 2u : 0u) ^ (std::uint64_t(horizontal) << 2) ^
+         (std::uint64_t(fontStyle) << 4);
 }
 
 // autoSize starts at maxSize and shrinks by the overflow, a few times at most,

@@ -21,7 +21,7 @@ class UIText : public UIGraphic {
  public:
   // A font of content/Fonts (file name without extension); empty = the default.
   std::string font;
-  FontStyle fontStyle = FontStyle::Bold;  // the game's faces are all bold
+  FontStyle fontStyle = FontStyle::Bold;  // the shipped faces as they are
   float fontSize = 60.0f;                 // canvas units per em
   bool autoSize = false;
   float minSize = 20.0f;   // canvas units per em, the smallest autoSize shrinks to

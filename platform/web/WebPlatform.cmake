@@ -1,9 +1,11 @@
 # The engine layer of the WebAssembly build: the plain engine without ICU (the
 # culture asks the browser), text layout, the UI toolkit, and the window, GL and PNG backends
-# on the libraries built for the web, with the browser's storage.
+# on the libraries built for the web, with the browser's storage and audio
+# context. The SDL audio device builds with the other SDL backends, against the
+# SDL built for the web.
 
 file(GLOB_RECURSE platform_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-list(FILTER platform_sources EXCLUDE REGEX "/platform/(render/gl|render/png|text|sdl|ui|icu|web)/")
+list(FILTER platform_sources EXCLUDE REGEX "/platform/(render/gl|render/png|text|sdl|ui|audio/sdl|icu|web)/")
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)
 add_library(platform STATIC ${platform_sources} ${web_sources})
 find_path(BOX2D_INCLUDE_DIR box2d/box2d.h REQUIRED)
@@ -23,7 +25,8 @@ add_library(platform_ui STATIC ${ui_sources})
 target_link_libraries(platform_ui PUBLIC platform platform_text)
 
 file(GLOB_RECURSE gfx_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/render/gl/*.cpp
-     ${CMAKE_CURRENT_SOURCE_DIR}/render/png/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sdl/*.cpp)
+     ${CMAKE_CURRENT_SOURCE_DIR}/render/png/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sdl/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/audio/sdl/*.cpp)
 pkg_check_modules(QUOBBLE_GFX REQUIRED IMPORTED_TARGET sdl2 libpng zlib)
 add_library(platform_gfx STATIC ${gfx_sources})
 target_link_libraries(platform_gfx PUBLIC platform platform_text platform_ui PkgConfig::QUOBBLE_GFX)

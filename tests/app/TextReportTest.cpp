@@ -14,14 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped content with one language's menu prompt far too long for its
-// button and one character no shipped font has.
+// The shipped content with one language's menu prompt and next-skin badge far
+// too long for their boxes and one character no shipped font has.
 TEST(TextReport, ListsATextThatOverflowsItsBoxAndOneThatLacksAGlyph) {
   const fs::path folder = FreshTestFolder("text-report");
   fs::copy(Resources().Folder(), folder, fs::copy_options::recursive);
   std::ofstream(folder / "Textdata" / "text_German.json")
       << R"({"tapToStart": "TIPPEN SIE BITTE JETZT HIER AUF DEN BILDSCHIRM, UM ENDLICH ZU STARTEN",
-             "startGameGo": "LOS \u2603"})";
+             "startGameGo": "LOS \u2603",
+             "skin_next": "DIE NÄCHSTE FIGUR, DIE DU FREISCHALTEN KANNST"})";
   Options options;
   options.contentDir = folder.string();
   options.dataDir = (folder / "data").string();
@@ -29,11 +30,11 @@ TEST(TextReport, ListsATextThatOverflowsItsBoxAndOneThatLacksAGlyph) {
   EXPECT_EQ(RunTextReport(options, "quobble", out), 1);
   const std::string report = out.str();
   EXPECT_NE(report.find("OVERFLOW German tapToStart"), std::string::npos) << report;
+  EXPECT_NE(report.find("OVERFLOW German skin_next"), std::string::npos) << report;
   EXPECT_NE(report.find("MISSING  German startGameGo \"LOS \u2603\" 1"), std::string::npos)
       << report;
   EXPECT_EQ(report.find("OVERFLOW English"), std::string::npos) << report;
-  EXPECT_EQ(report.find("PENDING  tapToResume"), std::string::npos) << "the pause text is measured";
-  EXPECT_NE(report.find("PENDING  skin_next"), std::string::npos);
+  EXPECT_EQ(report.find("NO BOX"), std::string::npos) << "every shown text is measured";
   fs::remove_all(folder);
 }
 

@@ -158,8 +158,8 @@ TEST(MultilanguageAdapter, ScaledSizesTruncateTowardZero) {
     EXPECT_EQ(MultilanguageAdapter::ScaledSize(size, factor), expected) << size << " x " << factor;
 }
 
-// The font of the language's override replaces the display's.
-TEST_F(MultilanguageManagerTest, AdapterAppliesTheLanguagesFont) {
+// The font and style of the language's override replace the display's.
+TEST_F(MultilanguageManagerTest, AdapterAppliesTheLanguagesFontAndStyle) {
   SceneObject& object = scene.CreateObject("languages");
   object.SetActive(false);
   MultilanguageManager* manager = object.AddComponent<MultilanguageManager>();
@@ -168,6 +168,8 @@ TEST_F(MultilanguageManagerTest, AdapterAppliesTheLanguagesFont) {
   japanese.associatedLanguages = {SystemLanguage::Japanese};
   japanese.changeFont = true;
   japanese.overrideFont = "NotoSansCJKjp-Bold";
+  japanese.changeFontStyle = true;
+  japanese.fontStyle = FontStyle::Italic;
   manager->overrideList = {japanese};
   object.SetActive(true);
   SceneObject& label = scene.CreateObject("label");
@@ -176,6 +178,7 @@ TEST_F(MultilanguageManagerTest, AdapterAppliesTheLanguagesFont) {
   scene.Frame(1.0f / 60.0f);
   const UIText& text = *label.GetComponent<UIText>();
   EXPECT_EQ(text.font, "NotoSansCJKjp-Bold");
+  EXPECT_EQ(text.fontStyle, FontStyle::Italic);
   EXPECT_EQ(text.fontSize, 29.0f) << "no size factor: the size stays";
 }
 

@@ -3,6 +3,7 @@
 #include "localization/MultilanguageManager.h"
 #include "localization/TextDatabase.h"
 #include "powerups/DualPowerup.h"
+#include "skins/SpriteManager.h"
 #include "tests/powerups/PowerupFixture.h"
 
 namespace quobble {
@@ -125,8 +126,12 @@ TEST_F(PowerupCatalogueTest, NamesComeFromTheLoadedLanguage) {
   EXPECT_EQ(Entry("unomas/duplicate").Desc(), "+1 CŒUR/RÉCOMPENSES DOUBLÉES");
 }
 
-TEST_F(PowerupCatalogueTest, IconsComeFromTheSpritesThatExist) {
+TEST_F(PowerupCatalogueTest, IconsComeFromTheSpriteLookup) {
+  EXPECT_EQ(manager->PowerupList()[2]->MenuIcon(), "") << "no lookup in the scene, no icon";
+
   // The game's content has an icon pair for every single powerup.
+  SpriteManager* sprites = scene.CreateObject("Sprites").AddComponent<SpriteManager>();
+  manager->InitPowerups();
   for (const auto& p : manager->PowerupList()) {
     EXPECT_EQ(p->MenuIcon(), "mainmenu_powerup_" + p->ID());
     EXPECT_EQ(p->GameIcon(), "gameplay_powerup_" + p->ID());
@@ -135,8 +140,9 @@ TEST_F(PowerupCatalogueTest, IconsComeFromTheSpritesThatExist) {
   EXPECT_EQ(pair.P2().MenuIcon(), "mainmenu_powerup_jammedup");
   EXPECT_EQ(pair.MenuIcon(), "") << "a pair's own icons stay empty";
 
-  // Without the sprites the icons stay empty.
+  // A lookup without those pictures leaves the icons empty.
   scene.resources.SetFolder(dataFolder / "no-content");
+  sprites->initialized = false;
   manager->InitPowerups();
   EXPECT_EQ(manager->PowerupList()[2]->MenuIcon(), "");
   EXPECT_EQ(static_cast<const DualPowerup&>(*manager->DualPowerupList()[0]).P1().GameIcon(), "");

@@ -1,8 +1,10 @@
-// A seed plays the same game on every screen and at every display rate: the
-// same track, the same smashes at the same frames, the same deaths.
+// A seed plays the same game on every screen and at every display rate, with
+// or without the pictures blended between frames: the same track, the same
+// smashes at the same frames, the same deaths.
 
 #include <string>
 
+#include "app/FrameBlend.h"
 #include "app/GameClock.h"
 #include "core/GameManager.h"
 #include "terrain/BlockManager.h"
@@ -25,8 +27,9 @@ class DeterminismTest : public GameFixture {
   // The seeded bot game on a screen of the given size, its game frames given
   // out by the display frames of `displayRate` Hz. What happened, as text:
   // every pattern laid (its distance and name), every smash (its game frame and
-  // the runner's x), and the summary's counts.
-  std::string Play(int width, int height, float displayRate) {
+  // the runner's x), and the summary's counts. With `blend` each display
+  // frame's objects are blended for drawing and put back, as in a window.
+  std::string Play(int width, int height, float displayRate, bool blend = false) {
     GameManager::OnSmash.Unsubscribe(static_cast<const void*>(this));
     BlockManager::OnPatternSpawned.Unsubscribe(static_cast<const void*>(this));
     scene.reset();
@@ -51,11 +54,16 @@ class DeterminismTest : public GameFixture {
         },
         this);
     GameClock clock;
+    FrameBlend blending;
     for (int played = 0; played < kGameFrames;) {
       for (int n = clock.Advance(1.0f / displayRate); n > 0 && played < kGameFrames; --n) {
+        if (blend && n == 1) blending.Capture(*scene);
         Frames(1);
         ++played;
       }
+      if (!blend) continue;
+      blending.Apply(*scene, clock.Fraction());
+      blending.Restore();
     }
     nlohmann::json s = summary.Build();
     s.erase("log_errors");  // counted for the whole process
@@ -76,6 +84,7 @@ TEST_F(DeterminismTest, TheSameSeedPlaysTheSameGameAtEveryDisplayRate) {
   const std::string reference = Play(1280, 720, 60.0f);
   for (float rate : {30.0f, 120.0f, 144.0f})
     EXPECT_EQ(Play(1280, 720, rate), reference) << rate << " Hz";
+  EXPECT_EQ(Play(1280, 720, 144.0f, true), reference) << "144 Hz, blended";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "core/TimeManager.h"
 #include "diagnostics/DebugLogic.h"
@@ -271,7 +272,15 @@ TEST_F(MenuScenarioTest, TheNextSkinBadgeShowsTheNextDistanceForTwoSeconds) {
   EXPECT_EQ(badge()->text_text->Text(), std::to_string(next.requirement) + "m");
   EXPECT_EQ(badge()->skinImage->sprite, next.SpriteID());
   Frames(60);
-  EXPECT_NE(badge(), nullptr);
+  ASSERT_NE(badge(), nullptr);
+  // Its parts fill their shares of the plate ("NEXT" its whole width).
+  const UIRect plate = badge()->GetComponent<RectTransform>()->ScreenBounds();
+  const UIRect picture = badge()->skinImage->Rect()->ScreenBounds();
+  EXPECT_GT(picture.Size().x, plate.Size().x * 0.7f);
+  EXPECT_GT(picture.min.x, plate.min.x);
+  EXPECT_LT(picture.max.y, plate.max.y);
+  EXPECT_FLOAT_EQ(badge()->text_next->Rect()->rect.Size().x,
+                  badge()->GetComponent<RectTransform>()->rect.Size().x);
   Frames(70);
   EXPECT_EQ(badge(), nullptr);
   record.stat_dist_totalIngame = 1.0e7f;  // every distance skin reached
@@ -324,6 +333,26 @@ TEST_F(MenuScenarioTest, TheSkinPreviewCyclesSkinsInANewPoseEachTime) {
   SkinManager::Instance()->ApplySkin(chosen, "", false, false);
   EXPECT_EQ(button.mySkeletonView->GetSkeleton().GetSkin(), skins.GetSkin(chosen));
   EXPECT_EQ(button.timer, 0.0f) << "a chosen skin shows for a whole period";
+  ASSERT_TRUE(RunUntil([&] { return button.timer == 0.0f && button.index == 0; }, frames))
+      << "the cycle goes on after the chosen skin, wrapping to the first";
+}
+
+// A player who chose a skin sees it on the preview from the first frame the
+// preview cycles, and the cycle goes on from it.
+TEST_F(MenuScenarioTest, TheSkinPreviewStartsAtThePlayersSkin) {
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir / "save.json")
+      << R"({"playedTutorial":true,"selectedSkin":"Ninja","unlockedSkinIDs":["Base","Ninja"]})";
+  Build();
+  Menu_SkinButtonLogic& button = *UIManager::Instance()->skinButtonLogic;
+  ASSERT_TRUE(RunUntil([&] { return button.initialized; }, 600));
+  const SkinManager& skins = *SkinManager::Instance();
+  EXPECT_EQ(button.mySkeletonView->GetSkeleton().GetSkin(), skins.GetSkin("Ninja"));
+  EXPECT_NE(button.mySkeletonView->State().GetCurrent(0), nullptr) << "in a pose from the start";
+  const int ninja = button.index;
+  EXPECT_EQ(skins.skinDataList[std::size_t(ninja)].SkinID(), "Ninja");
+  ASSERT_TRUE(RunUntil([&] { return button.index != ninja; }, 600));
+  EXPECT_EQ(button.index, ninja + 1);
 }
 
 TEST_F(MenuScenarioTest, TheOverlaySwitchesFlipTheDirectorsFlags) {

@@ -7,6 +7,8 @@
 #include "core/ObjectPool.h"
 #include "platform/Files.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
 #include "powerups/PowerupManager.h"
 #include "runner/CollectableLogic_Medal.h"
 #include "runner/CollectableLogic_Skin.h"
@@ -90,6 +92,18 @@ TEST_F(PostgameRunTest, MedalsLaidOutAndPaidFollowTheRunAndTheRewardMultiplier) 
       Transform& counter = postgame->collectedInstance->transform;
       EXPECT_EQ(counter.GetChild(0)->Owner().ActiveSelf(), c.reward == 1.0f);
       EXPECT_EQ(counter.GetChild(1)->Owner().ActiveSelf(), c.reward != 1.0f);
+      // The icons stand just left of the count, at its height.
+      Frames(1);
+      const UIRect text = counter.Owner().GetComponent<RectTransform>()->ScreenBounds();
+      std::vector<UIImage*> icons;
+      counter.Owner().GetComponentsInChildren(icons);
+      ASSERT_FALSE(icons.empty());
+      for (const UIImage* icon : icons) {
+        const UIRect r = icon->Rect()->ScreenBounds();
+        EXPECT_LE(r.max.x, text.min.x + 1.0f);
+        EXPECT_GT(r.max.x, text.min.x - r.Size().x);
+        EXPECT_LT(std::abs(r.Center().y - text.Center().y), text.Size().y);
+      }
     }
     postgame->ExitPostgame();
     EXPECT_EQ(Director().currentPlayerSave.coins - coinsBefore, c.paid);

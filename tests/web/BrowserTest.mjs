@@ -7,7 +7,8 @@
 // Prints one line per check and the measured figures; exit code 1 when a check fails.
 
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, readdir } from "node:fs/promises";
+import { gzipSync } from "node:zlib";
 import { extname, join, normalize } from "node:path";
 import { createRequire } from "node:module";
 
@@ -55,6 +56,56 @@ function check(ok, what, detail = "") {
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The package's size after gzip, MB.
+async function packageMegabytes(folder) {
+  let total = 0;
+  for (const name of await readdir(folder)) total += gzipSync(await readFile(join(folder, name)), { level: 9 }).length;
+  return total / 1048576;
+}
+
+// Runs in the page before its scripts: whatever the game connects to the
+// audio output is also fed to an analyser, so the test can hear the page.
+function listenToAudio() {
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const analyser = target.context.createAnalyser();
+      analyser.fftSize = 8192;
+      connect.call(this, analyser);
+      window.testAnalysers = (window.testAnalysers || []).concat(analyser);
+    }
+    return connect.call(this, target, ...rest);
+  };
+}
+
+// The loudest RMS and peak the page's audio output reached over `ms`.
+const audioLevel = (page, ms) => page.evaluate((duration) => new Promise((resolve) => {
+  const level = { rms: 0, peak: 0 };
+  const started = performance.now();
+  (function listen() {
+    for (const analyser of window.testAnalysers || []) {
+      const samples = new Float32Array(analyser.fftSize);
+      analyser.getFloatTimeDomainData(samples);
+      let sum = 0;
+      for (const v of samples) {
+        sum += v * v;
+        level.peak = Math.max(level.peak, Math.abs(v));
+      }
+      level.rms = Math.max(level.rms, Math.sqrt(sum / samples.length));
+    }
+    if (performance.now() - started < duration) setTimeout(listen, 100);
+    else resolve(level);
+  })();
+}), ms);
+
+// Shows or hides the page as a phone does when the player leaves the browser.
+const setPageVisible = (page, visible) => page.evaluate((shown) => {
+  if (shown) delete document.visibilityState;
+  else Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, visible);
+const kAudioStates = ["none", "suspended", "running"];
 const status = (page) => page.evaluate(() => window.quobble.status());
 
 async function waitFor(page, predicate, timeout, arg) {
@@ -105,6 +156,7 @@ async function main() {
   const context = await browser.newContext({
     viewport: kPhone, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
   });
+  await context.addInitScript(listenToAudio);
   const page = await context.newPage();
   const errors = [];
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
@@ -149,11 +201,41 @@ async function main() {
   check(title.found && title.white > title.samples / 20 && title.missing === 0,
         "the title's letters are drawn", JSON.stringify(title));
 
-  // A tap starts a run; the first one opens with the tutorial.
+  // The web build's own bidi ordering and line breaks (there is no ICU in the
+  // browser): Hebrew reads from the right with its number left to right, and
+  // Thai breaks between the words the browser's segmenter finds, as ICU's
+  // dictionary does on the desktop.
+  const layout = (text, language, width) => page.evaluate(
+    ([t, l, w]) => window.quobble.layoutText(t, l, w), [text, language, width]);
+  const hebrew = await layout("\u05E8\u05D9\u05E6\u05D5\u05EA 12", "he", 0);
+  check(JSON.stringify(hebrew.lines) === "[[6,7,4,3,2,1,0]]" && hebrew.missing === 0,
+        "a right-to-left text is laid out from the right", JSON.stringify(hebrew.lines));
+  const thai = await layout("\u0E41\u0E15\u0E30\u0E17\u0E35\u0E48\u0E43\u0E14\u0E01\u0E47\u0E44\u0E14\u0E49" +
+                            "\u0E40\u0E1E\u0E37\u0E48\u0E2D\u0E40\u0E25\u0E48\u0E19\u0E15\u0E48\u0E2D", "th", 1);
+  const thaiStarts = thai.lines.map((line) => Math.min(...line));
+  check(JSON.stringify(thaiStarts) === "[0,3,6,8,13,18,22]" && thai.missing === 0,
+        "a Thai text breaks between its words", JSON.stringify(thaiStarts));
+
+  // The audio waits for the player's first gesture, as browsers ask. This
+  // Chromium may allow it at once: it is suspended here as a phone would have it.
+  const audioBefore = await page.evaluate(() => window.quobble.audio);
+  check(kAudioStates.includes(audioBefore), "the page reports its audio", audioBefore);
+  if (audioBefore !== "none") await page.evaluate(() => Module.SDL2.audioContext.suspend());
+
+  // A tap starts a run and the audio; the first run opens with the tutorial.
   await tap(session, [kPhone.width / 2, kPhone.height / 2]);
   const startedRun = await waitFor(page, () => window.quobble.state !== "InMenu", 5000);
   s = await status(page);
   check(startedRun && s.runs_started === 1, "a tap starts a run", s.state);
+  const audioRuns = audioBefore === "none" ||
+    await waitFor(page, () => window.quobble.audio === "running", 2000);
+  const audioState = await page.evaluate(() => window.quobble.audio);
+  check(audioRuns, "after the first tap the audio runs (or the game plays silent)", audioState);
+  if (audioState === "running") {
+    const level = await audioLevel(page, 1000);
+    check(level.rms > 1e-4 && level.peak <= 1, "the page plays the game's sound",
+          `RMS ${level.rms.toFixed(4)}, peak ${level.peak.toFixed(3)}`);
+  }
   // Holding right carries the runner through the tutorial into the game.
   for (let i = 0; i < 30 && (await status(page)).state !== "InGame"; i++)
     await holdVelocity(page, session, [kRight], 1000);
@@ -216,6 +298,8 @@ async function main() {
   }));
   s = await status(page);
   console.log(`figure: frame time ${pace.frameMs.toFixed(1)} ms, game work ${s.frame_work_ms.toFixed(1)} ms per frame`);
+  console.log(`figure: first frame ${Math.round(firstFrameMs)} ms after navigation; ` +
+              `package ${(await packageMegabytes(dist)).toFixed(2)} MB after gzip; audio ${audioState}`);
 
   // Play on (fast, so the ceiling catches the runner) until the run ends and
   // its record is stored.
@@ -231,12 +315,43 @@ async function main() {
   check(stored, "the record is stored in the browser after the run",
         JSON.stringify(await page.evaluate(() => window.quobble.storage)));
 
+  // A hidden page is silent, and plays on when shown again.
+  if (audioState === "running") {
+    await setPageVisible(page, false);
+    const silent = await waitFor(page, () => window.quobble.audio === "suspended", 2000);
+    await setPageVisible(page, true);
+    const again = await waitFor(page, () => window.quobble.audio === "running", 2000);
+    check(silent && again, "hiding the page suspends the audio and showing it resumes it");
+  }
+
   // A reload keeps the best distance.
   const best = s.distance_best;
   await page.reload();
   await waitFor(page, () => window.quobble && window.quobble.ready, 10000);
   s = await status(page);
   check(s.distance_best === best, "a reload keeps the best distance", `${s.distance_best}`);
+
+  // A browser that refuses an audio context: one warning, and the game plays silent.
+  {
+    const silentContext = await browser.newContext({
+      viewport: kPhone, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    await silentContext.addInitScript(() => {
+      window.AudioContext = function () { throw new Error("refused by the test"); };
+    });
+    const silentPage = await silentContext.newPage();
+    const lines = [];
+    silentPage.on("console", (m) => { if (/no audio/i.test(m.text())) lines.push(`${m.type()}: ${m.text()}`); });
+    await silentPage.goto(origin);
+    await waitFor(silentPage, () => window.quobble && window.quobble.ready, 10000);
+    const silentSession = await silentContext.newCDPSession(silentPage);
+    await tap(silentSession, [kPhone.width / 2, kPhone.height / 2]);
+    const plays = await waitFor(silentPage, () => window.quobble.state !== "InMenu", 5000);
+    const refused = await silentPage.evaluate(() => window.quobble.audio);
+    check(plays && refused === "none" && lines.length === 1 && /refused by the test/.test(lines[0]),
+          "without an audio context the game plays silent after one warning", `${refused}; ${lines.join(" | ")}`);
+    await silentContext.close();
+  }
 
   // With the server gone, the service worker still has the whole page.
   const closed = new Promise((resolve) => server.close(resolve));

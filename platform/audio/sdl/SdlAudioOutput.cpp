@@ -18,7 +18,7 @@ bool SdlAudioOutput::Start(AudioSource& s) {
   want.freq = kAudioSampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = kAudioChannels;
-  want.samples = 512;  // frames per callback: about 11 ms
+  want.samples = std::uint16_t(block);
   want.callback = &SdlAudioOutput::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};

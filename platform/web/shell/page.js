@@ -1,8 +1,9 @@
 // The page around the game: checks for WebGL 2, shows the loading bar, starts
 // the game's script, and once the game runs connects the page to it: the
 // page's visibility (hidden pauses and saves), the safe-area insets, the
-// first tap (full screen, landscape lock, audio), no browser gestures, the
-// service worker for offline play, and window.quobble for tests.
+// first tap (full screen, landscape lock), the audio (resumed by a gesture,
+// silent while hidden), no browser gestures, the service worker for offline
+// play, and window.quobble for tests.
 "use strict";
 
 (function () {
@@ -62,12 +63,48 @@
       parseFloat(style.paddingRight) * ratio, parseFloat(style.paddingBottom) * ratio);
   }
 
-  function onVisibility() {
-    if (game) Module._quobble_page_visible(game, document.visibilityState === "visible" ? 1 : 0);
+  // The game's audio context (made by the game's script, see quobble-pre.js),
+  // or null while there is none.
+  function audioContext() {
+    return (Module.SDL2 && Module.SDL2.audioContext) || null;
   }
 
-  // Full screen and landscape where the browser allows it, and the audio that
-  // browsers keep suspended until a touch.
+  // Older browsers answer resume and suspend without a promise; a refusal is
+  // no fault (the next gesture tries again).
+  function settle(answer) {
+    Promise.resolve(answer).catch(function () {});
+  }
+
+  // Browsers keep audio suspended until a gesture (and some interrupt it, for
+  // a call): every touch, click or key resumes it while the page shows.
+  function resumeAudio() {
+    var audio = audioContext();
+    if (!audio || audio.state === "running" || audio.state === "closed") return;
+    if (document.visibilityState !== "visible") return;
+    settle(audio.resume());
+  }
+
+  // A hidden page is silent; it plays on where it left off when shown again.
+  var audioWasRunning = false;
+  function followVisibilityWithAudio(visible) {
+    var audio = audioContext();
+    if (!audio || audio.state === "closed") return;
+    if (!visible) {
+      audioWasRunning = audioWasRunning || audio.state === "running";
+      settle(audio.suspend());
+    } else if (audioWasRunning) {
+      audioWasRunning = false;
+      settle(audio.resume());
+    }
+  }
+
+  function onVisibility() {
+    var visible = document.visibilityState === "visible";
+    followVisibilityWithAudio(visible);
+    if (game) Module._quobble_page_visible(game, visible ? 1 : 0);
+  }
+
+  // Full screen and landscape where the browser allows it.
   function onFirstTap() {
     document.removeEventListener("pointerdown", onFirstTap, true);
     var root = document.documentElement;
@@ -83,10 +120,6 @@
     } else {
       lock();
     }
-    // Pending: the game opens no audio device yet; once it does, SDL's audio
-    // context (Module.SDL2.audioContext) is the one resumed here.
-    var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === "suspended") audio.resume();
   }
 
   function status() {
@@ -98,9 +131,16 @@
     loading.classList.add("hidden");
     window.addEventListener("resize", readSafeArea);
     document.addEventListener("visibilitychange", onVisibility);
-    window.addEventListener("pagehide", function () { Module._quobble_page_visible(game, 0); });
+    window.addEventListener("pagehide", function () {
+      followVisibilityWithAudio(false);
+      Module._quobble_page_visible(game, 0);
+    });
     window.addEventListener("pageshow", onVisibility);
     document.addEventListener("pointerdown", onFirstTap, true);
+    // The events a browser counts as the player's gesture.
+    ["pointerdown", "pointerup", "touchend", "mousedown", "keydown"].forEach(function (name) {
+      document.addEventListener(name, resumeAudio, true);
+    });
     readSafeArea();
     var hook = window.quobble;
     hook.status = status;
@@ -108,7 +148,14 @@
     Object.defineProperty(hook, "runnerVelocity", { get: function () { return status().runner_velocity; } });
     Object.defineProperty(hook, "bestDistance", { get: function () { return status().distance_best; } });
     Object.defineProperty(hook, "summary", { get: status });
+    // "none" (silent), "suspended" (until the first gesture) or "running".
+    Object.defineProperty(hook, "audio", { get: function () { return status().audio; } });
     hook.storage = Module.quobbleStorage;
+    // A text laid out by the game: { lines: [[character of each glyph, left to right]], missing }.
+    hook.layoutText = function (text, language, maxWidth) {
+      return JSON.parse(Module.ccall("quobble_layout_text", "string", ["number", "string", "string", "number"],
+                                     [game, text, language, maxWidth]));
+    };
     // Resolves with the next frame's picture: { width, height, pixels } (RGBA, rows from the top).
     hook.capture = function () {
       Module._quobble_request_capture(game);

@@ -35,3 +35,26 @@ Module.quobbleFlushStorage = function () {
     }
   });
 };
+
+// The game's audio context, made before SDL opens its audio device so that
+// SDL plays through it (SDL uses Module.SDL2.audioContext when it exists): at
+// the mix's sample rate where the browser allows one, else at the device's
+// (SDL then converts). Returns "" when the context exists, else why the
+// browser gave none.
+Module.quobbleMakeAudioContext = function (sampleRate) {
+  var Context = typeof AudioContext !== "undefined" ? AudioContext
+    : typeof webkitAudioContext !== "undefined" ? webkitAudioContext : null;
+  if (!Context) return "no Web Audio";
+  Module.SDL2 = Module.SDL2 || {};
+  if (Module.SDL2.audioContext) return "";
+  var options = [{ latencyHint: "interactive", sampleRate: sampleRate }, undefined];
+  var why = "";
+  for (var i = 0; i < options.length && !Module.SDL2.audioContext; i++) {
+    try {
+      Module.SDL2.audioContext = new Context(options[i]);
+    } catch (error) {
+      why = String(error && error.message || error);
+    }
+  }
+  return Module.SDL2.audioContext ? "" : why || "the audio context could not be made";
+};

@@ -1,5 +1,6 @@
 #pragma once
-// Bidi ordering for the web build (no ICU): see WebUnicode.cpp.
+// Bidi ordering for the web build (no ICU): see WebUnicode.cpp and
+// BidiParagraph.h.
 
 #include "utypes.h"
 

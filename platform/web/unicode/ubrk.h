@@ -1,5 +1,6 @@
 #pragma once
-// Line break opportunities for the web build (no ICU): see WebUnicode.cpp.
+// Line break opportunities for the web build (no ICU): see WebUnicode.cpp
+// and LineBreaker.h.
 
 #include "utypes.h"
 

@@ -50,6 +50,30 @@ TEST_F(TextLayoutTest, SizesScaleLinearly) {
   EXPECT_NEAR(large.height, small.height * 2.0f, 0.5f);
 }
 
+// The bold faces make the other styles: the regular ones with thinner
+// strokes, the italic ones leaning right; the advances stay the face's.
+TEST_F(TextLayoutTest, FontStylesThinAndSlantTheBoldFaces) {
+  // The width of an "I"'s picture and of its laid-out line, in pixels.
+  const auto ink = [&](FontStyle fontStyle) {
+    TextStyle style = Style(128.0f);
+    style.fontStyle = fontStyle;
+    const LaidOutText out = layout.Layout("I", style);
+    EXPECT_EQ(out.glyphs.size(), 1u);
+    const LaidOutGlyph& g = out.glyphs.front();
+    return std::pair{g.max.x - g.min.x, out.width};
+  };
+  const auto [bold, boldAdvance] = ink(FontStyle::Bold);
+  const auto [normal, normalAdvance] = ink(FontStyle::Normal);
+  const auto [italic, italicAdvance] = ink(FontStyle::Italic);
+  const auto [boldItalic, boldItalicAdvance] = ink(FontStyle::BoldAndItalic);
+  EXPECT_LT(normal, bold - 2.5f) << "thinner strokes: 0.03 em is 3.8 pixels";
+  EXPECT_GT(boldItalic, bold + 10.0f) << "a leaning stem spans more columns";
+  EXPECT_GT(italic, normal + 10.0f);
+  EXPECT_LT(italic, boldItalic);
+  for (float advance : {normalAdvance, italicAdvance, boldItalicAdvance})
+    EXPECT_FLOAT_EQ(advance, boldAdvance);
+}
+
 TEST_F(TextLayoutTest, WrapsAtSpacesToTheMaximumWidth) {
   const LaidOutText one = layout.Layout("TAP ANYWHERE TO RESUME", Style(40.0f));
   const LaidOutText wrapped =

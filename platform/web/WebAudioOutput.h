@@ -1,0 +1,52 @@
+#pragma once
+// Browser backend of the audio output (web). Implements:
+// - the page's audio context, made before the device opens (at the mix's
+//   48 kHz where the browser allows it, so no resampling is needed), which the
+//   device then plays through; the page resumes it on the first touch, click
+//   or key and suspends it while hidden (web/shell/page.js);
+// - the device itself, another output (SDL's Web Audio driver), pulling the
+//   mix on the page's main thread between animation frames;
+// - while the context is not running (before the first touch, or hidden), the
+//   mix is rendered in step with the game's frames and dropped, so voices end
+//   on time and no burst of old sounds plays once it runs.
+// A browser without Web Audio, or one that refuses the context, leaves the
+// game silent: Start fails with one log line, and the caller keeps the null
+// output.
+
+#include <array>
+#include <memory>
+
+#include "platform/audio/AudioFormat.h"
+#include "platform/audio/AudioOutput.h"
+
+namespace quobble {
+
+// The page's audio context: none, or the browser's state of it.
+enum class WebAudioState { None, Suspended, Running, Closed, Interrupted };
+
+class WebAudioOutput final : public AudioOutput {
+ public:
+  explicit WebAudioOutput(std::unique_ptr<AudioOutput> device);
+  ~WebAudioOutput() override { Stop(); }
+  WebAudioOutput(const WebAudioOutput&) = delete;
+  WebAudioOutput& operator=(const WebAudioOutput&) = delete;
+
+  bool Start(AudioSource& source) override;
+  void Stop() override;
+  void Advance(float seconds) override;
+
+  // The page's audio context as the browser reports it; None without one.
+  static WebAudioState ContextState();
+  // "none", "suspended", "running", "closed" or "interrupted".
+  static const char* StateName(WebAudioState state);
+
+ private:
+  static constexpr int kChunk = 512;  // frames dropped at a time
+
+  std::unique_ptr<AudioOutput> device;
+  AudioSource* source = nullptr;
+  double owed = 0.0;  // frames of game time not yet rendered while not running
+  std::array<float, kChunk * kAudioChannels> chunk{};
+};
+
+}  // namespace quobble

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
@@ -43,21 +44,32 @@ bool WritePicture(const Image& picture, const std::filesystem::path& path) {
   return Files::WriteAtomic(path, content);
 }
 
-// The picture WritePicture stored; nothing for a file of another size or header.
-std::optional<Image> ReadPicture(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+// The picture WritePicture stored, left in its file: its size, and its rows
+// read from there when they are asked for (the renderer uploads them a strip
+// at a time). Nothing for a file of another size or header.
+struct StoredPicture {
+  int width = 0, height = 0;
+  SpriteAtlas::RowSource rows;
+};
+
+std::optional<StoredPicture> OpenPicture(const std::filesystem::path& path) {
+  auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
   char header[kHeaderBytes] = {};
-  if (!in.read(header, kHeaderBytes) || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+  if (!in->read(header, kHeaderBytes) || std::memcmp(header, kMagic, sizeof kMagic) != 0)
     return std::nullopt;
   const std::uint32_t width = GetUint32(header + 8), height = GetUint32(header + 12);
   if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
-  const std::size_t bytes = std::size_t(width) * height * sizeof(Rgba8);
+  const std::size_t rowBytes = std::size_t(width) * sizeof(Rgba8);
   std::error_code ec;
-  if (std::filesystem::file_size(path, ec) != kHeaderBytes + bytes || ec) return std::nullopt;
-  Image picture{int(width), int(height)};
-  if (!in.read(reinterpret_cast<char*>(picture.Pixels().data()), std::streamsize(bytes)))
+  if (std::filesystem::file_size(path, ec) != kHeaderBytes + rowBytes * height || ec)
     return std::nullopt;
-  return picture;
+  auto rows = [in, rowBytes](int first, int count, Rgba8* pixels) {
+    in->clear();
+    in->seekg(std::streamoff(kHeaderBytes + rowBytes * std::size_t(first)));
+    return bool(
+        in->read(reinterpret_cast<char*>(pixels), std::streamsize(rowBytes * std::size_t(count))));
+  };
+  return StoredPicture{int(width), int(height), rows};
 }
 
 std::uint64_t Mix(std::uint64_t h, std::string_view bytes) {
@@ -101,8 +113,9 @@ bool Restore(SpriteAtlas& atlas, const std::filesystem::path& pixels,
   if (!std::filesystem::exists(pixels, ec) || !std::filesystem::exists(json, ec)) return false;
   const std::optional<std::string> text = Files::Read(json);
   auto regions = text ? ParseRegions(*text) : std::nullopt;
-  std::optional<Image> picture = regions ? ReadPicture(pixels) : std::nullopt;
-  if (!picture || !atlas.Restore(std::move(*picture), std::move(*regions))) {
+  std::optional<StoredPicture> picture = regions ? OpenPicture(pixels) : std::nullopt;
+  if (!picture || !atlas.Restore(picture->width, picture->height, std::move(picture->rows),
+                                 std::move(*regions))) {
     Log::Warning("The art cache " + json.string() + " is damaged; the art is baked again");
     return false;
   }

@@ -1,11 +1,12 @@
 #pragma once
 // The baked sprite atlas, kept between runs: rasterising every vector
 // picture is most of a start-up, so the packed atlas is stored in a cache
-// folder (its RGBA pixels as they lie in memory, read back with one copy,
-// and its regions as JSON) under a key made from the art files' names and
-// contents. A start with unchanged art loads it; changed art, or a cache
-// that cannot be read, bakes again (with a log line for a damaged cache)
-// and stores the new atlas in place of the old one.
+// folder (its RGBA pixels as they lie in memory, and its regions as JSON)
+// under a key made from the art files' names and contents. A restored
+// atlas's pixels stay in the file until the renderer reads them, a strip of
+// rows at a time, straight into its texture. A start with unchanged art loads it; changed art, or a
+// cache that cannot be read, bakes again (with a log line for a damaged cache) and stores the new
+// atlas in place of the old one.
 
 #include <cstdint>
 #include <filesystem>

@@ -98,13 +98,25 @@ int RunScreenshot(Scene& scene, const Options& options, const RunSummary& summar
   FrameDriver driver(options);
   game->SetDriver(&driver);
   const int frames = options.frames < 0 ? kDefaultScreenshotFrames : std::max(1, options.frames);
-  Image picture;
+  bool drawn = false, written = false;
+  // The last frame goes from the framebuffer to the file a strip of rows at a
+  // time: a copy of the whole picture would be the run's largest allocation.
+  const WindowedGame::FrameHook writePicture = [&](GlRenderer& renderer) {
+    drawn = true;
+    const PngFile::RowReader rows = [&renderer](int first, int count, Rgba8* pixels) {
+      renderer.ReadRows(first, count, pixels);
+    };
+    written =
+        PngFile::Write(renderer.FrameWidth(), renderer.FrameHeight(), rows, options.screenshot);
+  };
   for (int i = 0; i < frames && !QuitSignal::Requested(); ++i)
-    if (!game->Step(kHeadlessFrameTime, i + 1 == frames ? &picture : nullptr)) break;
+    if (!game->Step(kHeadlessFrameTime, i + 1 == frames ? writePicture : WindowedGame::FrameHook()))
+      break;
   DumpUi(scene, options);
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
-  return PngFile::Write(picture, options.screenshot) ? 0 : 1;
+  if (!drawn) Log::Error("No picture to write to " + options.screenshot);
+  return written ? 0 : 1;
 }
 
 std::filesystem::path ContentFolder(const Options& options, const char* executablePath) {

@@ -64,6 +64,11 @@ void WindowedGame::FollowAway() {
 }
 
 bool WindowedGame::Step(float dt, Image* capture) {
+  if (!capture) return Step(dt, FrameHook());
+  return Step(dt, [capture](GlRenderer& finished) { *capture = finished.ReadPixels(); });
+}
+
+bool WindowedGame::Step(float dt, const FrameHook& beforePresent) {
   const WindowEvents events = pump.Poll(scene.input, *window);
   if (events.focusLost) unfocused = true;
   if (events.focusGained) unfocused = false;
@@ -81,7 +86,7 @@ bool WindowedGame::Step(float dt, Image* capture) {
   if (blending) blend.Apply(scene, clock.Fraction());
   renderer->Render(scene, width, height);
   if (blending) blend.Restore();
-  if (capture) *capture = renderer->ReadPixels();
+  if (beforePresent) beforePresent(*renderer);
   window->Present();
   return !events.quit;
 }

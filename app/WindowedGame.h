@@ -9,6 +9,7 @@
 // hidden, pauses the application (scene.Pause(), no game frames); when neither
 // holds any more it resumes.
 
+#include <functional>
 #include <memory>
 
 #include "app/FrameBlend.h"
@@ -31,6 +32,10 @@ class WindowedGame {
   // One display frame of dt real seconds; false once the window was closed. With
   // `capture` the finished picture is read back before it is presented.
   bool Step(float dt, Image* capture = nullptr);
+  // The same, with `beforePresent` called on the finished frame before it is
+  // presented (to read it back in parts).
+  using FrameHook = std::function<void(GlRenderer&)>;
+  bool Step(float dt, const FrameHook& beforePresent);
   // What acts on the game before each frame after the devices (the bot, --start).
   void SetDriver(FrameDriver* frameDriver) { driver = frameDriver; }
   GlRenderer& GetRenderer() { return *renderer; }

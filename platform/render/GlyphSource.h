@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/render/Image.h"
+#include "platform/render/CoverageImage.h"
 
 namespace quobble {
 
@@ -28,7 +28,8 @@ class GlyphSource {
   // that many em.
   virtual float Layout(const std::string& utf8, const std::string& font, float outline,
                        std::vector<GlyphQuad>& out) = 0;
-  virtual const Image& Picture() const = 0;
+  // The glyphs' coverage; they are drawn white, tinted by their vertices.
+  virtual const CoverageImage& Picture() const = 0;
   // Changes whenever Picture() gains glyphs (or rows), so the renderer uploads it again.
   virtual std::uint32_t Version() const = 0;
   // The rows a glyph's v of 1 stands for: the picture's height unless the

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/Log.h"
 
@@ -88,6 +89,9 @@ void SpriteAtlas::Build(const std::map<std::string, Image>& sprites) {
     while (order.size() > 1 && Shelve(order, side, false) > kMaxSide) order.pop_back();
   }
   Shelve(order, side, true);
+  pictureWidth = picture.Width();
+  pictureHeight = picture.Height();
+  rowSource = nullptr;
   white = regions[kWhite];
   // Sample the middle of the white patch so filtering never reaches its padding.
   const Vec2 inset{1.0f / float(std::max(1, picture.Width())),
@@ -97,16 +101,29 @@ void SpriteAtlas::Build(const std::map<std::string, Image>& sprites) {
   regions[kWhite] = white;
 }
 
-bool SpriteAtlas::Restore(Image packed, std::map<std::string, SpriteRegion> packedRegions) {
+bool SpriteAtlas::Restore(int packedWidth, int packedHeight, RowSource rows,
+                          std::map<std::string, SpriteRegion> packedRegions) {
+  picture = Image();
   const auto it = packedRegions.find(kWhite);
-  if (it == packedRegions.end() || packed.Empty()) {
-    picture = Image();
+  if (it == packedRegions.end() || packedWidth <= 0 || packedHeight <= 0 || !rows) {
+    pictureWidth = pictureHeight = 0;
+    rowSource = nullptr;
     regions.clear();
     return false;
   }
   white = it->second;
-  picture = std::move(packed);
+  pictureWidth = packedWidth;
+  pictureHeight = packedHeight;
+  rowSource = std::move(rows);
   regions = std::move(packedRegions);
+  return true;
+}
+
+bool SpriteAtlas::ReadRows(int first, int count, Rgba8* pixels) const {
+  if (first < 0 || count < 0 || first + count > pictureHeight) return false;
+  if (picture.Empty()) return rowSource && rowSource(first, count, pixels);
+  const auto from = picture.Pixels().begin() + std::ptrdiff_t(first) * pictureWidth;
+  std::copy(from, from + std::ptrdiff_t(count) * pictureWidth, pixels);
   return true;
 }
 

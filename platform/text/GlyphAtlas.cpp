@@ -82,8 +82,7 @@ GlyphAtlas::Entry GlyphAtlas::Rasterize(const FontFace& font, unsigned index, in
   if (w > 0 && h > 0 && Place(w, h, x, y)) {
     for (int row = 0; row < h; ++row)
       for (int col = 0; col < w; ++col)
-        picture.At(x + col, y + row) = {255, 255, 255,
-                                        bitmap->bitmap.buffer[row * bitmap->bitmap.pitch + col]};
+        picture.At(x + col, y + row) = bitmap->bitmap.buffer[row * bitmap->bitmap.pitch + col];
     const float em = float(kPixelsPerEm);
     const float side = float(kPictureSide);
     const float rows = float(UvRows());

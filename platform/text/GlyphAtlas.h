@@ -1,7 +1,7 @@
 #pragma once
 // FreeType backend of the glyph picture shared by every font. Implements
-// rasterising a glyph on first use at kPixelsPerEm into a growing RGBA
-// picture (white, coverage in alpha), also outlined glyphs grown with
+// rasterising a glyph on first use at kPixelsPerEm into a growing coverage
+// picture (the glyphs are drawn white), also outlined glyphs grown with
 // FreeType's stroker, and packing them in shelves. The picture is
 // kPictureSide wide and starts kFirstRows tall; it gains rows (doubling, up
 // to kPictureSide) only when a shelf does not fit, so a language with few
@@ -13,7 +13,7 @@
 
 #include "platform/FontStyle.h"
 #include "platform/Math.h"
-#include "platform/render/Image.h"
+#include "platform/render/CoverageImage.h"
 
 struct FT_LibraryRec_;
 
@@ -39,7 +39,7 @@ class GlyphAtlas {
   // at kPixelsPerEm); rasterised on the first call.
   const Entry& Get(const FontFace& font, unsigned index, int outline64,
                    FontStyle style = FontStyle::Bold);
-  const Image& Picture() const { return picture; }
+  const CoverageImage& Picture() const { return picture; }
   // The glyphs' v runs over kPictureSide rows whatever the picture's height,
   // so coordinates handed out stay valid as it grows.
   static constexpr int UvRows() { return kPictureSide; }
@@ -52,7 +52,7 @@ class GlyphAtlas {
   bool Reserve(int rows);
 
   FT_LibraryRec_* library;
-  Image picture{kPictureSide, kFirstRows};
+  CoverageImage picture{kPictureSide, kFirstRows};
   // By font id, glyph index, outline and style.
   std::map<std::tuple<int, unsigned, int, int>, Entry> glyphs;
   int penX = 1, penY = 1, shelf = 0;  // packing of the picture, pixels

@@ -77,7 +77,7 @@ TextLayout::~TextLayout() {
   if (breaks) ubrk_close(breaks);
 }
 
-const Image& TextLayout::Picture() const { return fonts.Atlas().Picture(); }
+const CoverageImage& TextLayout::Picture() const { return fonts.Atlas().Picture(); }
 int TextLayout::UvRows() const { return GlyphAtlas::UvRows(); }
 
 std::uint32_t TextLayout::Version() const { return fonts.Atlas().Version(); }

@@ -82,7 +82,7 @@ class TextLayout : public GlyphSource {
   // GlyphSource: one line in em at the baseline, for world-space labels.
   float Layout(const std::string& utf8, const std::string& font, float outline,
                std::vector<GlyphQuad>& out) override;
-  const Image& Picture() const override;
+  const CoverageImage& Picture() const override;
   std::uint32_t Version() const override;
   int UvRows() const override;
 

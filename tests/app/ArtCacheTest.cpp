@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/ArtCache.h"
 #include "platform/Log.h"
@@ -19,21 +21,40 @@ std::filesystem::path PixelsFile(const std::filesystem::path& folder) {
   return {};
 }
 
+// The whole picture of an atlas, read as the renderer reads it: in strips
+// of 16 rows (the last one shorter when the height is not a multiple).
+std::vector<Rgba8> ReadAll(const SpriteAtlas& atlas) {
+  std::vector<Rgba8> pixels(std::size_t(atlas.Width()) * std::size_t(atlas.Height()));
+  for (int first = 0; first < atlas.Height(); first += 16) {
+    const int rows = std::min(16, atlas.Height() - first);
+    EXPECT_TRUE(atlas.ReadRows(first, rows, pixels.data() + std::size_t(first) * atlas.Width()));
+  }
+  return pixels;
+}
+
 // A second start reads back the atlas the first one baked, pixel for pixel,
-// with the shaders beside it;
-// a damaged pixel file is baked again, with a log line, and stored anew.
+// from the file as it is asked for, with the shaders beside it; a file cut
+// short after the start fails the read instead of giving wrong pixels; a
+// damaged pixel file is baked again, with a log line, and stored anew.
 TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
   const Resources content;
   const std::filesystem::path folder = FreshTestFolder("art-cache");
   const ArtSet baked = ArtCache::Load(content, folder);
   ASSERT_FALSE(baked.atlas.Picture().Empty());
   const ArtSet restored = ArtCache::Load(content, folder);
-  EXPECT_EQ(restored.atlas.Picture().Pixels(), baked.atlas.Picture().Pixels());
+  EXPECT_TRUE(restored.atlas.Picture().Empty()) << "the pixels stay in the file";
+  EXPECT_EQ(restored.atlas.Width(), baked.atlas.Width());
+  ASSERT_EQ(restored.atlas.Height(), baked.atlas.Height());
+  EXPECT_EQ(ReadAll(restored.atlas), baked.atlas.Picture().Pixels());
   EXPECT_EQ(restored.atlas.Regions().size(), baked.atlas.Regions().size());
   // The full-screen shaders come with a restored set too.
   EXPECT_EQ(restored.shaders.count("channel_offset"), 1u);
 
   const std::uintmax_t size = std::filesystem::file_size(PixelsFile(folder));
+  std::filesystem::resize_file(PixelsFile(folder), size / 2);
+  std::vector<Rgba8> strip(std::size_t(restored.atlas.Width()) * 16);
+  EXPECT_FALSE(restored.atlas.ReadRows(restored.atlas.Height() - 16, 16, strip.data()));
+  std::filesystem::resize_file(PixelsFile(folder), size);
   const struct {
     const char* name;
     std::uintmax_t keep;  // bytes of the good file kept
@@ -47,7 +68,7 @@ TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
     LogCapture log;
     const ArtSet again = ArtCache::Load(content, folder);
     EXPECT_TRUE(log.Contains("is damaged; the art is baked again"));
-    EXPECT_EQ(again.atlas.Picture().Pixels(), baked.atlas.Picture().Pixels());
+    EXPECT_EQ(again.atlas.Picture().Pixels(), baked.atlas.Picture().Pixels()) << "baked";
     EXPECT_EQ(std::filesystem::file_size(PixelsFile(folder)), size) << "stored anew";
   }
   std::filesystem::remove_all(folder);

@@ -47,12 +47,15 @@ precision mediump float;
 in highp vec2 vUv;
 in lowp vec4 vColor;
 uniform lowp sampler2D uTexture;
+uniform bool uCoverage;  // a one-channel texture: white, its red channel the coverage
 out lowp vec4 outColor;
 )") + (additive ? "flat in lowp vec3 vAdditive;\n" : "") +
-         "void main() {\n" +
-         (additive ? "  lowp vec4 c = texture(uTexture, vUv) * vColor;\n"
+         "void main() {\n"
+         "  lowp vec4 texel = texture(uTexture, vUv);\n"
+         "  if (uCoverage) texel = vec4(1.0, 1.0, 1.0, texel.r);\n" +
+         (additive ? "  lowp vec4 c = texel * vColor;\n"
                      "  outColor = vec4(c.rgb + vAdditive, c.a);\n"
-                   : "  outColor = texture(uTexture, vUv) * vColor;\n") +
+                   : "  outColor = texel * vColor;\n") +
          "}";
 }
 
@@ -133,15 +136,49 @@ GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
   return texture;
 }
 
+constexpr int kAtlasStripRows = 16;  // rows of the atlas uploaded at a time
+
+// The atlas in memory goes up as it is; one whose picture is elsewhere (a
+// cache file) a strip of rows at a time, so that its whole picture never is.
+GLuint MakeAtlasTexture(const SpriteAtlas& atlas) {
+  if (!atlas.Picture().Empty() || atlas.Width() <= 0)
+    return MakeTexture(atlas.Picture(), false, false);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Width(), atlas.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  std::vector<Rgba8> strip(std::size_t(atlas.Width()) * kAtlasStripRows);
+  for (int first = 0; first < atlas.Height(); first += kAtlasStripRows) {
+    const int rows = std::min(kAtlasStripRows, atlas.Height() - first);
+    if (!atlas.ReadRows(first, rows, strip.data())) {
+      Log::Error("The sprite atlas could not be read whole; sprites below row " +
+                 std::to_string(first) + " are drawn empty");
+      break;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    strip.data());
+  }
+  SetSampling(false);
+  return texture;
+}
+
 // Rows from the top down to the last one with any coverage.
-int UsedRows(const Image& picture) {
+int UsedRows(const CoverageImage& picture) {
   for (int y = picture.Height() - 1; y >= 0; --y)
     for (int x = 0; x < picture.Width(); ++x)
-      if (picture.At(x, y).a != 0) return y + 1;
+      if (picture.At(x, y) != 0) return y + 1;
   return 1;
 }
 
 constexpr int kMinGlyphRows = 128;  // rows of the first glyph texture
+#ifdef __EMSCRIPTEN__
+// A browser paces the frames itself and allows no waiting on the GPU: the
+// wait only looks.
+constexpr GLuint64 kFrameWaitLimit = 0;
+#else
+constexpr GLuint64 kFrameWaitLimit = 1000000000;  // ns: a stuck GPU does not hang the game
+#endif
 
 // The names after `pragma` on its line of `source`, none without the line.
 std::vector<std::string> PragmaNames(const std::string& source, const std::string& pragma) {
@@ -185,12 +222,14 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(DrawVertex, additive)));
   glBindVertexArray(0);
-  atlasTexture = MakeTexture(art.atlas.Picture(), false, false);
+  atlasTexture = MakeAtlasTexture(art.atlas);
   for (const std::string& name : builder.MaterialNames())
     materialTextures.push_back(MakeTexture(art.materialTextures.at(name), true, true));
 }
 
 GlRenderer::~GlRenderer() {
+  for (void* fence : frameFences)
+    if (fence) glDeleteSync(static_cast<GLsync>(fence));
   glDeleteProgram(worldProgram.program);
   glDeleteProgram(uiProgram.program);
   glDeleteProgram(copyShader.program);
@@ -204,6 +243,24 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(GLsizei(materialTextures.size()), materialTextures.data());
   if (targetFbo) glDeleteFramebuffers(1, &targetFbo);
   if (targetTexture) glDeleteTextures(1, &targetTexture);
+}
+
+// Waits for the oldest frame still in flight, so that at most kFramesInFlight
+// are queued.
+void GlRenderer::WaitForFrameSlot() {
+  void*& oldest = frameFences[nextFence];
+  if (!oldest) return;
+  glClientWaitSync(static_cast<GLsync>(oldest), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitLimit);
+  glDeleteSync(static_cast<GLsync>(oldest));
+  oldest = nullptr;
+}
+
+void GlRenderer::FenceFrame() {
+  void*& slot = frameFences[nextFence];
+  if (slot) glDeleteSync(static_cast<GLsync>(slot));
+  slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  nextFence = (nextFence + 1) % kFramesInFlight;
+  glFlush();  // the GPU starts on the frame while the CPU goes on to the next
 }
 
 void GlRenderer::ResizeTarget(int width, int height) {
@@ -231,15 +288,16 @@ void GlRenderer::ResizeTarget(int width, int height) {
 
 void GlRenderer::UploadGlyphs() {
   if (!glyphs || (glyphsUploaded && glyphs->Version() == glyphVersion)) return;
-  const Image& picture = glyphs->Picture();
+  const CoverageImage& picture = glyphs->Picture();
   if (picture.Empty()) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // The picture fills from the top and is mostly empty: the texture holds its
   // rows down to the last glyph (a power of two of them), refilled in place
   // while they fit and made taller when they do not.
   const int rows = UsedRows(picture);
   if (glyphTexture && glyphWidth == picture.Width() && rows <= glyphHeight) {
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), rows, GL_RED, GL_UNSIGNED_BYTE,
                     picture.Pixels().data());
   } else {
     if (glyphTexture) glDeleteTextures(1, &glyphTexture);
@@ -248,7 +306,7 @@ void GlRenderer::UploadGlyphs() {
     height = std::min(height, picture.Height());
     glGenTextures(1, &glyphTexture);
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.Width(), height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  picture.Pixels().data());
     SetSampling(false);
     glyphWidth = picture.Width();
@@ -282,7 +340,8 @@ bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
   if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
     screen.safeArea = screen.Full();
   uiBuilder.Build(scene, screen, frame);
-  UploadGlyphs();  // after the layout: it may have added glyphs
+  WaitForFrameSlot();  // the frame's geometry was built meanwhile
+  UploadGlyphs();      // after the layout: it may have added glyphs
   if (frame.BatchCount() == 0) return false;
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(DrawVertex)),
@@ -300,6 +359,7 @@ GlRenderer::SpriteProgram GlRenderer::MakeSpriteProgram(bool additive) {
   p.view = glGetUniformLocation(p.program, "uView");
   p.rotation = glGetUniformLocation(p.program, "uRotation");
   p.uvScale = glGetUniformLocation(p.program, "uUvScale");
+  p.coverage = glGetUniformLocation(p.program, "uCoverage");
   glUseProgram(p.program);
   glUniform1i(glGetUniformLocation(p.program, "uTexture"), 0);
   glUseProgram(0);
@@ -338,6 +398,7 @@ void GlRenderer::DrawBatches(const DrawPass& pass, const SpriteProgram& program)
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
     const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
     glUniform2f(program.uvScale, 1.0f, glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f);
+    glUniform1i(program.coverage, batch.texture == kGlyphTexture ? 1 : 0);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls;
@@ -440,24 +501,36 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
       DrawFullScreen(copyShader, none);
   }
   if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);
+  FenceFrame();
 }
 
 Image GlRenderer::ReadPixels() { return ReadFramebuffer(0); }
 
 Image GlRenderer::ReadScenePixels() { return targetFbo ? ReadFramebuffer(targetFbo) : Image(); }
 
-// Read bottom row first, then turned upside down in place.
+void GlRenderer::ReadRows(int first, int count, Rgba8* pixels) {
+  ReadFramebufferRows(0, first, count, pixels);
+}
+
 Image GlRenderer::ReadFramebuffer(unsigned fbo) {
   if (frameWidth <= 0 || frameHeight <= 0) return {};
   Image image(frameWidth, frameHeight);
+  ReadFramebufferRows(fbo, 0, frameHeight, image.Pixels().data());
+  return image;
+}
+
+// GL reads the bottom row first: the strip is turned upside down in place.
+void GlRenderer::ReadFramebufferRows(unsigned fbo, int first, int count, Rgba8* pixels) {
+  if (frameWidth <= 0 || count <= 0 || first < 0 || first + count > frameHeight) return;
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-  for (int y = 0; y < frameHeight / 2; ++y)
-    for (int x = 0; x < frameWidth; ++x)
-      std::swap(image.At(x, y), image.At(x, frameHeight - 1 - y));
+  glReadPixels(0, frameHeight - first - count, frameWidth, count, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
+  const std::size_t width = std::size_t(frameWidth);
+  for (int y = 0; y < count / 2; ++y)
+    std::swap_ranges(pixels + std::size_t(y) * width, pixels + std::size_t(y + 1) * width,
+                     pixels + std::size_t(count - 1 - y) * width);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return image;
 }
 
 void GlRenderer::Finish() { glFinish(); }

@@ -5,8 +5,8 @@
 //   glDrawElements per batch, over the camera's background colour; the UI
 //   passes add each vertex's additive colour (rgb × a) to the picture;
 // - textures: the sprite atlas, the material textures (repeating), the glyph
-//   picture's used top rows (refilled when it gains glyphs, taller when they
-//   pass the texture's rows);
+//   picture's used top rows, one channel (refilled when it gains glyphs,
+//   taller when they pass the texture's rows);
 // - the full-screen pass: the world and the world-space UI drawn into an
 //   offscreen colour target, then copied to the current framebuffer through
 //   the shader that the
@@ -23,7 +23,13 @@
 //   The target is sampled with nearest filtering (a pass reads it pixel for
 //   pixel; an offset between pixels rounds to the nearest one).
 //   The screen-space UI and the overlay are drawn after it, untouched by it;
-// - read-back of the finished frame.
+// - read-back of the finished frame;
+// - frame pacing: at most two frames in flight; a frame waits, before it is
+//   drawn, until the GPU has finished the one before the last. A driver that
+//   shows frames on a display holds the CPU back at the swap; an offscreen
+//   surface does not, and Mesa's software driver then queued dozens of
+//   frames' binned geometry (about a megabyte each, 55 MB over a 600-frame
+//   run) while its threads filled pixels.
 // Needs a current ES 3.0 context (SdlWindow makes one) for its whole life.
 //
 // A pass shader is a GLSL ES 3.00 fragment shader reading `in highp vec2 vUv`
@@ -55,6 +61,11 @@ class GlRenderer : public Renderer {
   void Render(const Scene& scene, int width, int height) override;
   int DrawCalls() const override { return drawCalls; }
   Image ReadPixels() override;
+  // Rows [first, first + count) of the finished frame, 0 the top, into
+  // `pixels` (count × the frame's width), without a copy of the whole frame.
+  void ReadRows(int first, int count, Rgba8* pixels);
+  int FrameWidth() const { return frameWidth; }  // pixels of the last Render
+  int FrameHeight() const { return frameHeight; }
   // The scene pass's picture, before the full-screen pass.
   Image ReadScenePixels();
   // Waits until the GPU (Mesa's threads, in software) has finished the frame.
@@ -70,7 +81,7 @@ class GlRenderer : public Renderer {
   };
   struct SpriteProgram {
     unsigned program = 0;
-    int view = -1, rotation = -1, uvScale = -1;  // uniform locations
+    int view = -1, rotation = -1, uvScale = -1, coverage = -1;  // uniform locations
   };
   struct PassShader {
     unsigned program = 0;
@@ -79,6 +90,8 @@ class GlRenderer : public Renderer {
     std::vector<std::string> texelOffsets;  // float properties that are offsets in 0..1
   };
 
+  void WaitForFrameSlot();
+  void FenceFrame();
   void ResizeTarget(int width, int height);
   void UploadGlyphs();
   // Builds the frame and uploads its geometry; false when there is nothing to draw.
@@ -95,6 +108,7 @@ class GlRenderer : public Renderer {
                                  int height);
   unsigned TextureOf(TextureId id) const;
   Image ReadFramebuffer(unsigned fbo);
+  void ReadFramebufferRows(unsigned fbo, int first, int count, Rgba8* pixels);
 
   const ArtSet& art;
   GlyphSource* glyphs;
@@ -114,6 +128,10 @@ class GlRenderer : public Renderer {
   int frameWidth = 0, frameHeight = 0;    // pixels of the last Render
   int glyphWidth = 0, glyphHeight = 0;    // of the glyph texture: its picture's top rows
   std::uint32_t glyphVersion = 0;
+  // GLsync of each frame in flight, oldest at nextFence.
+  static constexpr int kFramesInFlight = 2;
+  void* frameFences[kFramesInFlight] = {};
+  int nextFence = 0;
   bool glyphsUploaded = false;
   int drawCalls = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -16,9 +18,13 @@ namespace {
 // tens of milliseconds for a 1280x720 picture; the pixels are the same.
 constexpr int kCompressionLevel = 1;
 
-// The low-level writer, for its compression settings. Holds no object with a
-// destructor between setjmp and libpng's longjmp on an error.
-bool WriteRows(std::FILE* file, const Image& image, png_bytepp rows) {
+constexpr int kStripRows = 16;  // rows asked of the reader at a time
+
+// The low-level writer, for its compression settings: the rows go to libpng a
+// strip at a time through `strip` (kStripRows rows of `width` pixels). Holds
+// no object with a destructor between setjmp and libpng's longjmp on an error.
+bool WriteStrips(std::FILE* file, int width, int height, const PngFile::RowReader& read,
+                 Rgba8* strip) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -29,11 +35,17 @@ bool WriteRows(std::FILE* file, const Image& image, png_bytepp rows) {
   png_init_io(png, file);
   png_set_compression_level(png, kCompressionLevel);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_IHDR(png, info, png_uint_32(image.Width()), png_uint_32(image.Height()), 8,
-               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_rows(png, info, rows);
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int first = 0; first < height; first += kStripRows) {
+    const int count = std::min(kStripRows, height - first);
+    read(first, count, strip);
+    for (int row = 0; row < count; ++row)
+      png_write_row(
+          png, reinterpret_cast<png_const_bytep>(strip + std::size_t(row) * std::size_t(width)));
+  }
+  png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
 }
@@ -41,16 +53,23 @@ bool WriteRows(std::FILE* file, const Image& image, png_bytepp rows) {
 }  // namespace
 
 bool PngFile::Write(const Image& image, const std::filesystem::path& path) {
-  if (image.Empty()) {
+  const std::size_t width = std::size_t(image.Width());
+  const RowReader copy = [&image, width](int first, int count, Rgba8* pixels) {
+    const auto from = image.Pixels().begin() + std::ptrdiff_t(std::size_t(first) * width);
+    std::copy(from, from + std::ptrdiff_t(std::size_t(count) * width), pixels);
+  };
+  return Write(image.Width(), image.Height(), copy, path);
+}
+
+bool PngFile::Write(int width, int height, const RowReader& read,
+                    const std::filesystem::path& path) {
+  if (width <= 0 || height <= 0) {
     Log::Error("No picture to write to " + path.string());
     return false;
   }
-  std::vector<png_bytep> rows(std::size_t(image.Height()));
-  for (int y = 0; y < image.Height(); ++y)
-    rows[std::size_t(y)] = const_cast<png_bytep>(reinterpret_cast<const png_byte*>(
-        &image.Pixels()[std::size_t(y) * std::size_t(image.Width())]));
+  std::vector<Rgba8> strip(std::size_t(width) * std::size_t(kStripRows));
   std::FILE* file = std::fopen(path.string().c_str(), "wb");
-  bool ok = file && WriteRows(file, image, rows.data());
+  bool ok = file && WriteStrips(file, width, height, read, strip.data());
   if (file && std::fclose(file) != 0) ok = false;
   if (!ok) Log::Error("Could not write " + path.string());
   return ok;

@@ -125,7 +125,7 @@ TEST_F(TextLayoutTest, OutlinedGlyphsAreGrownAndCachedApart) {
 // Whether the picture has coverage inside a glyph's rectangle, read through
 // the coordinates the layout handed out.
 bool Covered(const TextLayout& layout, const LaidOutGlyph& g) {
-  const Image& picture = layout.Picture();
+  const CoverageImage& picture = layout.Picture();
   const float rows = float(layout.UvRows());
   const int x0 = int(g.uvMin.x * float(picture.Width())),
             x1 = int(g.uvMax.x * float(picture.Width()));
@@ -133,7 +133,7 @@ bool Covered(const TextLayout& layout, const LaidOutGlyph& g) {
   if (y1 > picture.Height()) return false;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
-      if (picture.At(x, y).a != 0) return true;
+      if (picture.At(x, y) != 0) return true;
   return false;
 }
 

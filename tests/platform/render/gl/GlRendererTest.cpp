@@ -13,12 +13,14 @@
 #include "platform/render/Material.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/png/PngFile.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "tests/TestFolder.h"
 #include "tests/scenarios/RenderScenes.h"
 
 namespace quobble {
@@ -73,6 +75,25 @@ TEST_F(GlRendererTest, MenuFrameIsNotBlank) {
   for (const Rgba8& p : picture.Pixels()) away += Difference(p, sky) > 30 ? 1 : 0;
   EXPECT_GT(away, kWidth * kHeight / 3) << "floor and ceiling rows should fill much of the view";
   EXPECT_LT(away, kWidth * kHeight) << "the sky should show between the rows";
+}
+
+// A screenshot goes from the framebuffer to the file in strips of rows; the
+// strips, the last one short (180 rows), make the same picture as one read.
+TEST_F(GlRendererTest, AFrameReadInStripsIsTheWholeFrame) {
+  RenderScenes::Menu(scene, kWidth, kHeight);
+  const Image whole = Draw();
+  const std::filesystem::path folder = FreshTestFolder("strips");
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path png = folder / "frame.png";
+  const PngFile::RowReader rows = [this](int first, int count, Rgba8* pixels) {
+    renderer->ReadRows(first, count, pixels);
+  };
+  ASSERT_TRUE(PngFile::Write(renderer->FrameWidth(), renderer->FrameHeight(), rows, png));
+  const std::optional<Image> written = PngFile::Read(png);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(written->Width(), kWidth);
+  EXPECT_EQ(written->Height(), kHeight);
+  EXPECT_TRUE(written->Pixels() == whole.Pixels());
 }
 
 // The countdown label: white glyphs, with an ink outline when it has one,

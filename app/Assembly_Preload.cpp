@@ -1,5 +1,6 @@
 // Parks idle instances of what a run spawns now and then (the death figure,
-// the skin pick-up and its badge, the floating texts) in the pool at start-up,
+// the skin pick-up and its badge, the floating texts, the crush powerups'
+// ceiling attachments) in the pool at start-up,
 // after every template exists, so that the first death or pick-up of a run
 // reuses an object instead of building one in the middle of play. The routine
 // frames those objects use are stocked too.
@@ -8,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/ObjectPool.h"
 #include "platform/Scene.h"
+#include "powerups/PowerupManager.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -26,6 +28,13 @@ void AssemblePreloads(Scene& scene, const Options& /*options*/, RunSummary& /*su
     preload(ui->NextSkinUnlockObject, 1);
     preload(ui->TextFollower, 2);
     preload(ui->TextOutline, 3);
+  }
+  // About half the ceiling blocks in the stretch around the view carry one
+  // while a crush powerup is on: up to some 45 blocks.
+  if (const PowerupManager* powerups = PowerupManager::Instance()) {
+    constexpr int kAttachments = 32;
+    preload(powerups->jammedUpTemplate, kAttachments);
+    preload(powerups->stickyGearsTemplate, kAttachments);
   }
   // Parked effects have started their routines once: keep frames for a
   // celebration's worth of them at once (fireworks, debris, texts).

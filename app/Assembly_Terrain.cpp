@@ -37,17 +37,23 @@ void AddKillMarkerTemplate(Scene& scene) {
 // Parks idle instances of every pattern in the pool at start-up, so that the
 // streaming reuses objects from the first run on instead of building blocks,
 // meshes and colliders in the middle of play. Two of each: the same pattern
-// often stands twice in the stretch of terrain around the view. A short one
-// drawn again and again can stand there more often (the stretch is about 38
-// columns); then the pool builds another instance, which plays exactly like a
-// parked one.
+// often stands twice in the stretch of terrain kept around the view (up to
+// about 45 columns). A short one drawn again and again can stand there as
+// often as it fits (a 13-column one stood there four times), and short ones
+// are cheap, so they get that many. A pattern needed once more than that is
+// built then, and plays exactly like a parked one.
 void PreloadPatterns(const BlockManager& manager) {
-  constexpr int kInstancesPerPattern = 2;
+  constexpr int kStretchColumns = 45;
+  constexpr int kShortPattern = 13;  // columns
   ObjectPool* pool = ObjectPool::Instance();
   if (!pool) return;
   for (const PatternData& data : manager.Library())
-    if (const ObjectTemplate* recipe = manager.FindTemplate(data.name))
-      for (int i = 0; i < kInstancesPerPattern; ++i) pool->Preload(recipe);
+    if (const ObjectTemplate* recipe = manager.FindTemplate(data.name)) {
+      const int width = std::max(1, data.Width());
+      const int instances =
+          width <= kShortPattern ? std::max(2, (kStretchColumns + width - 1) / width) : 2;
+      for (int i = 0; i < instances; ++i) pool->Preload(recipe);
+    }
 }
 
 // The track view starts where the main camera does, at its orthographic size.

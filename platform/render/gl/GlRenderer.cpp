@@ -27,7 +27,8 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec4 uView;      // xy: world to clip scale, zw: minus the view centre
 uniform vec2 uRotation;  // cos and sin of minus the camera's rotation
-uniform vec2 uUvScale;   // the glyph texture holds only the top rows of its picture
+uniform vec4 uUvMap;     // uv × xy + zw: the glyph texture holds only the top rows of
+                         // its picture; the atlas's second page has v from 1
 out highp vec2 vUv;
 out lowp vec4 vColor;
 )") + (additive ? "layout(location = 3) in vec4 aAdditive;\nflat out lowp vec3 vAdditive;\n" : "") +
@@ -35,7 +36,7 @@ out lowp vec4 vColor;
   vec2 p = aPosition + uView.zw;
   p = vec2(p.x * uRotation.x - p.y * uRotation.y, p.x * uRotation.y + p.y * uRotation.x);
   gl_Position = vec4(p * uView.xy, 0.0, 1.0);
-  vUv = aUv * uUvScale;
+  vUv = aUv * uUvMap.xy + uUvMap.zw;
   vColor = aColor;
 )" + (additive ? "  vAdditive = aAdditive.rgb * aAdditive.a;\n" : "") +
          "}";
@@ -138,25 +139,26 @@ GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
 
 constexpr int kAtlasStripRows = 16;  // rows of the atlas uploaded at a time
 
-// The atlas in memory goes up as it is; one whose picture is elsewhere (a
-// cache file) a strip of rows at a time, so that its whole picture never is.
-GLuint MakeAtlasTexture(const SpriteAtlas& atlas) {
-  if (!atlas.Picture().Empty() || atlas.Width() <= 0)
-    return MakeTexture(atlas.Picture(), false, false);
+// A page of the atlas in memory goes up as it is; one whose picture is
+// elsewhere (a cache file) a strip of rows at a time, so that its whole
+// picture never is.
+GLuint MakeAtlasTexture(const SpriteAtlas& atlas, int page) {
+  const int width = atlas.Width(page), height = atlas.Height(page);
+  if (!atlas.Picture(page).Empty() || width <= 0)
+    return MakeTexture(atlas.Picture(page), false, false);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Width(), atlas.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
-  std::vector<Rgba8> strip(std::size_t(atlas.Width()) * kAtlasStripRows);
-  for (int first = 0; first < atlas.Height(); first += kAtlasStripRows) {
-    const int rows = std::min(kAtlasStripRows, atlas.Height() - first);
-    if (!atlas.ReadRows(first, rows, strip.data())) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  std::vector<Rgba8> strip(std::size_t(width) * kAtlasStripRows);
+  for (int first = 0; first < height; first += kAtlasStripRows) {
+    const int rows = std::min(kAtlasStripRows, height - first);
+    if (!atlas.ReadRows(first, rows, strip.data(), page)) {
       Log::Error("The sprite atlas could not be read whole; sprites below row " +
                  std::to_string(first) + " are drawn empty");
       break;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     strip.data());
   }
   SetSampling(false);
@@ -222,7 +224,7 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(DrawVertex, additive)));
   glBindVertexArray(0);
-  atlasTexture = MakeAtlasTexture(art.atlas);
+  atlasTexture = MakeAtlasTexture(art.atlas, 0);
   for (const std::string& name : builder.MaterialNames())
     materialTextures.push_back(MakeTexture(art.materialTextures.at(name), true, true));
 }
@@ -239,6 +241,7 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &vbo);
   glDeleteBuffers(1, &ibo);
   glDeleteTextures(1, &atlasTexture);
+  if (secondPageTexture) glDeleteTextures(1, &secondPageTexture);
   if (glyphTexture) glDeleteTextures(1, &glyphTexture);
   glDeleteTextures(GLsizei(materialTextures.size()), materialTextures.data());
   if (targetFbo) glDeleteFramebuffers(1, &targetFbo);
@@ -316,8 +319,13 @@ void GlRenderer::UploadGlyphs() {
   glyphsUploaded = true;
 }
 
-unsigned GlRenderer::TextureOf(TextureId id) const {
+// The atlas's second page becomes a texture when something on it is first drawn.
+unsigned GlRenderer::TextureOf(TextureId id) {
   if (id == kGlyphTexture) return glyphTexture;
+  if (id == kSecondAtlasPage) {
+    if (!secondPageTexture) secondPageTexture = MakeAtlasTexture(art.atlas, 1);
+    return secondPageTexture;
+  }
   if (id >= kFirstMaterial && std::size_t(id - kFirstMaterial) < materialTextures.size())
     return materialTextures[std::size_t(id - kFirstMaterial)];
   return atlasTexture;
@@ -340,6 +348,7 @@ bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
   if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
     screen.safeArea = screen.Full();
   uiBuilder.Build(scene, screen, frame);
+  frame.SplitAtlasPages();
   WaitForFrameSlot();  // the frame's geometry was built meanwhile
   UploadGlyphs();      // after the layout: it may have added glyphs
   if (frame.BatchCount() == 0) return false;
@@ -358,7 +367,7 @@ GlRenderer::SpriteProgram GlRenderer::MakeSpriteProgram(bool additive) {
   p.program = Link(SpriteVertex(additive).c_str(), SpriteFragment(additive).c_str());
   p.view = glGetUniformLocation(p.program, "uView");
   p.rotation = glGetUniformLocation(p.program, "uRotation");
-  p.uvScale = glGetUniformLocation(p.program, "uUvScale");
+  p.uvMap = glGetUniformLocation(p.program, "uUvMap");
   p.coverage = glGetUniformLocation(p.program, "uCoverage");
   glUseProgram(p.program);
   glUniform1i(glGetUniformLocation(p.program, "uTexture"), 0);
@@ -397,7 +406,8 @@ void GlRenderer::DrawBatches(const DrawPass& pass, const SpriteProgram& program)
       glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
     const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
-    glUniform2f(program.uvScale, 1.0f, glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f);
+    const float rows = glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f;
+    glUniform4f(program.uvMap, 1.0f, rows, 0.0f, batch.texture == kSecondAtlasPage ? -1.0f : 0.0f);
     glUniform1i(program.coverage, batch.texture == kGlyphTexture ? 1 : 0);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));

@@ -193,6 +193,24 @@ std::vector<std::string> PragmaNames(const std::string& source, const std::strin
   return names;
 }
 
+// The names of the float uniforms `source` declares ("uniform [precision]
+// float a, b;"), whether the compiler keeps them or not.
+std::vector<std::string> FloatUniforms(std::string source) {
+  for (char& c : source)
+    if (c == ';' || c == ',') c = ' ';
+  std::istringstream words(source);
+  std::vector<std::string> names;
+  std::string word;
+  while (words >> word) {
+    if (word != "uniform") continue;
+    words >> word;
+    if (word == "lowp" || word == "mediump" || word == "highp") words >> word;
+    if (word != "float") continue;
+    if (words >> word) names.push_back(word);
+  }
+  return names;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
@@ -202,7 +220,7 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
       uiBuilder(artSet.atlas, dynamic_cast<TextLayout*>(glyphSource)) {
   worldProgram = MakeSpriteProgram(false);
   uiProgram = MakeSpriteProgram(true);
-  CompilePassShaders();
+  DescribePassShaders();
   glGenVertexArrays(1, &vao);
   glGenVertexArrays(1, &passVao);
   glGenBuffers(1, &vbo);
@@ -437,28 +455,37 @@ void GlRenderer::DrawFullScreen(const PassShader& shader, const Material& materi
   ++drawCalls;
 }
 
-void GlRenderer::CompilePassShaders() {
-  auto make = [](const std::string& fragment) {
+// What the renderer needs to know of each shader before it runs; none is
+// compiled yet (Mesa's compiler costs memory for every program it builds).
+void GlRenderer::DescribePassShaders() {
+  auto describe = [](const std::string& fragment) {
     PassShader shader;
-    shader.program = Link(kPassVertex, fragment.c_str());
+    shader.source = fragment;
     shader.unchangedAtZero = fragment.find("#pragma unchanged_at_zero") != std::string::npos;
     shader.texelOffsets = PragmaNames(fragment, "#pragma texel_offsets");
-    GLint count = 0;
-    glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
-    for (GLint i = 0; i < count; ++i) {
-      char name[128] = {};
-      GLint size = 0;
-      GLenum type = 0;
-      glGetActiveUniform(shader.program, GLuint(i), sizeof name, nullptr, &size, &type, name);
-      shader.uniforms.push_back({glGetUniformLocation(shader.program, name), type, name});
-    }
+    shader.floats = FloatUniforms(fragment);
     return shader;
   };
-  copyShader = make(kCopyFragment);
-  for (const auto& [name, source] : art.shaders) passShaders[name] = make(source);
+  copyShader = describe(kCopyFragment);
+  for (const auto& [name, source] : art.shaders) passShaders[name] = describe(source);
 }
 
-const GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* material) {
+// Compiles a pass shader the first time it runs and finds its uniforms.
+void GlRenderer::LinkPassShader(PassShader& shader) {
+  if (shader.program) return;
+  shader.program = Link(kPassVertex, shader.source.c_str());
+  GLint count = 0;
+  glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char name[128] = {};
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(shader.program, GLuint(i), sizeof name, nullptr, &size, &type, name);
+    shader.uniforms.push_back({glGetUniformLocation(shader.program, name), type, name});
+  }
+}
+
+GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* material) {
   if (!material) return nullptr;
   const auto it = passShaders.find(material->Shader());
   if (it != passShaders.end()) return &it->second;
@@ -474,10 +501,9 @@ bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& ma
                                     int height) {
   if (!shader.unchangedAtZero) return true;
   const float pixels = float(std::max(width, height));
-  for (const Uniform& u : shader.uniforms) {
-    if (u.type != GL_FLOAT) continue;
-    const float v = material.GetFloat(u.name);
-    const bool offset = std::find(shader.texelOffsets.begin(), shader.texelOffsets.end(), u.name) !=
+  for (const std::string& name : shader.floats) {
+    const float v = material.GetFloat(name);
+    const bool offset = std::find(shader.texelOffsets.begin(), shader.texelOffsets.end(), name) !=
                         shader.texelOffsets.end();
     if (offset ? std::fabs(v) * pixels >= 0.5f : v != 0.0f) return true;
   }
@@ -491,7 +517,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   frameHeight = height;
   const Camera* camera = Camera::Main(scene);
   const Material* material = camera ? camera->fullScreenMaterial : nullptr;
-  const PassShader* shader = FindPassShader(material);
+  PassShader* shader = FindPassShader(material);
   const bool changes = shader && PassChangesPicture(*shader, *material, width, height);
   const bool runPass = alwaysRunPass || changes;
   // The offscreen target exists only once a pass has needed it.
@@ -505,10 +531,9 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     const Material none;
-    if (shader)
-      DrawFullScreen(*shader, *material);
-    else
-      DrawFullScreen(copyShader, none);
+    PassShader& pass = shader ? *shader : copyShader;
+    LinkPassShader(pass);
+    DrawFullScreen(pass, shader ? *material : none);
   }
   if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);
   FenceFrame();

@@ -85,7 +85,9 @@ class GlRenderer : public Renderer {
     int view = -1, rotation = -1, uvMap = -1, coverage = -1;  // uniform locations
   };
   struct PassShader {
-    unsigned program = 0;
+    std::string source;
+    std::vector<std::string> floats;  // its float uniforms, known before it is compiled
+    unsigned program = 0;             // 0 until the pass first runs
     std::vector<Uniform> uniforms;
     bool unchangedAtZero = false;
     std::vector<std::string> texelOffsets;  // float properties that are offsets in 0..1
@@ -103,8 +105,9 @@ class GlRenderer : public Renderer {
   void DrawBatches(const DrawPass& pass, const SpriteProgram& program);
   static SpriteProgram MakeSpriteProgram(bool additive);
   void DrawFullScreen(const PassShader& shader, const Material& material);
-  void CompilePassShaders();
-  const PassShader* FindPassShader(const Material* material);
+  void DescribePassShaders();
+  static void LinkPassShader(PassShader& shader);
+  PassShader* FindPassShader(const Material* material);
   static bool PassChangesPicture(const PassShader& shader, const Material& material, int width,
                                  int height);
   unsigned TextureOf(TextureId id);

@@ -1,5 +1,6 @@
 #include "app/ArtCache.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,7 +15,7 @@
 namespace quobble {
 namespace {
 
-constexpr std::uint64_t kFormat = 3;  // raise when the atlas or this cache changes its layout
+constexpr std::uint64_t kFormat = 4;  // raise when the atlas or this cache changes its layout
 constexpr const char* kPrefix = "art-";
 // The picture is stored as it lies in memory, after a 16-byte header (this
 // magic, then width and height as little-endian 32-bit numbers): reading it
@@ -23,6 +24,8 @@ constexpr char kMagic[8] = {'Q', 'B', 'A', 'T', 'L', 'A', 'S', '1'};
 constexpr std::size_t kHeaderBytes = 16;
 constexpr int kMaxSide = 4096;  // pixels, the atlas's largest
 constexpr const char* kPixelsExtension = ".rgba";
+// The second page's pixels: the key's stem with this after it.
+constexpr const char* kSecondPageSuffix = "-2";
 
 void PutUint32(char* at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) at[i] = char((v >> (8 * i)) & 0xff);
@@ -47,12 +50,7 @@ bool WritePicture(const Image& picture, const std::filesystem::path& path) {
 // The picture WritePicture stored, left in its file: its size, and its rows
 // read from there when they are asked for (the renderer uploads them a strip
 // at a time). Nothing for a file of another size or header.
-struct StoredPicture {
-  int width = 0, height = 0;
-  SpriteAtlas::RowSource rows;
-};
-
-std::optional<StoredPicture> OpenPicture(const std::filesystem::path& path) {
+std::optional<SpriteAtlas::StoredPage> OpenPicture(const std::filesystem::path& path) {
   auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
   char header[kHeaderBytes] = {};
   if (!in->read(header, kHeaderBytes) || std::memcmp(header, kMagic, sizeof kMagic) != 0)
@@ -69,7 +67,7 @@ std::optional<StoredPicture> OpenPicture(const std::filesystem::path& path) {
     return bool(
         in->read(reinterpret_cast<char*>(pixels), std::streamsize(rowBytes * std::size_t(count))));
   };
-  return StoredPicture{int(width), int(height), rows};
+  return SpriteAtlas::StoredPage{int(width), int(height), rows};
 }
 
 std::uint64_t Mix(std::uint64_t h, std::string_view bytes) {
@@ -107,15 +105,30 @@ std::optional<std::map<std::string, SpriteRegion>> ParseRegions(const std::strin
   return regions;
 }
 
-bool Restore(SpriteAtlas& atlas, const std::filesystem::path& pixels,
-             const std::filesystem::path& json) {
+std::filesystem::path PixelsPath(const std::filesystem::path& folder, const std::string& stem,
+                                 int page) {
+  return folder / (stem + (page == 0 ? "" : kSecondPageSuffix) + kPixelsExtension);
+}
+
+// The second page's file is there only when the atlas has a second page.
+bool Restore(SpriteAtlas& atlas, const std::filesystem::path& folder, const std::string& stem) {
+  const std::filesystem::path json = folder / (stem + ".json");
   std::error_code ec;
-  if (!std::filesystem::exists(pixels, ec) || !std::filesystem::exists(json, ec)) return false;
+  if (!std::filesystem::exists(PixelsPath(folder, stem, 0), ec) ||
+      !std::filesystem::exists(json, ec))
+    return false;
   const std::optional<std::string> text = Files::Read(json);
   auto regions = text ? ParseRegions(*text) : std::nullopt;
-  std::optional<StoredPicture> picture = regions ? OpenPicture(pixels) : std::nullopt;
-  if (!picture || !atlas.Restore(picture->width, picture->height, std::move(picture->rows),
-                                 std::move(*regions))) {
+  std::array<SpriteAtlas::StoredPage, SpriteAtlas::kPages> pages;
+  bool opened = bool(regions);
+  for (int page = 0; opened && page < SpriteAtlas::kPages; ++page) {
+    const std::filesystem::path path = PixelsPath(folder, stem, page);
+    if (page > 0 && !std::filesystem::exists(path, ec)) continue;
+    std::optional<SpriteAtlas::StoredPage> picture = OpenPicture(path);
+    opened = bool(picture);
+    if (picture) pages[std::size_t(page)] = std::move(*picture);
+  }
+  if (!opened || !atlas.Restore(std::move(pages), std::move(*regions))) {
     Log::Warning("The art cache " + json.string() + " is damaged; the art is baked again");
     return false;
   }
@@ -128,12 +141,19 @@ void Store(const SpriteAtlas& atlas, const std::filesystem::path& folder, const 
   std::filesystem::create_directories(folder, ec);
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind(kPrefix, 0) == 0 && entry.path().stem().string() != stem)
+    if (name.rfind(kPrefix, 0) == 0 && name.rfind(stem, 0) != 0)
       std::filesystem::remove(entry.path(), ec);
   }
   // The regions go last: a cache is complete only once they are there.
-  if (!WritePicture(atlas.Picture(), folder / (stem + kPixelsExtension)) ||
-      !Files::WriteAtomic(folder / (stem + ".json"), RegionsJson(atlas).dump()))
+  bool written = true;
+  for (int page = 0; page < SpriteAtlas::kPages; ++page) {
+    const std::filesystem::path path = PixelsPath(folder, stem, page);
+    if (page == 0 || !atlas.Picture(page).Empty())
+      written = written && WritePicture(atlas.Picture(page), path);
+    else
+      std::filesystem::remove(path, ec);
+  }
+  if (!written || !Files::WriteAtomic(folder / (stem + ".json"), RegionsJson(atlas).dump()))
     Log::Warning("The art cache could not be written to " + folder.string());
 }
 
@@ -142,7 +162,7 @@ void Store(const SpriteAtlas& atlas, const std::filesystem::path& folder, const 
 std::uint64_t ArtCache::Key(const Resources& content) {
   std::uint64_t h = 0xcbf29ce484222325ull;
   h = Mix(h, std::to_string(kFormat) + "/" + std::to_string(SpriteAtlas::kPadding));
-  for (const char* file : {"Art/palette.json"}) {
+  for (const char* file : {ArtBaker::kPaletteFile, ArtBaker::kAtlasPagesFile}) {
     h = Mix(h, file);
     h = Mix(h, content.ReadText(file).value_or(""));
   }
@@ -159,8 +179,9 @@ ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& fol
   set.materialTextures = ArtBaker::BakeFolder(content, "Art/Materials", set.palette);
   set.shaders = ArtBaker::LoadShaders(content);
   const std::string stem = Stem(Key(content));
-  if (Restore(set.atlas, folder / (stem + kPixelsExtension), folder / (stem + ".json"))) return set;
-  set.atlas.Build(ArtBaker::BakeFolder(content, "Art/Sprites", set.palette));
+  if (Restore(set.atlas, folder, stem)) return set;
+  set.atlas.Build(ArtBaker::BakeFolder(content, "Art/Sprites", set.palette),
+                  ArtBaker::LoadAtlasPages(content));
   Store(set.atlas, folder, stem);
   return set;
 }

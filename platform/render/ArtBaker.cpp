@@ -55,10 +55,47 @@ std::map<std::string, std::string> ArtBaker::LoadShaders(const Resources& resour
   return shaders;
 }
 
+// The longest prefix of `name` in either list decides its page; a name
+// neither list starts goes on the first.
+SpriteAtlas::PagePredicate ArtBaker::LoadAtlasPages(const Resources& resources) {
+  if (!resources.Exists(kAtlasPagesFile)) return {};
+  const std::optional<std::string> text = resources.ReadText(kAtlasPagesFile);
+  if (!text) return {};
+  std::string error;
+  const std::optional<nlohmann::json> doc = JsonText::Parse(*text, 2, error);
+  std::vector<std::string> lists[2];
+  if (doc && !doc->is_object()) error = "it is not a JSON object";
+  for (int page = 0; doc && error.empty() && page < 2; ++page) {
+    const nlohmann::json& list =
+        doc->value(page == 0 ? "first" : "second", nlohmann::json::array());
+    if (!list.is_array()) error = "a page's list is not an array";
+    for (const auto& prefix : list.is_array() ? list : nlohmann::json::array()) {
+      if (prefix.is_string())
+        lists[page].push_back(prefix.get<std::string>());
+      else
+        error = "a prefix is not a string";
+    }
+  }
+  if (!error.empty()) {
+    Log::Error(std::string(kAtlasPagesFile) + " is malformed (" + error +
+               "); every sprite goes on the first page");
+    return {};
+  }
+  return [first = lists[0], second = lists[1]](const std::string& name) {
+    auto longest = [&name](const std::vector<std::string>& prefixes) {
+      std::size_t best = 0;
+      for (const std::string& p : prefixes)
+        if (p.size() > best && name.compare(0, p.size(), p) == 0) best = p.size();
+      return best;
+    };
+    return longest(second) > longest(first);
+  };
+}
+
 ArtSet ArtBaker::Bake(const Resources& resources) {
   ArtSet set;
   set.palette = LoadPalette(resources);
-  set.atlas.Build(BakeFolder(resources, "Art/Sprites", set.palette));
+  set.atlas.Build(BakeFolder(resources, "Art/Sprites", set.palette), LoadAtlasPages(resources));
   set.materialTextures = BakeFolder(resources, "Art/Materials", set.palette);
   set.shaders = LoadShaders(resources);
   return set;

@@ -3,6 +3,10 @@
 //
 //   Art/palette.json        { "name": "#rrggbb", ... } shared by every picture
 //   Art/Sprites/*.json      one sprite each, named after its file; packed into the atlas
+//   Art/atlas_pages.json    { "second": [prefix, ...], "first": [prefix, ...] }: the
+//                           sprites whose name starts with a "second" prefix (and
+//                           no longer "first" one) go on the atlas's second page,
+//                           art that only some screens draw (see SpriteAtlas)
 //   Art/Materials/*.json    one repeating texture each, named after its file ("floor");
 //                           opaque: the renderer draws them without blending
 //   Shaders/*.frag          full-screen pass shaders (GLSL ES 3.00 fragment), named
@@ -37,12 +41,16 @@ class ArtBaker {
   static constexpr const char* kPaletteFile = "Art/palette.json";
   static constexpr std::size_t kMaxPaletteBytes = 64u << 10;
   static constexpr std::size_t kMaxPaletteColours = 256;
+  static constexpr const char* kAtlasPagesFile = "Art/atlas_pages.json";
 
   static ArtSet Bake(const Resources& resources);
   static Palette LoadPalette(const Resources& resources);
   // The baked pictures of every picture file of `folder`, by file name without ".json".
   static std::map<std::string, Image> BakeFolder(const Resources& resources,
                                                  const std::string& folder, const Palette& palette);
+  // Which sprites go on the atlas's second page; none without the file, and
+  // none (with an Error) when it is malformed.
+  static SpriteAtlas::PagePredicate LoadAtlasPages(const Resources& resources);
   static std::map<std::string, std::string> LoadShaders(const Resources& resources);
 };
 

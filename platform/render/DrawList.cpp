@@ -1,6 +1,9 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
 #include <cassert>
+
+#include "platform/render/SpriteAtlas.h"
 
 namespace quobble {
 
@@ -38,6 +41,33 @@ std::size_t DrawList::BatchCount() const {
   std::size_t n = 0;
   for (const DrawPass& pass : passes) n += pass.batches.size();
   return n;
+}
+
+void DrawList::SplitAtlasPages() {
+  for (DrawPass& pass : passes) {
+    splits.clear();
+    bool split = false;
+    for (const DrawBatch& batch : pass.batches) {
+      if (batch.texture != kAtlasTexture) {
+        splits.push_back(batch);
+        continue;
+      }
+      const std::uint32_t end = batch.firstIndex + batch.indexCount;
+      for (std::uint32_t i = batch.firstIndex; i + 2 < end; i += 3) {
+        const float v = std::min({vertices[indices[i]].uv.y, vertices[indices[i + 1]].uv.y,
+                                  vertices[indices[i + 2]].uv.y});
+        const TextureId texture = SpriteAtlas::PageOf(v) == 0 ? kAtlasTexture : kSecondAtlasPage;
+        split = split || texture != kAtlasTexture;
+        DrawBatch* last = splits.empty() ? nullptr : &splits.back();
+        if (last && last->texture == texture && last->blended == batch.blended &&
+            last->firstIndex + last->indexCount == i)
+          last->indexCount += 3;
+        else
+          splits.push_back({texture, batch.blended, i, 3});
+      }
+    }
+    if (split) pass.batches.swap(splits);
+  }
 }
 
 }  // namespace quobble

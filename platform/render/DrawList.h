@@ -28,10 +28,13 @@ namespace quobble {
 
 // Texture of a batch: the sprite atlas, the glyph picture, or a material
 // texture (kFirstMaterial + its index in the art set's material list).
+// Drawing components use kAtlasTexture for both pages of the atlas;
+// SplitAtlasPages gives the second page's triangles kSecondAtlasPage.
 using TextureId = int;
 constexpr TextureId kAtlasTexture = 0;
 constexpr TextureId kGlyphTexture = 1;
-constexpr TextureId kFirstMaterial = 2;
+constexpr TextureId kSecondAtlasPage = 2;  // its uv keep v in 1..2 (see SpriteAtlas)
+constexpr TextureId kFirstMaterial = 3;
 
 enum class DrawPassId { World, WorldUi, ScreenUi, Overlay };
 constexpr std::size_t kDrawPassCount = 4;
@@ -96,9 +99,14 @@ struct DrawList {
   }
   // Batches of every pass: one draw call each.
   std::size_t BatchCount() const;
+  // Splits each atlas batch into runs of triangles of one page, in their
+  // order; a run on the second page gets kSecondAtlasPage. A triangle is on
+  // the page of its smallest v. Nothing changes while no triangle is on it.
+  void SplitAtlasPages();
 
  private:
-  std::size_t current = 0;  // index of the pass being written
+  std::size_t current = 0;        // index of the pass being written
+  std::vector<DrawBatch> splits;  // SplitAtlasPages's scratch, kept for its capacity
 };
 
 }  // namespace quobble

@@ -28,9 +28,8 @@ void BlitPadded(Image& dst, const Image& src, int x, int y) {
 
 // Shelves of `side` pixels' width: the height the sprites take (rounded up to
 // kRowStep), or 0 when one of them is wider than a shelf. With `place` the
-// picture of that size is filled and the regions set.
-int SpriteAtlas::Shelve(const std::vector<std::pair<std::string, const Image*>>& order, int side,
-                        bool place) {
+// page's picture of that size is filled and its regions set.
+int SpriteAtlas::Shelve(const Order& order, int side, int page, bool place) {
   int x = 0, y = 0, shelf = 0;
   std::vector<std::pair<int, int>> at;  // top left of each sprite, padding included
   for (const auto& [name, image] : order) {
@@ -48,82 +47,101 @@ int SpriteAtlas::Shelve(const std::vector<std::pair<std::string, const Image*>>&
   }
   const int height = (y + shelf + kRowStep - 1) / kRowStep * kRowStep;
   if (!place) return height;
+  Image& picture = pages[std::size_t(page)].picture;
   picture = Image(side, height);
-  regions.clear();
-  const float sw = float(side), sh = float(height);
+  const float sw = float(side), sh = float(height), v0 = float(page);
   for (std::size_t i = 0; i < order.size(); ++i) {
     const Image& image = *order[i].second;
     const int px = at[i].first + kPadding, py = at[i].second + kPadding;
     BlitPadded(picture, image, px, py);
-    regions[order[i].first] = {{float(px) / sw, float(py) / sh},
-                               {float(px + image.Width()) / sw, float(py + image.Height()) / sh},
-                               image.Width(),
-                               image.Height()};
+    regions[order[i].first] = {
+        {float(px) / sw, v0 + float(py) / sh},
+        {float(px + image.Width()) / sw, v0 + float(py + image.Height()) / sh},
+        image.Width(),
+        image.Height()};
   }
   return height;
 }
 
-void SpriteAtlas::Build(const std::map<std::string, Image>& sprites) {
+// Packs `order` (tallest first once sorted) onto `page`: the narrowest
+// power-of-two width whose shelves are no taller than it, so the picture is
+// as tall as its sprites need, not square (a third less memory for the
+// game's art). The first sprite stays first ("white" on the first page).
+void SpriteAtlas::Pack(Order order, int page) {
+  Page& target = pages[std::size_t(page)];
+  target = Page();
+  if (order.empty()) return;
+  const std::size_t keep = page == 0 ? 1 : 0;
+  std::stable_sort(
+      order.begin() + std::ptrdiff_t(keep), order.end(),
+      [](const auto& a, const auto& b) { return a.second->Height() > b.second->Height(); });
+  int side = kMinSide;
+  while (side < kMaxSide &&
+         (Shelve(order, side, page, false) == 0 || Shelve(order, side, page, false) > side))
+    side *= 2;
+  if (Shelve(order, side, page, false) > kMaxSide) {
+    Log::Error("The sprite atlas is full; some sprites are left out");
+    while (order.size() > keep && Shelve(order, side, page, false) > kMaxSide) order.pop_back();
+  }
+  Shelve(order, side, page, true);
+  target.width = target.picture.Width();
+  target.height = target.picture.Height();
+}
+
+void SpriteAtlas::Build(const std::map<std::string, Image>& sprites,
+                        const PagePredicate& onSecondPage) {
   Image whitePatch(kWhiteSize, kWhiteSize);
   for (Rgba8& p : whitePatch.Pixels()) p = {255, 255, 255, 255};
-  std::vector<std::pair<std::string, const Image*>> order{{kWhite, &whitePatch}};
+  std::array<Order, kPages> orders;
+  orders[0].emplace_back(kWhite, &whitePatch);
   for (const auto& [name, image] : sprites) {
     if (name == kWhite || image.Empty()) continue;
     if (image.Width() + 2 * kPadding > kMaxSide || image.Height() + 2 * kPadding > kMaxSide) {
       Log::Error("Sprite " + name + " is larger than the atlas and is left out");
       continue;
     }
-    order.emplace_back(name, &image);
+    orders[onSecondPage && onSecondPage(name) ? 1 : 0].emplace_back(name, &image);
   }
-  std::stable_sort(order.begin() + 1, order.end(), [](const auto& a, const auto& b) {
-    return a.second->Height() > b.second->Height();
-  });
-  // The narrowest power-of-two width whose shelves are no taller than it: the
-  // picture is as tall as its sprites need, not square (a third less memory
-  // for the game's art).
-  int side = kMinSide;
-  while (side < kMaxSide && (Shelve(order, side, false) == 0 || Shelve(order, side, false) > side))
-    side *= 2;
-  if (Shelve(order, side, false) > kMaxSide) {
-    Log::Error("The sprite atlas is full; some sprites are left out");
-    while (order.size() > 1 && Shelve(order, side, false) > kMaxSide) order.pop_back();
-  }
-  Shelve(order, side, true);
-  pictureWidth = picture.Width();
-  pictureHeight = picture.Height();
-  rowSource = nullptr;
+  regions.clear();
+  for (int page = 0; page < kPages; ++page) Pack(std::move(orders[std::size_t(page)]), page);
   white = regions[kWhite];
   // Sample the middle of the white patch so filtering never reaches its padding.
-  const Vec2 inset{1.0f / float(std::max(1, picture.Width())),
-                   1.0f / float(std::max(1, picture.Height()))};
+  const Vec2 inset{1.0f / float(std::max(1, pages[0].width)),
+                   1.0f / float(std::max(1, pages[0].height))};
   white.uvMin = white.uvMin + inset;
   white.uvMax = white.uvMax - inset;
   regions[kWhite] = white;
 }
 
-bool SpriteAtlas::Restore(int packedWidth, int packedHeight, RowSource rows,
-                          std::map<std::string, SpriteRegion> packedRegions) {
-  picture = Image();
-  const auto it = packedRegions.find(kWhite);
-  if (it == packedRegions.end() || packedWidth <= 0 || packedHeight <= 0 || !rows) {
-    pictureWidth = pictureHeight = 0;
-    rowSource = nullptr;
-    regions.clear();
-    return false;
+bool SpriteAtlas::Restore(std::array<StoredPage, kPages> stored,
+                          std::map<std::string, SpriteRegion> packed) {
+  pages = {};
+  regions.clear();
+  const auto it = packed.find(kWhite);
+  bool complete = it != packed.end() && stored[0].rows;
+  for (const auto& [name, region] : packed) {
+    const StoredPage& page = stored[std::size_t(std::min(PageOf(region.uvMin.y), kPages - 1))];
+    complete = complete && page.rows && page.width > 0 && page.height > 0;
   }
+  if (!complete) return false;
   white = it->second;
-  pictureWidth = packedWidth;
-  pictureHeight = packedHeight;
-  rowSource = std::move(rows);
-  regions = std::move(packedRegions);
+  for (std::size_t page = 0; page < stored.size(); ++page) {
+    if (!stored[page].rows) continue;
+    pages[page].width = stored[page].width;
+    pages[page].height = stored[page].height;
+    pages[page].rows = std::move(stored[page].rows);
+  }
+  regions = std::move(packed);
   return true;
 }
 
-bool SpriteAtlas::ReadRows(int first, int count, Rgba8* pixels) const {
-  if (first < 0 || count < 0 || first + count > pictureHeight) return false;
-  if (picture.Empty()) return rowSource && rowSource(first, count, pixels);
-  const auto from = picture.Pixels().begin() + std::ptrdiff_t(first) * pictureWidth;
-  std::copy(from, from + std::ptrdiff_t(count) * pictureWidth, pixels);
+bool SpriteAtlas::ReadRows(int first, int count, Rgba8* pixels, int page) const {
+  if (page < 0 || page >= kPages) return false;
+  const Page& from = pages[std::size_t(page)];
+  if (first < 0 || count < 0 || first + count > from.height) return false;
+  if (from.picture.Empty()) return from.rows && from.rows(first, count, pixels);
+  const auto row = from.picture.Pixels().begin() + std::ptrdiff_t(first) * from.width;
+  std::copy(row, row + std::ptrdiff_t(count) * from.width, pixels);
   return true;
 }
 

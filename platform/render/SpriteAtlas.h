@@ -3,8 +3,15 @@
 // "white", a small opaque white patch for untextured geometry (lines, trails,
 // plain particles).
 //
-// Texture coordinates: u to the right, v down from the top row, both 0..1.
+// The sprites lie on two pages, each its own picture: the first for what
+// most frames draw, the second for art drawn only on some screens (a
+// renderer makes its texture when something on it is first drawn).
+//
+// Texture coordinates: u to the right, 0..1; v down from the top row of its
+// page plus the page's number: 0..1 on the first page, 1..2 on the second
+// (PageOf tells them apart).
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,45 +31,64 @@ struct SpriteRegion {
 class SpriteAtlas {
  public:
   static constexpr int kPadding = 2;  // pixels around each sprite, filled with its edge
+  static constexpr int kPages = 2;
+  // True for a sprite that goes on the second page.
+  using PagePredicate = std::function<bool(const std::string& name)>;
+  // The page of a texture coordinate of a region's rectangle (within it, edges included).
+  static int PageOf(float v) { return v >= 1.0f ? 1 : 0; }
 
   // Packs the sprites (shelves, tallest first) into the narrowest power-of-two
   // width from 256 up whose shelves are no taller than it, as tall as they
   // need; sprites that do not fit into 4096×4096 are left out with a log line.
-  void Build(const std::map<std::string, Image>& sprites);
+  // Each page is packed so; the sprites `onSecondPage` names go on the second
+  // (none without it), the others and "white" on the first.
+  void Build(const std::map<std::string, Image>& sprites, const PagePredicate& onSecondPage = {});
 
   const SpriteRegion* Find(const std::string& name) const;
   // "white" for a name that is not in the atlas (one log line per name).
   const SpriteRegion& Get(const std::string& name) const;
   // The packed picture while it is in memory (after Build); empty for an
   // atlas restored from where its pixels are kept, and after ReleasePicture.
-  const Image& Picture() const { return picture; }
-  int Width() const { return pictureWidth; }  // pixels of the packed picture
-  int Height() const { return pictureHeight; }
-  // Fills `pixels` with `count` rows of the picture from row `first` (0 the
-  // top), Width() pixels each; false when they cannot be had.
+  const Image& Picture(int page = 0) const { return pages[std::size_t(page)].picture; }
+  // Pixels of a page's packed picture; 0 × 0 for a page without sprites.
+  int Width(int page = 0) const { return pages[std::size_t(page)].width; }
+  int Height(int page = 0) const { return pages[std::size_t(page)].height; }
+  // Fills `pixels` with `count` rows of a page's picture from row `first` (0
+  // the top), Width(page) pixels each; false when they cannot be had.
   using RowSource = std::function<bool(int first, int count, Rgba8* pixels)>;
-  bool ReadRows(int first, int count, Rgba8* pixels) const;
+  bool ReadRows(int first, int count, Rgba8* pixels, int page = 0) const;
   std::vector<std::string> Names() const;
   const std::map<std::string, SpriteRegion>& Regions() const { return regions; }
-  // An atlas packed earlier: the size of its picture, where its rows come
+  // A page packed earlier: the size of its picture and where its rows come
   // from (read as the renderer uploads them, so the whole picture is never
-  // in memory), and its regions (which hold "white"). False, and the atlas
-  // left empty, when the regions lack "white" or the size is empty.
-  bool Restore(int packedWidth, int packedHeight, RowSource rows,
-               std::map<std::string, SpriteRegion> packedRegions);
-  // Frees the picture (or lets go of its source) once the renderer holds its
-  // own copy; the regions stay.
+  // in memory). Without rows: a page without sprites.
+  struct StoredPage {
+    int width = 0, height = 0;
+    RowSource rows;
+  };
+  // An atlas packed earlier: its pages and its regions (which hold "white").
+  // False, and the atlas left empty, when the regions lack "white", the
+  // first page is empty, or a region lies on a page without a picture.
+  bool Restore(std::array<StoredPage, kPages> stored, std::map<std::string, SpriteRegion> packed);
+  // Frees the first page's picture (or lets go of its source) once the
+  // renderer holds its own copy; the regions stay, and so does the second
+  // page until the renderer has drawn from it.
   void ReleasePicture() {
-    picture = Image();
-    rowSource = nullptr;
+    pages[0].picture = Image();
+    pages[0].rows = nullptr;
   }
 
  private:
-  int Shelve(const std::vector<std::pair<std::string, const Image*>>& order, int side, bool place);
+  struct Page {
+    Image picture;
+    int width = 0, height = 0;  // also while the picture is not in memory
+    RowSource rows;             // a restored page's rows
+  };
+  using Order = std::vector<std::pair<std::string, const Image*>>;
+  void Pack(Order order, int page);
+  int Shelve(const Order& order, int side, int page, bool place);
 
-  Image picture;
-  int pictureWidth = 0, pictureHeight = 0;  // also while the picture is not in memory
-  RowSource rowSource;                      // a restored atlas's rows
+  std::array<Page, kPages> pages;
   std::map<std::string, SpriteRegion> regions;
   SpriteRegion white;
   mutable std::map<std::string, bool> reportedMissing;  // log once per missing name

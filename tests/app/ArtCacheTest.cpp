@@ -13,21 +13,26 @@
 namespace quobble {
 namespace {
 
-// The cached pixels of the one atlas in `folder`.
-std::filesystem::path PixelsFile(const std::filesystem::path& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().extension() == ".rgba") return entry.path();
+// The cached pixels of a page of the one atlas in `folder`; the second
+// page's file name ends in "-2".
+std::filesystem::path PixelsFile(const std::filesystem::path& folder, int page = 0) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string stem = entry.path().stem().string();
+    const bool second = stem.size() > 2 && stem.compare(stem.size() - 2, 2, "-2") == 0;
+    if (entry.path().extension() == ".rgba" && second == (page == 1)) return entry.path();
+  }
   ADD_FAILURE() << "no cached pixels in " << folder;
   return {};
 }
 
 // The whole picture of an atlas, read as the renderer reads it: in strips
 // of 16 rows (the last one shorter when the height is not a multiple).
-std::vector<Rgba8> ReadAll(const SpriteAtlas& atlas) {
-  std::vector<Rgba8> pixels(std::size_t(atlas.Width()) * std::size_t(atlas.Height()));
-  for (int first = 0; first < atlas.Height(); first += 16) {
-    const int rows = std::min(16, atlas.Height() - first);
-    EXPECT_TRUE(atlas.ReadRows(first, rows, pixels.data() + std::size_t(first) * atlas.Width()));
+std::vector<Rgba8> ReadAll(const SpriteAtlas& atlas, int page) {
+  const int width = atlas.Width(page), height = atlas.Height(page);
+  std::vector<Rgba8> pixels(std::size_t(width) * std::size_t(height));
+  for (int first = 0; first < height; first += 16) {
+    const int rows = std::min(16, height - first);
+    EXPECT_TRUE(atlas.ReadRows(first, rows, pixels.data() + std::size_t(first) * width, page));
   }
   return pixels;
 }
@@ -43,9 +48,13 @@ TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
   ASSERT_FALSE(baked.atlas.Picture().Empty());
   const ArtSet restored = ArtCache::Load(content, folder);
   EXPECT_TRUE(restored.atlas.Picture().Empty()) << "the pixels stay in the file";
-  EXPECT_EQ(restored.atlas.Width(), baked.atlas.Width());
-  ASSERT_EQ(restored.atlas.Height(), baked.atlas.Height());
-  EXPECT_EQ(ReadAll(restored.atlas), baked.atlas.Picture().Pixels());
+  for (int page = 0; page < SpriteAtlas::kPages; ++page) {
+    SCOPED_TRACE(page);
+    ASSERT_FALSE(baked.atlas.Picture(page).Empty()) << "the game's art fills both pages";
+    EXPECT_EQ(restored.atlas.Width(page), baked.atlas.Width(page));
+    ASSERT_EQ(restored.atlas.Height(page), baked.atlas.Height(page));
+    EXPECT_EQ(ReadAll(restored.atlas, page), baked.atlas.Picture(page).Pixels());
+  }
   EXPECT_EQ(restored.atlas.Regions().size(), baked.atlas.Regions().size());
   // The full-screen shaders come with a restored set too.
   EXPECT_EQ(restored.shaders.count("channel_offset"), 1u);
@@ -70,6 +79,14 @@ TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
     EXPECT_TRUE(log.Contains("is damaged; the art is baked again"));
     EXPECT_EQ(again.atlas.Picture().Pixels(), baked.atlas.Picture().Pixels()) << "baked";
     EXPECT_EQ(std::filesystem::file_size(PixelsFile(folder)), size) << "stored anew";
+  }
+  {
+    SCOPED_TRACE("second page missing");
+    std::filesystem::remove(PixelsFile(folder, 1));
+    LogCapture log;
+    const ArtSet again = ArtCache::Load(content, folder);
+    EXPECT_TRUE(log.Contains("is damaged; the art is baked again"));
+    EXPECT_EQ(again.atlas.Picture(1).Pixels(), baked.atlas.Picture(1).Pixels()) << "baked";
   }
   std::filesystem::remove_all(folder);
 }

@@ -27,7 +27,8 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec4 uView;      // xy: world to clip scale, zw: minus the view centre
 uniform vec2 uRotation;  // cos and sin of minus the camera's rotation
-uniform vec2 uUvScale;   // the glyph texture holds only the top rows of its picture
+uniform vec4 uUvMap;     // uv × xy + zw: the glyph texture holds only the top rows of
+                         // its picture; the atlas's second page has v from 1
 out highp vec2 vUv;
 out lowp vec4 vColor;
 )") + (additive ? "layout(location = 3) in vec4 aAdditive;\nflat out lowp vec3 vAdditive;\n" : "") +
@@ -35,7 +36,7 @@ out lowp vec4 vColor;
   vec2 p = aPosition + uView.zw;
   p = vec2(p.x * uRotation.x - p.y * uRotation.y, p.x * uRotation.y + p.y * uRotation.x);
   gl_Position = vec4(p * uView.xy, 0.0, 1.0);
-  vUv = aUv * uUvScale;
+  vUv = aUv * uUvMap.xy + uUvMap.zw;
   vColor = aColor;
 )" + (additive ? "  vAdditive = aAdditive.rgb * aAdditive.a;\n" : "") +
          "}";
@@ -138,25 +139,26 @@ GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
 
 constexpr int kAtlasStripRows = 16;  // rows of the atlas uploaded at a time
 
-// The atlas in memory goes up as it is; one whose picture is elsewhere (a
-// cache file) a strip of rows at a time, so that its whole picture never is.
-GLuint MakeAtlasTexture(const SpriteAtlas& atlas) {
-  if (!atlas.Picture().Empty() || atlas.Width() <= 0)
-    return MakeTexture(atlas.Picture(), false, false);
+// A page of the atlas in memory goes up as it is; one whose picture is
+// elsewhere (a cache file) a strip of rows at a time, so that its whole
+// picture never is.
+GLuint MakeAtlasTexture(const SpriteAtlas& atlas, int page) {
+  const int width = atlas.Width(page), height = atlas.Height(page);
+  if (!atlas.Picture(page).Empty() || width <= 0)
+    return MakeTexture(atlas.Picture(page), false, false);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Width(), atlas.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
-  std::vector<Rgba8> strip(std::size_t(atlas.Width()) * kAtlasStripRows);
-  for (int first = 0; first < atlas.Height(); first += kAtlasStripRows) {
-    const int rows = std::min(kAtlasStripRows, atlas.Height() - first);
-    if (!atlas.ReadRows(first, rows, strip.data())) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  std::vector<Rgba8> strip(std::size_t(width) * kAtlasStripRows);
+  for (int first = 0; first < height; first += kAtlasStripRows) {
+    const int rows = std::min(kAtlasStripRows, height - first);
+    if (!atlas.ReadRows(first, rows, strip.data(), page)) {
       Log::Error("The sprite atlas could not be read whole; sprites below row " +
                  std::to_string(first) + " are drawn empty");
       break;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     strip.data());
   }
   SetSampling(false);
@@ -191,6 +193,24 @@ std::vector<std::string> PragmaNames(const std::string& source, const std::strin
   return names;
 }
 
+// The names of the float uniforms `source` declares ("uniform [precision]
+// float a, b;"), whether the compiler keeps them or not.
+std::vector<std::string> FloatUniforms(std::string source) {
+  for (char& c : source)
+    if (c == ';' || c == ',') c = ' ';
+  std::istringstream words(source);
+  std::vector<std::string> names;
+  std::string word;
+  while (words >> word) {
+    if (word != "uniform") continue;
+    words >> word;
+    if (word == "lowp" || word == "mediump" || word == "highp") words >> word;
+    if (word != "float") continue;
+    if (words >> word) names.push_back(word);
+  }
+  return names;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
@@ -200,7 +220,7 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
       uiBuilder(artSet.atlas, dynamic_cast<TextLayout*>(glyphSource)) {
   worldProgram = MakeSpriteProgram(false);
   uiProgram = MakeSpriteProgram(true);
-  CompilePassShaders();
+  DescribePassShaders();
   glGenVertexArrays(1, &vao);
   glGenVertexArrays(1, &passVao);
   glGenBuffers(1, &vbo);
@@ -222,7 +242,7 @@ GlRenderer::GlRenderer(const ArtSet& artSet, GlyphSource* glyphSource)
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(DrawVertex, additive)));
   glBindVertexArray(0);
-  atlasTexture = MakeAtlasTexture(art.atlas);
+  atlasTexture = MakeAtlasTexture(art.atlas, 0);
   for (const std::string& name : builder.MaterialNames())
     materialTextures.push_back(MakeTexture(art.materialTextures.at(name), true, true));
 }
@@ -239,6 +259,7 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &vbo);
   glDeleteBuffers(1, &ibo);
   glDeleteTextures(1, &atlasTexture);
+  if (secondPageTexture) glDeleteTextures(1, &secondPageTexture);
   if (glyphTexture) glDeleteTextures(1, &glyphTexture);
   glDeleteTextures(GLsizei(materialTextures.size()), materialTextures.data());
   if (targetFbo) glDeleteFramebuffers(1, &targetFbo);
@@ -316,8 +337,13 @@ void GlRenderer::UploadGlyphs() {
   glyphsUploaded = true;
 }
 
-unsigned GlRenderer::TextureOf(TextureId id) const {
+// The atlas's second page becomes a texture when something on it is first drawn.
+unsigned GlRenderer::TextureOf(TextureId id) {
   if (id == kGlyphTexture) return glyphTexture;
+  if (id == kSecondAtlasPage) {
+    if (!secondPageTexture) secondPageTexture = MakeAtlasTexture(art.atlas, 1);
+    return secondPageTexture;
+  }
   if (id >= kFirstMaterial && std::size_t(id - kFirstMaterial) < materialTextures.size())
     return materialTextures[std::size_t(id - kFirstMaterial)];
   return atlasTexture;
@@ -340,6 +366,7 @@ bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
   if (screen.safeArea.max.x > float(width) || screen.safeArea.max.y > float(height))
     screen.safeArea = screen.Full();
   uiBuilder.Build(scene, screen, frame);
+  frame.SplitAtlasPages();
   WaitForFrameSlot();  // the frame's geometry was built meanwhile
   UploadGlyphs();      // after the layout: it may have added glyphs
   if (frame.BatchCount() == 0) return false;
@@ -358,7 +385,7 @@ GlRenderer::SpriteProgram GlRenderer::MakeSpriteProgram(bool additive) {
   p.program = Link(SpriteVertex(additive).c_str(), SpriteFragment(additive).c_str());
   p.view = glGetUniformLocation(p.program, "uView");
   p.rotation = glGetUniformLocation(p.program, "uRotation");
-  p.uvScale = glGetUniformLocation(p.program, "uUvScale");
+  p.uvMap = glGetUniformLocation(p.program, "uUvMap");
   p.coverage = glGetUniformLocation(p.program, "uCoverage");
   glUseProgram(p.program);
   glUniform1i(glGetUniformLocation(p.program, "uTexture"), 0);
@@ -397,7 +424,8 @@ void GlRenderer::DrawBatches(const DrawPass& pass, const SpriteProgram& program)
       glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
     const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
-    glUniform2f(program.uvScale, 1.0f, glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f);
+    const float rows = glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f;
+    glUniform4f(program.uvMap, 1.0f, rows, 0.0f, batch.texture == kSecondAtlasPage ? -1.0f : 0.0f);
     glUniform1i(program.coverage, batch.texture == kGlyphTexture ? 1 : 0);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
@@ -427,28 +455,37 @@ void GlRenderer::DrawFullScreen(const PassShader& shader, const Material& materi
   ++drawCalls;
 }
 
-void GlRenderer::CompilePassShaders() {
-  auto make = [](const std::string& fragment) {
+// What the renderer needs to know of each shader before it runs; none is
+// compiled yet (Mesa's compiler costs memory for every program it builds).
+void GlRenderer::DescribePassShaders() {
+  auto describe = [](const std::string& fragment) {
     PassShader shader;
-    shader.program = Link(kPassVertex, fragment.c_str());
+    shader.source = fragment;
     shader.unchangedAtZero = fragment.find("#pragma unchanged_at_zero") != std::string::npos;
     shader.texelOffsets = PragmaNames(fragment, "#pragma texel_offsets");
-    GLint count = 0;
-    glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
-    for (GLint i = 0; i < count; ++i) {
-      char name[128] = {};
-      GLint size = 0;
-      GLenum type = 0;
-      glGetActiveUniform(shader.program, GLuint(i), sizeof name, nullptr, &size, &type, name);
-      shader.uniforms.push_back({glGetUniformLocation(shader.program, name), type, name});
-    }
+    shader.floats = FloatUniforms(fragment);
     return shader;
   };
-  copyShader = make(kCopyFragment);
-  for (const auto& [name, source] : art.shaders) passShaders[name] = make(source);
+  copyShader = describe(kCopyFragment);
+  for (const auto& [name, source] : art.shaders) passShaders[name] = describe(source);
 }
 
-const GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* material) {
+// Compiles a pass shader the first time it runs and finds its uniforms.
+void GlRenderer::LinkPassShader(PassShader& shader) {
+  if (shader.program) return;
+  shader.program = Link(kPassVertex, shader.source.c_str());
+  GLint count = 0;
+  glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char name[128] = {};
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(shader.program, GLuint(i), sizeof name, nullptr, &size, &type, name);
+    shader.uniforms.push_back({glGetUniformLocation(shader.program, name), type, name});
+  }
+}
+
+GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* material) {
   if (!material) return nullptr;
   const auto it = passShaders.find(material->Shader());
   if (it != passShaders.end()) return &it->second;
@@ -464,10 +501,9 @@ bool GlRenderer::PassChangesPicture(const PassShader& shader, const Material& ma
                                     int height) {
   if (!shader.unchangedAtZero) return true;
   const float pixels = float(std::max(width, height));
-  for (const Uniform& u : shader.uniforms) {
-    if (u.type != GL_FLOAT) continue;
-    const float v = material.GetFloat(u.name);
-    const bool offset = std::find(shader.texelOffsets.begin(), shader.texelOffsets.end(), u.name) !=
+  for (const std::string& name : shader.floats) {
+    const float v = material.GetFloat(name);
+    const bool offset = std::find(shader.texelOffsets.begin(), shader.texelOffsets.end(), name) !=
                         shader.texelOffsets.end();
     if (offset ? std::fabs(v) * pixels >= 0.5f : v != 0.0f) return true;
   }
@@ -481,7 +517,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   frameHeight = height;
   const Camera* camera = Camera::Main(scene);
   const Material* material = camera ? camera->fullScreenMaterial : nullptr;
-  const PassShader* shader = FindPassShader(material);
+  PassShader* shader = FindPassShader(material);
   const bool changes = shader && PassChangesPicture(*shader, *material, width, height);
   const bool runPass = alwaysRunPass || changes;
   // The offscreen target exists only once a pass has needed it.
@@ -495,10 +531,9 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     const Material none;
-    if (shader)
-      DrawFullScreen(*shader, *material);
-    else
-      DrawFullScreen(copyShader, none);
+    PassShader& pass = shader ? *shader : copyShader;
+    LinkPassShader(pass);
+    DrawFullScreen(pass, shader ? *material : none);
   }
   if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);
   FenceFrame();

@@ -4,7 +4,8 @@
 //   upload of the DrawList's vertices, then per pass its view and one
 //   glDrawElements per batch, over the camera's background colour; the UI
 //   passes add each vertex's additive colour (rgb × a) to the picture;
-// - textures: the sprite atlas, the material textures (repeating), the glyph
+// - textures: the sprite atlas (its second page once something on it is
+//   drawn), the material textures (repeating), the glyph
 //   picture's used top rows, one channel (refilled when it gains glyphs,
 //   taller when they pass the texture's rows);
 // - the full-screen pass: the world and the world-space UI drawn into an
@@ -81,10 +82,12 @@ class GlRenderer : public Renderer {
   };
   struct SpriteProgram {
     unsigned program = 0;
-    int view = -1, rotation = -1, uvScale = -1, coverage = -1;  // uniform locations
+    int view = -1, rotation = -1, uvMap = -1, coverage = -1;  // uniform locations
   };
   struct PassShader {
-    unsigned program = 0;
+    std::string source;
+    std::vector<std::string> floats;  // its float uniforms, known before it is compiled
+    unsigned program = 0;             // 0 until the pass first runs
     std::vector<Uniform> uniforms;
     bool unchangedAtZero = false;
     std::vector<std::string> texelOffsets;  // float properties that are offsets in 0..1
@@ -102,11 +105,12 @@ class GlRenderer : public Renderer {
   void DrawBatches(const DrawPass& pass, const SpriteProgram& program);
   static SpriteProgram MakeSpriteProgram(bool additive);
   void DrawFullScreen(const PassShader& shader, const Material& material);
-  void CompilePassShaders();
-  const PassShader* FindPassShader(const Material* material);
+  void DescribePassShaders();
+  static void LinkPassShader(PassShader& shader);
+  PassShader* FindPassShader(const Material* material);
   static bool PassChangesPicture(const PassShader& shader, const Material& material, int width,
                                  int height);
-  unsigned TextureOf(TextureId id) const;
+  unsigned TextureOf(TextureId id);
   Image ReadFramebuffer(unsigned fbo);
   void ReadFramebufferRows(unsigned fbo, int first, int count, Rgba8* pixels);
 
@@ -122,6 +126,7 @@ class GlRenderer : public Renderer {
   std::set<std::string> unknownShaders;           // named by a material, reported once
   unsigned vao = 0, vbo = 0, ibo = 0, passVao = 0;
   unsigned atlasTexture = 0, glyphTexture = 0;
+  unsigned secondPageTexture = 0;          // made when something on the page is first drawn
   std::vector<unsigned> materialTextures;  // in the builder's material order
   unsigned targetFbo = 0, targetTexture = 0;
   int targetWidth = 0, targetHeight = 0;  // created for the first full-screen pass

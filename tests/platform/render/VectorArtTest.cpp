@@ -117,21 +117,26 @@ TEST(SpriteAtlasTest, PacksSpritesApartAndFallsBackToWhite) {
     for (Rgba8& p : image.Pixels()) p = {std::uint8_t(i), 0, 0, 255};
     sprites["s" + std::to_string(i)] = image;
   }
+  // The sprites of odd number go on the second page.
+  auto second = [](const std::string& name) { return (name.back() - '0') % 2 == 1; };
   SpriteAtlas atlas;
-  atlas.Build(sprites);
-  const float width = float(atlas.Picture().Width());
-  const float height = float(atlas.Picture().Height());
+  atlas.Build(sprites, second);
   for (const auto& [name, image] : sprites) {
     const SpriteRegion* r = atlas.Find(name);
     ASSERT_NE(r, nullptr) << name;
     EXPECT_EQ(r->pixelWidth, image.Width());
+    const int page = SpriteAtlas::PageOf(r->uvMin.y);
+    ASSERT_EQ(page, second(name) ? 1 : 0) << name;
+    EXPECT_EQ(SpriteAtlas::PageOf(r->uvMax.y), page) << name;
     // Every pixel of the region is the sprite's own: nothing overlaps.
-    const int x0 = int(r->uvMin.x * width + 0.5f);
-    const int y0 = int(r->uvMin.y * height + 0.5f);
+    const Image& picture = atlas.Picture(page);
+    const int x0 = int(r->uvMin.x * float(picture.Width()) + 0.5f);
+    const int y0 = int((r->uvMin.y - float(page)) * float(picture.Height()) + 0.5f);
     for (int y = 0; y < image.Height(); ++y)
       for (int x = 0; x < image.Width(); ++x)
-        ASSERT_EQ(atlas.Picture().At(x0 + x, y0 + y), image.At(x, y)) << name;
+        ASSERT_EQ(picture.At(x0 + x, y0 + y), image.At(x, y)) << name;
   }
+  EXPECT_EQ(SpriteAtlas::PageOf(atlas.Find("white")->uvMin.y), 0);
   LogCapture log;
   const SpriteRegion& missing = atlas.Get("nothing");
   atlas.Get("nothing");

@@ -1,5 +1,9 @@
 #include "platform/audio/Audio.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioFormat.h"
 #include "platform/audio/NullAudioOutput.h"
 
 namespace quobble {
@@ -9,8 +13,39 @@ Audio::Audio() : output(std::make_unique<NullAudioOutput>()) { output->Start(*th
 Audio::~Audio() { output->Stop(); }
 
 const SoundBuffer& Audio::AddSound(std::string name, std::vector<float> samples) {
-  bank.push_back(std::make_unique<SoundBuffer>(SoundBuffer{std::move(name), std::move(samples)}));
+  bank.push_back(std::make_unique<SoundBuffer>(std::move(name), std::move(samples)));
   return *bank.back();
+}
+
+const SoundBuffer& Audio::AddSynthesisedSound(std::string name,
+                                              std::unique_ptr<SoundSynthesis> synthesis,
+                                              float leadSeconds) {
+  const std::size_t length = synthesis->Length();
+  bank.push_back(std::make_unique<SoundBuffer>(std::move(name), std::vector<float>(length, 0.0f)));
+  SoundBuffer& sound = *bank.back();
+  sound.ready.store(0, std::memory_order_release);
+  synthesising.push_back(Synthesis{&sound, std::move(synthesis), 0.0});
+  Synthesise(leadSeconds);
+  return sound;
+}
+
+// Every unfinished sound gets `seconds` more of its samples.
+void Audio::Synthesise(float seconds) {
+  for (Synthesis& s : synthesising) {
+    s.seconds += static_cast<double>(seconds);
+    const std::size_t from = s.sound->ready.load(std::memory_order_relaxed);
+    const auto due = static_cast<std::size_t>(std::llround(s.seconds * kAudioSampleRate));
+    const std::size_t to = std::min(due, s.sound->samples.size());
+    if (to <= from) continue;
+    s.source->Render(s.sound->samples.data(), from, to);
+    s.sound->ready.store(to, std::memory_order_release);
+  }
+  synthesising.erase(std::remove_if(synthesising.begin(), synthesising.end(),
+                                    [](const Synthesis& s) {
+                                      return s.sound->ready.load(std::memory_order_relaxed) ==
+                                             s.sound->samples.size();
+                                    }),
+                     synthesising.end());
 }
 
 const SoundBuffer* Audio::FindSound(const std::string& name) const {
@@ -71,7 +106,10 @@ bool Audio::SetOutput(std::unique_ptr<AudioOutput> next) {
   return started;
 }
 
-void Audio::AdvanceFrame(float seconds) { output->Advance(seconds); }
+void Audio::AdvanceFrame(float seconds) {
+  if (!synthesising.empty()) Synthesise(seconds * kSynthesisSpeed);
+  output->Advance(seconds);
+}
 
 void Audio::Send(const AudioCommand& command) {
   if (!queue.Push(command)) ++dropped;

@@ -85,8 +85,12 @@ void AudioMixer::Mix(float* out, int frames) {
 void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
   const std::vector<float>& s = v.sound->samples;
   const double length = static_cast<double>(s.size());
+  // A sound still being synthesised: the voice waits before the unmade part.
+  const std::size_t ready = v.sound->Ready();
+  const std::size_t readable = ready < s.size() ? ready : s.size() + 1;  // +1: the end is no wall
   for (int i = 0; i < frames; ++i) {
     const std::size_t index = static_cast<std::size_t>(v.position);
+    if (index + 1 >= readable) return;
     const float frac = static_cast<float>(v.position - static_cast<double>(index));
     const float a = s[index];
     const float b = index + 1 < s.size() ? s[index + 1] : (v.loop ? s[0] : 0.0f);

@@ -35,7 +35,8 @@ class Audio final : private AudioSource {
 
   // The bank. A sound keeps its address for the life of this object.
   const SoundBuffer& AddSound(std::string name, std::vector<float> samples);
-  // A sound made in slices: its whole length is allocated now and the first
+  // A sound made in slices and kept as 16-bit samples (within 16-bit rounding
+  // of the floats; the output is 16-bit): its whole length is allocated now and the first
   // `leadSeconds` synthesised; then each AdvanceFrame synthesises
   // kSynthesisSpeed times the frame's time, before the output mixes the frame.
   // It may be played at once: a voice that reaches the unfinished part waits
@@ -76,8 +77,10 @@ class Audio final : private AudioSource {
   struct Synthesis {
     SoundBuffer* sound = nullptr;
     std::unique_ptr<SoundSynthesis> source;
-    double seconds = 0.0;  // synthesised so far (ahead of the frames by the lead)
+    double seconds = 0.0;        // synthesised so far (ahead of the frames by the lead)
+    std::vector<float> scratch;  // one chunk of floats before they become 16-bit
   };
+  static constexpr std::size_t kSynthesisChunk = 4096;  // samples
 
   std::vector<std::unique_ptr<SoundBuffer>> bank;
   std::vector<Synthesis> synthesising;

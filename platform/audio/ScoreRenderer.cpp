@@ -36,8 +36,9 @@ void ScoreRenderer::AddNote(Part& part, float* out, std::size_t from, std::size_
   NoteRenderer& voice = part.voice;
   const std::size_t begin = std::max(from, voice.First() + voice.Done());
   const std::size_t end = std::min({to, voice.First() + voice.Count(), length});
-  for (std::size_t at = begin; at < end; ++at) out[at] += voice.Next();
-  for (std::size_t at = from; at < std::min(to, part.tail.size()); ++at) out[at] += part.tail[at];
+  for (std::size_t at = begin; at < end; ++at) out[at - from] += voice.Next();
+  for (std::size_t at = from; at < std::min(to, part.tail.size()); ++at)
+    out[at - from] += part.tail[at];
 }
 
 void ScoreRenderer::Render(float* out, std::size_t from, std::size_t to) {
@@ -45,7 +46,7 @@ void ScoreRenderer::Render(float* out, std::size_t from, std::size_t to) {
   if (from >= to) return;
   for (Part& part : parts) AddNote(part, out, from, to);
   if (score.gain != 1.0f)
-    for (std::size_t at = from; at < to; ++at) out[at] *= score.gain;
+    for (std::size_t i = 0; i < to - from; ++i) out[i] *= score.gain;
 }
 
 }  // namespace quobble

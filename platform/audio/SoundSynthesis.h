@@ -12,8 +12,8 @@ class SoundSynthesis {
   virtual ~SoundSynthesis() = default;
   // Mono samples at kAudioSampleRate.
   virtual std::size_t Length() const = 0;
-  // Writes the finished samples [from, to) into out[from, to), which hold
-  // zeros. Called with from = the previous call's to, starting at 0.
+  // Writes the finished samples [from, to) into out[0, to - from), which
+  // hold zeros. Called with from = the previous call's to, starting at 0.
   virtual void Render(float* out, std::size_t from, std::size_t to) = 0;
 };
 

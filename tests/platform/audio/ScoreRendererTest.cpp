@@ -57,7 +57,7 @@ TEST(ScoreRenderer, SlicesOfAnySizeMakeTheSameSamplesAsOneGo) {
       ASSERT_EQ(renderer.Length(), expected.size());
       std::vector<float> loop(renderer.Length(), 0.0f);
       for (std::size_t from = 0; from < loop.size(); from += slice)
-        renderer.Render(loop.data(), from, from + slice);
+        renderer.Render(loop.data() + from, from, std::min(from + slice, loop.size()));
       EXPECT_TRUE(loop == expected) << "slices of " << slice << ", gain " << gain;
     }
   }
@@ -96,13 +96,15 @@ TEST(AudioMixer, AVoiceWaitsAtTheEndOfWhatIsSynthesised) {
   EXPECT_TRUE(mixer.IsPlaying(1));
 }
 
-// Counts its slices, writing each sample's index.
+// A saw of 200 samples a period, past full scale at its top.
+float RampAt(std::size_t i) { return float(i % 200) / 100.0f - 0.9f; }
+
 class Ramp final : public SoundSynthesis {
  public:
   std::size_t Length() const override { return std::size_t(kAudioSampleRate) * 3; }
   void Render(float* out, std::size_t from, std::size_t to) override {
     EXPECT_EQ(from, next) << "slices come in order";
-    for (std::size_t i = from; i < to; ++i) out[i] = float(i);
+    for (std::size_t i = from; i < to; ++i) out[i - from] = RampAt(i);
     next = to;
   }
   std::size_t next = 0;
@@ -118,8 +120,12 @@ TEST(Audio, SynthesisesTheLeadAtOnceAndTheRestAFrameAtATime) {
   EXPECT_TRUE(audio.Synthesising());
   for (int i = 0; i < 10; ++i) audio.AdvanceFrame(0.25f);
   EXPECT_FALSE(audio.Synthesising());
-  ASSERT_EQ(sound.Ready(), sound.samples.size());
-  for (std::size_t i = 0; i < sound.samples.size(); i += 997) ASSERT_EQ(sound.samples[i], float(i));
+  ASSERT_EQ(sound.Ready(), sound.Length());
+  ASSERT_EQ(sound.Length(), std::size_t(kAudioSampleRate) * 3);
+  for (std::size_t i = 0; i < sound.Length(); i += 997)
+    ASSERT_NEAR(float(sound.pcm[i]) * SoundBuffer::kPcmScale, std::min(RampAt(i), 1.0f),
+                1.0f / 32767)
+        << i;
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ void AddKillMarkerTemplate(Scene& scene) {
 // Parks idle instances of every pattern in the pool at start-up, so that the
 // streaming reuses objects from the first run on instead of building blocks,
 // meshes and colliders in the middle of play. Two of each: the same pattern
-// can stand twice in the stretch of terrain around the view.
+// often stands twice in the stretch of terrain around the view. A short one
+// drawn again and again can stand there more often (the stretch is about 38
+// columns); then the pool builds another instance, which plays exactly like a
+// parked one.
 void PreloadPatterns(const BlockManager& manager) {
   constexpr int kInstancesPerPattern = 2;
   ObjectPool* pool = ObjectPool::Instance();

@@ -40,6 +40,7 @@ using namespace ui_parts;
 
 constexpr int kHeartSlots = 6;    // 3 hearts and up to 3 bonus hearts
 constexpr float kMargin = 40.0f;  // canvas units from the safe area's edges
+constexpr float kLine = 1.2f;     // em, the height of a text's line
 
 UIImage& AddImage(RectTransform& rt, const std::string& sprite, float border = 0.0f) {
   UIImage* image = rt.Object().AddComponent<UIImage>();
@@ -175,10 +176,13 @@ void BuildSkinPanel(Scene& scene, Screens& s) {
   s.ui->skinSelectCheckmark = &check.Object();
 }
 
-UIText& BarText(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
-                Vec2 position, float size = 56.0f, bool active = true) {
-  RectTransform& rt = Element(scene, name, parent, active);
-  rt.Anchor(anchor, {360.0f, 80.0f}, position);
+// A label of the bar `width` canvas units wide and one line of `size` high
+// (a longer text shrinks to fit), its pivot at `pivot` of its own box.
+UIText& BarText(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 pivot,
+                Vec2 position, float size, float width) {
+  RectTransform& rt = Element(scene, name, parent);
+  rt.Anchor(anchor, {width, size * kLine}, position);
+  rt.pivot = pivot;
   return AddText(rt, "", size);
 }
 
@@ -196,38 +200,50 @@ Transform& BarMarker(Scene& scene, const std::string& name, Transform& parent,
   return rt.GetTransform();
 }
 
+// The bar sits in the top band between the hearts and the powerup icons: its
+// start number clears the hearts' two rows, its end number the second powerup
+// icon, on a safe area down to 2170 canvas units wide (a phone's notch in
+// landscape). The live distance rides above the current marker, the best and
+// skin labels hang below theirs, so no label crosses the bar's end numbers.
 void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
   RectTransform& barRt = Element(scene, "DistanceBar", hud, false);
-  barRt.Anchor({0.5f, 1.0f}, {1200.0f, 70.0f}, {0.0f, -150.0f});
+  constexpr float kWidth = 980.0f;  // canvas units, the track's length
+  barRt.Anchor({0.5f, 1.0f}, {kWidth, 70.0f}, {-80.0f, -125.0f});
   barRt.Object().AddComponent<SmoothCounterLogic>();
   UIDistanceDisplay* bar = barRt.Object().AddComponent<UIDistanceDisplay>();
   Transform& t = barRt.GetTransform();
   RectTransform& track = Element(scene, "Track", t);
   track.Stretch();
   AddImage(track, "bar_track", 15.0f);
-  constexpr float kHalf = 560.0f;  // canvas units from the bar's centre to its ends
+  constexpr float kHalf = kWidth * 0.5f - 40.0f;  // canvas units from the centre to a marker's end
   bar->ref_start = &BarPoint(scene, "Start", t, -kHalf);
   bar->ref_end = &BarPoint(scene, "End", t, kHalf);
   bar->mark_best = &BarMarker(scene, "MarkBest", t, "bar_marker_best");
   bar->mark_unlock = &BarMarker(scene, "MarkSkin", t, "bar_marker_skin");
   bar->mark_current = &BarMarker(scene, "MarkCurrent", t, "bar_marker_current");
   // The end numbers beside the bar's ends, aligned away from it.
-  bar->dist_start = &BarText(scene, "DistStart", t, {0.0f, 0.5f}, {-20.0f, 0.0f}, 48.0f);
-  bar->dist_start->Rect()->pivot = {1.0f, 0.5f};
+  bar->dist_start =
+      &BarText(scene, "DistStart", t, {0.0f, 0.5f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, 48.0f, 130.0f);
   bar->dist_start->horizontal = UIHorizontal::Right;
-  bar->dist_end = &BarText(scene, "DistEnd", t, {1.0f, 0.5f}, {20.0f, 0.0f}, 48.0f);
-  bar->dist_end->Rect()->pivot = {0.0f, 0.5f};
+  bar->dist_end =
+      &BarText(scene, "DistEnd", t, {1.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f}, 48.0f, 160.0f);
   bar->dist_end->horizontal = UIHorizontal::Left;
-  bar->text_current = &BarText(scene, "Current", *bar->mark_current, {0.5f, 1.0f}, {0.0f, 40.0f});
-  bar->dist_current = &BarText(scene, "DistCurrent", t, {0.5f, 0.0f}, {0.0f, -45.0f});
+  constexpr Vec2 kAbove{0.5f, 1.0f}, kBelow{0.5f, 0.0f};  // a marker's top and bottom
+  constexpr Vec2 kGap{0.0f, 4.0f};                        // canvas units off the marker
+  bar->text_current =
+      &BarText(scene, "Current", *bar->mark_current, kAbove, kBelow, kGap, 56.0f, 220.0f);
+  bar->dist_current =
+      &BarText(scene, "DistCurrent", t, kBelow, kAbove, {0.0f, -45.0f}, 56.0f, 220.0f);
+  constexpr float kLabel = 40.0f;  // canvas units per em of the marker labels
+  const Vec2 second{0.0f, -kGap.y - kLabel * kLine};
   bar->text_best =
-      &BarText(scene, "BestLabel", *bar->mark_best, {0.5f, 0.0f}, {0.0f, -50.0f}, 40.0f);
+      &BarText(scene, "BestLabel", *bar->mark_best, kBelow, kAbove, -kGap, kLabel, 240.0f);
   bar->dist_best =
-      &BarText(scene, "DistBest", *bar->mark_best, {0.5f, 0.0f}, {0.0f, -100.0f}, 40.0f);
+      &BarText(scene, "DistBest", *bar->mark_best, kBelow, kAbove, second, kLabel, 200.0f);
   bar->text_skin =
-      &BarText(scene, "SkinLabel", *bar->mark_unlock, {0.5f, 0.0f}, {0.0f, -50.0f}, 40.0f);
+      &BarText(scene, "SkinLabel", *bar->mark_unlock, kBelow, kAbove, -kGap, kLabel, 240.0f);
   bar->dist_skin =
-      &BarText(scene, "DistSkin", *bar->mark_unlock, {0.5f, 0.0f}, {0.0f, -100.0f}, 40.0f);
+      &BarText(scene, "DistSkin", *bar->mark_unlock, kBelow, kAbove, second, kLabel, 200.0f);
   bar->text_best->color = kSand;
   bar->flag_showSkinDist = false;
   bar->flag_showCurrentText = true;
@@ -239,12 +255,14 @@ UIStateAnimator::State Clip(AnimationCurve scale) { return {std::move(scale), {}
 
 void BuildHearts(Scene& scene, Transform& hud, Screens& s) {
   RectTransform& row = Element(scene, "Hearts", hud, false);
-  constexpr float kSlot = 120.0f;  // canvas units per heart
-  row.Anchor({0.0f, 1.0f}, {kSlot * kHeartSlots, kSlot}, {kMargin, -kMargin});
+  constexpr float kSlot = 105.0f;  // canvas units per heart
+  constexpr int kColumns = 3;      // hearts to a row: three normal ones, bonus ones below
+  constexpr int kRows = (kHeartSlots + kColumns - 1) / kColumns;
+  row.Anchor({0.0f, 1.0f}, {kSlot * kColumns, kSlot * kRows}, {kMargin, -kMargin});
   for (int i = 0; i < kHeartSlots; ++i) {
     RectTransform& slot = Element(scene, "Heart" + std::to_string(i), row.GetTransform());
-    slot.Anchor({0.0f, 0.5f}, {kSlot - 12.0f, kSlot - 12.0f},
-                {kSlot * float(i) + kSlot * 0.5f, 0.0f});
+    const Vec2 cell{float(i % kColumns) + 0.5f, float(i / kColumns) + 0.5f};
+    slot.Anchor({0.0f, 1.0f}, {kSlot - 10.0f, kSlot - 10.0f}, {kSlot * cell.x, -kSlot * cell.y});
     slot.pivot = {0.5f, 0.5f};
     UIImage& back = AddImage(slot, "heart_empty");
     RectTransform& foreRt = Element(scene, "Full", slot.GetTransform());

@@ -97,6 +97,7 @@ SceneObject* BlockManager::SpawnPattern(const ObjectTemplate* recipe) {
   SceneObject* object = pool->Spawn(recipe, position, 0.0f, Level::Root());
   BlockPattern* pattern = object ? object->GetComponent<BlockPattern>() : nullptr;
   if (!pattern) return object;
+  pattern->AttachCeilingPowerups(random);
   if (last) {
     last->SetNextPattern(pattern);
     pattern->SetPrevPattern(last);

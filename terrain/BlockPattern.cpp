@@ -84,23 +84,24 @@ float BlockPattern::Difficulty() {
 void BlockPattern::OnEnable() {
   if (topBlocks) {
     topBlocks->SetLocalPosition(defaultPosition);
-    PowerupManager* powerups = PowerupManager::Instance();
-    BlockManager* terrain = BlockManager::Instance();
-    Random& random = terrain ? terrain->TerrainRandom() : GetRandom();
-    for (Transform* t : topBlocks->Children()) {
-      t->Owner().layer = GlobalSettings::layer_ceiling;
-      // One draw per ceiling block, made whichever powerups are active so that
-      // the random sequence does not depend on them; above 0.5 the block
-      // carries the effects of the crush powerups.
-      if (random.Value() <= 0.5f || !powerups) continue;
-      if (powerups->CrushIntervalMultiplier > 1.0f) powerups->SpawnStickGears(&t->Owner());
-      if (powerups->CrushDelay >= 1) powerups->SpawnJammedUp(&t->Owner());
-    }
+    for (Transform* t : topBlocks->Children()) t->Owner().layer = GlobalSettings::layer_ceiling;
   }
   if (botBlocks)
     for (Transform* t : botBlocks->Children()) t->Owner().layer = GlobalSettings::layer_ground;
   ReconnectGroundPoints();
   adjustKillMarkers();
+}
+
+void BlockPattern::AttachCeilingPowerups(Random& random) {
+  if (!topBlocks) return;
+  PowerupManager* powerups = PowerupManager::Instance();
+  for (Transform* t : topBlocks->Children()) {
+    // The draw is made whichever powerups are active, so that the random
+    // sequence does not depend on them.
+    if (random.Value() <= 0.5f || !powerups) continue;
+    if (powerups->CrushIntervalMultiplier > 1.0f) powerups->SpawnStickGears(&t->Owner());
+    if (powerups->CrushDelay >= 1) powerups->SpawnJammedUp(&t->Owner());
+  }
 }
 
 void BlockPattern::OnDisable() {

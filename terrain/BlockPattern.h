@@ -15,6 +15,7 @@
 namespace quobble {
 
 class Block;
+class Random;
 class Transform;
 
 class BlockPattern : public Component {
@@ -51,6 +52,12 @@ class BlockPattern : public Component {
   Block* PrevBlock(const Block* b) const;
   void ReconnectGroundPoints();
   void adjustKillMarkers();
+  // One draw per ceiling block; above 0.5 the block carries the effects of
+  // the crush powerups that are active. The terrain calls it when the pattern
+  // joins the track, not on enable, so that parking idle instances at
+  // start-up draws nothing and the stream is the same whether the pattern was
+  // pooled or made fresh.
+  void AttachCeilingPowerups(Random& random);
 
   void OnCreate() override;
   void OnEnable() override;

@@ -30,6 +30,13 @@ class PowerupMarkersTest : public PowerupFixture {
       if (a->attachmentType == type) found.push_back(a);
     return found;
   }
+  // A pattern as the terrain lays it: spawned, then its ceiling draws for the
+  // attachments of the active crush powerups.
+  BlockPattern& Laid(const PatternData& data, Vec3 at = {}) {
+    BlockPattern& p = Instance(data, at);
+    p.AttachCeilingPowerups(scene.random);
+    return p;
+  }
   static bool AllPlaying(const std::vector<VFX_BlockAttachmentLogic*>& list, bool playing) {
     return std::all_of(list.begin(), list.end(),
                        [playing](auto* a) { return a->ps->IsPlaying() == playing; });
@@ -81,7 +88,7 @@ TEST_F(PowerupMarkersTest, CrushZonePowerupsMarkTheKillBlocksOfPatternsLaidWhile
 
 TEST_F(PowerupMarkersTest, StickyGearsAttachmentsGlowForThreeSecondsAndLateBlocksJoinThem) {
   Use("stickygears");
-  Instance(Gaps("long", std::vector<float>(40, 3.0f)));
+  Laid(Gaps("long", std::vector<float>(40, 3.0f)));
   const auto gears = Attachments(attachType::stickygears);
   // One draw per ceiling block; above 0.5 the block carries the effect.
   EXPECT_GT(gears.size(), 8u);
@@ -92,7 +99,7 @@ TEST_F(PowerupMarkersTest, StickyGearsAttachmentsGlowForThreeSecondsAndLateBlock
   manager->playAttached(attachType::stickygears);
   EXPECT_TRUE(AllPlaying(gears, true));
   Seconds(1.0f);
-  Instance(Gaps("late", std::vector<float>(40, 3.0f)), {50, 0, 0});
+  Laid(Gaps("late", std::vector<float>(40, 3.0f)), {50, 0, 0});
   const auto withLate = Attachments(attachType::stickygears);
   EXPECT_GT(withLate.size(), gears.size());
   EXPECT_TRUE(AllPlaying(withLate, true)) << "blocks that stream in join the effect";
@@ -103,7 +110,7 @@ TEST_F(PowerupMarkersTest, StickyGearsAttachmentsGlowForThreeSecondsAndLateBlock
 
 TEST_F(PowerupMarkersTest, StoppingOneTypeLeavesTheOtherPlaying) {
   Use("stickygears/jammedup");
-  Instance(Gaps("both", std::vector<float>(40, 3.0f)));
+  Laid(Gaps("both", std::vector<float>(40, 3.0f)));
   const auto gears = Attachments(attachType::stickygears);
   const auto jammed = Attachments(attachType::jammedup);
   ASSERT_FALSE(gears.empty());
@@ -122,7 +129,7 @@ TEST_F(PowerupMarkersTest, StoppingOneTypeLeavesTheOtherPlaying) {
 TEST_F(PowerupMarkersTest, AttachmentsHangFromTheCeilingAndLeaveWithTheirBlock) {
   manager->offset = {0.0f, -0.1f, -0.5f};
   Use("jammedup");
-  BlockPattern& p = Instance(Gaps("hang", std::vector<float>(20, 3.0f)), {0, -2, 0});
+  BlockPattern& p = Laid(Gaps("hang", std::vector<float>(20, 3.0f)), {0, -2, 0});
   Frame();
   const auto jammed = Attachments(attachType::jammedup);
   ASSERT_FALSE(jammed.empty());

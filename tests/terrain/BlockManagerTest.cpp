@@ -189,6 +189,46 @@ TEST_F(BlockManagerTest, StartPatternReplacesAnUnseenLastPatternAndSetsTheCounte
   EXPECT_EQ(m.killPoints().size(), 0u);
 }
 
+// What a laid pattern is, seen from its own origin: each block's offset,
+// layer, ground points and crush mark.
+std::string Shape(const BlockPattern& p) {
+  const Vec3 origin = p.GetTransform().Position();
+  std::string out;
+  const auto add = [&](Vec3 v) { out += std::to_string(v.x) + "," + std::to_string(v.y) + " "; };
+  for (const Transform* row : {p.botBlocks, p.topBlocks})
+    for (const Transform* t : row->Children()) {
+      const Block* b = t->Owner().GetComponent<Block>();
+      add(t->Position() - origin);
+      for (Vec3 g : b->GroundPoints) add(g);
+      out += std::to_string(t->Owner().layer) + (b->drawLine ? "x|" : "|");
+    }
+  return out;
+}
+
+// The next value a copy of the stream would give: equal streams agree.
+float Peek(Random random) { return random.Value(); }
+
+TEST_F(BlockManagerTest, PatternPlaysTheSameParkedAndReusedOrMadeFresh) {
+  BlockManager& m = Manager({Menu(), Named("p", 2, VisualDifficulty::Medium, false)});
+  const ObjectTemplate* recipe = m.FindTemplate("p");
+  Random expected = m.TerrainRandom();
+  pool->Preload(recipe);
+  EXPECT_EQ(Peek(m.TerrainRandom()), Peek(expected)) << "parking draws nothing";
+
+  // The first takes the parked instance, the second is made: the pool is empty.
+  BlockPattern* reused = m.SpawnPattern(recipe)->GetComponent<BlockPattern>();
+  EXPECT_EQ(pool->IdleCount(reused->Object().Name()), 0u);
+  BlockPattern* fresh = m.SpawnPattern(recipe)->GetComponent<BlockPattern>();
+  ASSERT_NE(reused, fresh);
+  for (std::size_t i = 0; i < 2 * reused->topBlocks->ChildCount(); ++i) expected.Value();
+  EXPECT_EQ(Peek(m.TerrainRandom()), Peek(expected)) << "one draw per ceiling block each";
+
+  m.globalTopBlockPosition = -1.0f;  // mid-smash: both ceilings follow
+  Frame();
+  EXPECT_EQ(Shape(*reused), Shape(*fresh));
+  EXPECT_EQ(reused->NextPattern(), fresh);
+}
+
 TEST_F(BlockManagerTest, ClosestOfNeighboursKeepsTheLeftBlockOnATie) {
   BlockPattern& p = Instance(Gaps("row", {3, 3, 3}));
   Block* middle = p.BotBlocks()[1];

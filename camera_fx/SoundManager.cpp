@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/audio/Score.h"
+#include "platform/audio/ScoreRenderer.h"
 #include "platform/audio/SoundEffectRecipe.h"
 #include "skins/SkinManager.h"
 
@@ -18,6 +19,8 @@ constexpr const char* kEffectNames[SoundManager::kEffectCount] = {
     "tremble", "slam",  "closecall",  "crush", "heartlost",
     "revive",  "medal", "skinunlock", "button"};
 constexpr const char* kMusicSound = "music_loop";
+// Music synthesised before it starts; the rest follows a slice a frame.
+constexpr float kMusicLeadSeconds = 1.0f;
 constexpr int kMusicPriority = 100;  // never stolen by an effect
 constexpr int kEffectPriority = 10;
 constexpr int kMedalSteps = 12;  // a tally rises a semitone a medal, an octave at most
@@ -59,7 +62,8 @@ void SoundManager::LoadMusic() {
     Log::Error(std::string(musicFile) + ": " + error + "; no music");
     return;
   }
-  music = &audio.AddSound(kMusicSound, RenderScore(score));
+  music = &audio.AddSynthesisedSound(kMusicSound, std::make_unique<ScoreRenderer>(std::move(score)),
+                                     kMusicLeadSeconds);
 }
 
 void SoundManager::LoadEffects() {

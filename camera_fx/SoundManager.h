@@ -1,9 +1,11 @@
 #pragma once
-// The game's music and sound effects. On creation it synthesises the music
-// loop (content/Audio/music_loop.json) and the sound effects
+// The game's music and sound effects. On creation it puts the music loop
+// (content/Audio/music_loop.json) and the sound effects
 // (content/Audio/sound_effects.json) into the scene's audio bank, once per
-// scene lifetime and only when the mix is heard; then it plays the loop
-// through the menu and the runs. One mute silences everything; it is the
+// scene lifetime and only when the mix is heard: the effects synthesised at
+// once, the loop's first second at once and the rest a slice a frame (about
+// 30 s for the 62 s loop). Then it plays the loop through the menu and the
+// runs. One mute silences everything; it is the
 // record's `muteSound`, so muted stays muted after a restart.
 
 #include <cstdint>

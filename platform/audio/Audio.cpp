@@ -1,5 +1,9 @@
 #include "platform/audio/Audio.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioFormat.h"
 #include "platform/audio/NullAudioOutput.h"
 
 namespace quobble {
@@ -9,8 +13,49 @@ Audio::Audio() : output(std::make_unique<NullAudioOutput>()) { output->Start(*th
 Audio::~Audio() { output->Stop(); }
 
 const SoundBuffer& Audio::AddSound(std::string name, std::vector<float> samples) {
-  bank.push_back(std::make_unique<SoundBuffer>(SoundBuffer{std::move(name), std::move(samples)}));
+  bank.push_back(std::make_unique<SoundBuffer>(std::move(name), std::move(samples)));
   return *bank.back();
+}
+
+const SoundBuffer& Audio::AddSynthesisedSound(std::string name,
+                                              std::unique_ptr<SoundSynthesis> synthesis,
+                                              float leadSeconds) {
+  const std::size_t length = synthesis->Length();
+  bank.push_back(std::make_unique<SoundBuffer>(std::move(name), std::vector<float>()));
+  SoundBuffer& sound = *bank.back();
+  sound.pcm.assign(length, 0);
+  sound.ready.store(0, std::memory_order_release);
+  synthesising.push_back(
+      Synthesis{&sound, std::move(synthesis), 0.0, std::vector<float>(kSynthesisChunk)});
+  Synthesise(leadSeconds);
+  return sound;
+}
+
+// Every unfinished sound gets `seconds` more of its samples, a chunk at a
+// time through floats, each sample published once it is 16-bit.
+void Audio::Synthesise(float seconds) {
+  for (Synthesis& s : synthesising) {
+    s.seconds += static_cast<double>(seconds);
+    std::size_t from = s.sound->ready.load(std::memory_order_relaxed);
+    const auto due = static_cast<std::size_t>(std::llround(s.seconds * kAudioSampleRate));
+    const std::size_t to = std::min(due, s.sound->pcm.size());
+    while (from < to) {
+      const std::size_t n = std::min(to - from, kSynthesisChunk);
+      std::fill(s.scratch.begin(), s.scratch.end(), 0.0f);
+      s.source->Render(s.scratch.data(), from, from + n);
+      for (std::size_t i = 0; i < n; ++i)
+        s.sound->pcm[from + i] =
+            static_cast<std::int16_t>(std::lrint(std::clamp(s.scratch[i], -1.0f, 1.0f) * 32767.0f));
+      from += n;
+    }
+    s.sound->ready.store(from, std::memory_order_release);
+  }
+  synthesising.erase(std::remove_if(synthesising.begin(), synthesising.end(),
+                                    [](const Synthesis& s) {
+                                      return s.sound->ready.load(std::memory_order_relaxed) ==
+                                             s.sound->pcm.size();
+                                    }),
+                     synthesising.end());
 }
 
 const SoundBuffer* Audio::FindSound(const std::string& name) const {
@@ -71,7 +116,10 @@ bool Audio::SetOutput(std::unique_ptr<AudioOutput> next) {
   return started;
 }
 
-void Audio::AdvanceFrame(float seconds) { output->Advance(seconds); }
+void Audio::AdvanceFrame(float seconds) {
+  if (!synthesising.empty()) Synthesise(seconds * kSynthesisSpeed);
+  output->Advance(seconds);
+}
 
 void Audio::Send(const AudioCommand& command) {
   if (!queue.Push(command)) ++dropped;

@@ -16,6 +16,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundBuffer.h"
+#include "platform/audio/SoundSynthesis.h"
 
 namespace quobble {
 
@@ -23,6 +24,10 @@ using VoiceId = std::uint32_t;  // 0 = no voice
 
 class Audio final : private AudioSource {
  public:
+  // Seconds of sound synthesised per second of frames: 2 keeps ahead of a
+  // playing voice by a growing margin at about 0.5 ms a frame for the music.
+  static constexpr float kSynthesisSpeed = 2.0f;
+
   Audio();
   ~Audio() override;
   Audio(const Audio&) = delete;
@@ -30,6 +35,17 @@ class Audio final : private AudioSource {
 
   // The bank. A sound keeps its address for the life of this object.
   const SoundBuffer& AddSound(std::string name, std::vector<float> samples);
+  // A sound made in slices and kept as 16-bit samples (within 16-bit rounding
+  // of the floats; the output is 16-bit): its whole length is allocated now and the first
+  // `leadSeconds` synthesised; then each AdvanceFrame synthesises
+  // kSynthesisSpeed times the frame's time, before the output mixes the frame.
+  // It may be played at once: a voice that reaches the unfinished part waits
+  // there (never in step with the frames, where the lead only grows).
+  const SoundBuffer& AddSynthesisedSound(std::string name,
+                                         std::unique_ptr<SoundSynthesis> synthesis,
+                                         float leadSeconds);
+  // True while a sound is still being synthesised.
+  bool Synthesising() const { return !synthesising.empty(); }
   const SoundBuffer* FindSound(const std::string& name) const;
 
   VoiceId Play(const SoundBuffer& sound, const PlayParams& params = {});
@@ -56,8 +72,18 @@ class Audio final : private AudioSource {
   void Render(float* out, int frames) override;
   void Drain() override;
   void Send(const AudioCommand& command);
+  void Synthesise(float seconds);
+
+  struct Synthesis {
+    SoundBuffer* sound = nullptr;
+    std::unique_ptr<SoundSynthesis> source;
+    double seconds = 0.0;        // synthesised so far (ahead of the frames by the lead)
+    std::vector<float> scratch;  // one chunk of floats before they become 16-bit
+  };
+  static constexpr std::size_t kSynthesisChunk = 4096;  // samples
 
   std::vector<std::unique_ptr<SoundBuffer>> bank;
+  std::vector<Synthesis> synthesising;
   AudioCommandQueue queue;
   AudioMixer mixer;  // touched only by the consumer side
   std::unique_ptr<AudioOutput> output;

@@ -33,7 +33,7 @@ void AudioMixer::Apply(const AudioCommand& command) {
 }
 
 void AudioMixer::Start(const AudioCommand& command) {
-  if (!command.sound || command.sound->samples.empty()) return;
+  if (!command.sound || command.sound->Length() == 0) return;
   Voice* v = VoiceFor(command.params.priority);
   if (!v) return;
   const PlayParams& p = command.params;
@@ -83,13 +83,30 @@ void AudioMixer::Mix(float* out, int frames) {
 }
 
 void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
-  const std::vector<float>& s = v.sound->samples;
-  const double length = static_cast<double>(s.size());
+  if (!v.sound->samples.empty()) {
+    const float* s = v.sound->samples.data();
+    MixSamples(
+        v, [s](std::size_t i) { return s[i]; }, out, frames);
+  } else {
+    const std::int16_t* s = v.sound->pcm.data();
+    MixSamples(
+        v, [s](std::size_t i) { return float(s[i]) * SoundBuffer::kPcmScale; }, out, frames);
+  }
+}
+
+template <typename SampleAt>
+void AudioMixer::MixSamples(Voice& v, SampleAt s, float* out, int frames) {
+  const std::size_t size = v.sound->Length();
+  const double length = static_cast<double>(size);
+  // A sound still being synthesised: the voice waits before the unmade part.
+  const std::size_t ready = v.sound->Ready();
+  const std::size_t readable = ready < size ? ready : size + 1;  // +1: the end is no wall
   for (int i = 0; i < frames; ++i) {
     const std::size_t index = static_cast<std::size_t>(v.position);
+    if (index + 1 >= readable) return;
     const float frac = static_cast<float>(v.position - static_cast<double>(index));
-    const float a = s[index];
-    const float b = index + 1 < s.size() ? s[index + 1] : (v.loop ? s[0] : 0.0f);
+    const float a = s(index);
+    const float b = index + 1 < size ? s(index + 1) : (v.loop ? s(0) : 0.0f);
     v.gain = Glide(v.gain, v.stopping ? 0.0f : v.target);
     const float sample = (a + (b - a) * frac) * v.gain;
     out[2 * i] += sample * v.panLeft;

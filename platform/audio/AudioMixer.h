@@ -50,6 +50,9 @@ class AudioMixer {
   Voice* Find(std::uint32_t handle);
   Voice* VoiceFor(int priority);
   void MixVoice(Voice& voice, float* out, int frames);
+  // `at(i)`: sample i of the voice's sound, float or 16-bit.
+  template <typename SampleAt>
+  void MixSamples(Voice& voice, SampleAt at, float* out, int frames);
 
   std::array<Voice, kVoiceCount> voices{};
   std::uint64_t startCount = 0;

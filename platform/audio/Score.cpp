@@ -1,12 +1,11 @@
 #include "platform/audio/Score.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/audio/AudioFormat.h"
+#include "platform/audio/ScoreRenderer.h"
 
 namespace quobble {
 namespace {
@@ -142,6 +141,11 @@ bool ReadGrid(const nlohmann::json& in, Score& s, std::string& error) {
   if (s.tempo < 20.0f || s.tempo > 400.0f || s.beatsPerBar < 1 || s.beatsPerBar > 16 ||
       s.stepsPerBeat < 1 || s.stepsPerBeat > 16)
     return error = "tempo or grid out of range", false;
+  if (in.contains("gain")) {
+    if (!in["gain"].is_number()) return error = "\"gain\" must be a number", false;
+    s.gain = in["gain"].get<float>();
+    if (!(s.gain > 0.0f && s.gain <= 4.0f)) return error = "\"gain\" out of range", false;
+  }
   return true;
 }
 
@@ -165,16 +169,10 @@ bool ReadScore(const nlohmann::json& in, Score& out, std::string& error) {
   return true;
 }
 
-std::vector<float> RenderScore(const Score& score, float peak) {
-  const auto length = static_cast<std::size_t>(std::lround(score.LoopSeconds() * kAudioSampleRate));
-  std::vector<float> loop(length, 0.0f);
-  std::uint32_t seed = 1;
-  for (const ScoreNote& n : score.notes)
-    RenderNote(score.instruments[std::size_t(n.instrument)].patch, n.note, loop, true, seed++);
-  float highest = 0.0f;
-  for (float x : loop) highest = std::max(highest, std::fabs(x));
-  if (highest > peak)
-    for (float& x : loop) x *= peak / highest;
+std::vector<float> RenderScore(const Score& score) {
+  ScoreRenderer renderer(score);
+  std::vector<float> loop(renderer.Length(), 0.0f);
+  renderer.Render(loop.data(), 0, loop.size());
   return loop;
 }
 

@@ -3,6 +3,9 @@
 //
 // The score is JSON:
 //   "tempo": beats per minute; "beatsPerBar", "stepsPerBeat": the step grid
+//   "gain": optional linear gain of the whole mix (default 1), authored so the
+//           loudest sample of the loop sits near 0.9: the loop is made in
+//           slices, so it cannot be scaled by a peak found afterwards
 //   "instruments": { name: patch (see SynthPatch.h) plus "pitch": the note
 //                    name a hit ("x", "o") plays at }
 //   "patterns": { name: one bar of steps separated by spaces: a note name
@@ -40,6 +43,7 @@ struct Score {
   std::vector<Instrument> instruments;
   std::vector<ScoreNote> notes;
   int bars = 0;
+  float gain = 1.0f;  // of the whole mix
 
   float StepSeconds() const { return 60.0f / tempo / float(stepsPerBeat); }
   float LoopSeconds() const { return StepSeconds() * float(stepsPerBeat * beatsPerBar * bars); }
@@ -48,7 +52,8 @@ struct Score {
 // False with a message when the score cannot be read; nothing is half read.
 bool ReadScore(const nlohmann::json& in, Score& score, std::string& error);
 
-// The whole loop, mono, peak at most `peak`.
-std::vector<float> RenderScore(const Score& score, float peak = 0.9f);
+// The whole loop in one go, mono, at the score's gain (see ScoreRenderer for
+// the same in slices).
+std::vector<float> RenderScore(const Score& score);
 
 }  // namespace quobble

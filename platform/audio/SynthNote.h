@@ -1,6 +1,6 @@
 #pragma once
 // Renders one note of a patch into a mono buffer: the synthesiser's one
-// voice. Offline (at load time), not on the audio thread.
+// voice (see NoteRenderer). Offline (at load time), not on the audio thread.
 
 #include <cstddef>
 #include <cstdint>

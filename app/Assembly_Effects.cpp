@@ -373,7 +373,9 @@ void PreloadEffects(Scene& scene, const VFXManager& vfx) {
   };
   preload(vfx.VFX_Impact, VFXManager::kMaxImpactColumns);
   preload(scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2 + 8);
-  preload(scene.FindTemplate("VFX_ShakeDust"), 24);
+  // One dust per two ceiling blocks of every pattern on the track: long
+  // patterns together keep up to about 60 alive.
+  preload(scene.FindTemplate("VFX_ShakeDust"), 64);
   for (const ObjectTemplate* one :
        {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose, vfx.VFX_CollectSkin, vfx.VFX_SkinSwap})
     preload(one, 1);

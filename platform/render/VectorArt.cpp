@@ -218,6 +218,13 @@ struct Crossing {
   int winding;
 };
 
+// One side of a contour that is not horizontal, with its ends as the contour
+// gives them (the crossing is computed from them in that order).
+struct Edge {
+  Vec2 a, b;
+  float yMin, yMax;
+};
+
 // Adds the coverage of the span [x0, x1) of one sub-scanline to a row.
 void AddSpan(std::vector<float>& row, float x0, float x1, float weight) {
   const int w = int(row.size());
@@ -235,17 +242,39 @@ void AddSpan(std::vector<float>& row, float x0, float x1, float weight) {
   row[std::size_t(last)] += (x1 - float(last)) * weight;
 }
 
-void CoverSubScanline(const std::vector<Contour>& contours, float y, std::vector<float>& row,
-                      std::vector<Crossing>& crossings) {
-  crossings.clear();
+// The contours' edges, by their top end (the order sub-scanlines reach them).
+std::vector<Edge> SortedEdges(const std::vector<Contour>& contours) {
+  std::vector<Edge> edges;
   for (const Contour& c : contours)
     for (std::size_t i = 0; i < c.size(); ++i) {
       const Vec2 a = c[i];
       const Vec2 b = c[(i + 1) % c.size()];
-      if ((a.y <= y) == (b.y <= y)) continue;
-      const float t = (y - a.y) / (b.y - a.y);
-      crossings.push_back({a.x + t * (b.x - a.x), b.y > a.y ? 1 : -1});
+      if (a.y != b.y) edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
     }
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& l, const Edge& r) { return l.yMin < r.yMin; });
+  return edges;
+}
+
+// Covers one sub-scanline at `y` with the edges that cross it: `active` holds
+// the edges that start at or above the ones before, gains those of `edges`
+// from `next` on that start at or above `y` and loses those that end at or
+// above it, so each sub-scanline visits only the edges it crosses. An edge
+// crosses at y when yMin <= y < yMax.
+void CoverSubScanline(const std::vector<Edge>& edges, std::size_t& next,
+                      std::vector<const Edge*>& active, float y, std::vector<float>& row,
+                      std::vector<Crossing>& crossings) {
+  while (next < edges.size() && edges[next].yMin <= y) active.push_back(&edges[next++]);
+  active.erase(
+      std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return !(e->yMax > y); }),
+      active.end());
+  crossings.clear();
+  for (const Edge* e : active) {
+    const float t = (y - e->a.y) / (e->b.y - e->a.y);
+    crossings.push_back({e->a.x + t * (e->b.x - e->a.x), e->b.y > e->a.y ? 1 : -1});
+  }
+  // Crossings at the same x bound empty spans, so their order among
+  // themselves changes nothing.
   std::sort(crossings.begin(), crossings.end(),
             [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
   int winding = 0;
@@ -274,10 +303,14 @@ std::vector<float> RasterizeCoverage(const std::vector<Contour>& contours, int w
   std::vector<float> coverage(std::size_t(w) * std::size_t(h), 0.0f);
   std::vector<float> row(std::size_t(w), 0.0f);
   std::vector<Crossing> crossings;
+  const std::vector<Edge> edges = SortedEdges(contours);
+  std::vector<const Edge*> active;
+  std::size_t next = 0;
   for (int y = 0; y < h; ++y) {
     std::fill(row.begin(), row.end(), 0.0f);
     for (int s = 0; s < kSubScanlines; ++s)
-      CoverSubScanline(contours, float(y) + (float(s) + 0.5f) / kSubScanlines, row, crossings);
+      CoverSubScanline(edges, next, active, float(y) + (float(s) + 0.5f) / kSubScanlines, row,
+                       crossings);
     for (int x = 0; x < w; ++x)
       coverage[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
           std::min(row[std::size_t(x)], 1.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -31,6 +32,32 @@ TEST(VectorArtTest, CoverageMatchesTheAreaOfShapes) {
   EXPECT_NEAR(c[3 * 8 + 3], 1.0f, 1e-4f);
   // Shapes outside the raster cover nothing and do not fail.
   EXPECT_EQ(Total(RasterizeCoverage({{{-9, -9}, {-5, -9}, {-5, -5}}}, 8, 8)), 0.0f);
+}
+
+// Several contours at once: the winding rule decides what a second contour
+// adds, and edges that start or end on a sample line (y = n + 0.125) or
+// below the first rows count exactly once.
+TEST(VectorArtTest, CoverageOfSeveralContoursFollowsTheWindingRule) {
+  auto square = [](float x0, float y0, float x1, float y1, bool reversed) {
+    VectorArt::Contour c{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    if (reversed) std::reverse(c.begin(), c.end());
+    return c;
+  };
+  const struct {
+    const char* name;
+    std::vector<VectorArt::Contour> contours;
+    float area;
+  } cases[] = {
+      {"hole", {square(1, 1, 7, 7, false), square(3, 3, 5, 5, true)}, 32.0f},
+      {"same winding", {square(1, 1, 7, 7, false), square(3, 3, 5, 5, false)}, 36.0f},
+      {"overlap", {square(1, 1, 5, 5, false), square(3, 3, 7, 7, false)}, 28.0f},
+      {"ends on sample lines", {square(2, 1.125f, 5, 5.125f, false)}, 12.0f},
+      {"starts low", {square(0.5f, 6, 7.5f, 7, true)}, 7.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(Total(RasterizeCoverage(c.contours, 8, 8)), c.area, 1e-3f);
+  }
 }
 
 TEST(VectorArtTest, PaintsShapesInOrderWithPaletteColours) {

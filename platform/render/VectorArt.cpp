@@ -344,10 +344,21 @@ std::optional<VectorArt> VectorArt::Parse(const std::string& text, const Palette
   return std::nullopt;
 }
 
+VectorArt::PixelSize VectorArt::Pixels() const {
+  return {std::max(1, int(std::lround(size.x * scale))),
+          std::max(1, int(std::lround(size.y * scale)))};
+}
+
 Image VectorArt::Rasterize() const {
-  const int w = std::max(1, int(std::lround(size.x * scale)));
-  const int h = std::max(1, int(std::lround(size.y * scale)));
-  Image image(w, h);
+  const PixelSize pixels = Pixels();
+  Image image(pixels.width, pixels.height);
+  RasterizeInto(image, 0, 0);
+  return image;
+}
+
+void VectorArt::RasterizeInto(Image& target, int left, int top) const {
+  const PixelSize pixels = Pixels();
+  const int w = pixels.width, h = pixels.height;
   for (const Shape& shape : shapes) {
     // Only the shape's bounding box (in pixels, within the raster) is covered
     // and painted, so a picture costs what its shapes cover.
@@ -369,12 +380,20 @@ Image VectorArt::Rasterize() const {
       for (Vec2& p : c) p = p * scale - Vec2{float(x0), float(y0)};
     const int bw = x1 - x0;
     const std::vector<float> coverage = RasterizeCoverage(local, bw, y1 - y0);
+    // A fully covered pixel of an opaque colour is that colour, whatever lay
+    // below: Composite's own result for it, without its arithmetic.
+    const Rgba8 solid = Image::ToRgba8({shape.color.r, shape.color.g, shape.color.b, 1.0f});
+    const bool opaque = Clamp01(shape.color.a) == 1.0f;
     for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        Composite(image.At(x, y), shape.color,
-                  coverage[std::size_t(y - y0) * std::size_t(bw) + std::size_t(x - x0)]);
+      for (int x = x0; x < x1; ++x) {
+        const float c = coverage[std::size_t(y - y0) * std::size_t(bw) + std::size_t(x - x0)];
+        Rgba8& dst = target.At(left + x, top + y);
+        if (opaque && c == 1.0f)
+          dst = solid;
+        else
+          Composite(dst, shape.color, c);
+      }
   }
-  return image;
 }
 
 }  // namespace quobble

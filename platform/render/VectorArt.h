@@ -61,7 +61,16 @@ class VectorArt {
   // "#rrggbb", "#rrggbbaa" or a palette name; nothing when neither.
   static std::optional<Color> ParseColor(const std::string& text, const Palette& palette);
 
+  struct PixelSize {
+    int width = 0, height = 0;
+  };
+  // The raster's size: the view box times the scale, rounded, at least 1 × 1.
+  PixelSize Pixels() const;
   Image Rasterize() const;
+  // Paints the picture over the raster-sized rectangle of `target` whose top
+  // left is (left, top), which the caller keeps inside; nothing else of
+  // `target` is touched, so pictures in rectangles apart can be painted at once.
+  void RasterizeInto(Image& target, int left, int top) const;
 
   Vec2 size{1.0f, 1.0f};  // units
   float scale = 1.0f;     // pixels per unit

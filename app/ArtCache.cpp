@@ -37,14 +37,15 @@ std::uint32_t GetUint32(const char* at) {
   return v;
 }
 
+// The header, then the pixels straight from the picture (no copy of them).
 bool WritePicture(const Image& picture, const std::filesystem::path& path) {
-  const std::size_t bytes = picture.Pixels().size() * sizeof(Rgba8);
-  std::string content(kHeaderBytes + bytes, '\0');
-  std::memcpy(content.data(), kMagic, sizeof kMagic);
-  PutUint32(content.data() + 8, std::uint32_t(picture.Width()));
-  PutUint32(content.data() + 12, std::uint32_t(picture.Height()));
-  std::memcpy(content.data() + kHeaderBytes, picture.Pixels().data(), bytes);
-  return Files::WriteAtomic(path, content);
+  char header[kHeaderBytes] = {};
+  std::memcpy(header, kMagic, sizeof kMagic);
+  PutUint32(header + 8, std::uint32_t(picture.Width()));
+  PutUint32(header + 12, std::uint32_t(picture.Height()));
+  const std::string_view pixels(reinterpret_cast<const char*>(picture.Pixels().data()),
+                                picture.Pixels().size() * sizeof(Rgba8));
+  return Files::WriteAtomicParts(path, {std::string_view(header, kHeaderBytes), pixels});
 }
 
 // The picture WritePicture stored, left in its file: its size, and its rows
@@ -135,8 +136,12 @@ bool Restore(SpriteAtlas& atlas, const std::filesystem::path& folder, const std:
   return true;
 }
 
-// Writes the atlas under its key and removes the caches of older art.
-void Store(const SpriteAtlas& atlas, const std::filesystem::path& folder, const std::string& stem) {
+// Paints the laid-out atlas's pages one at a time and writes each under its
+// key, then lets go of its picture and reads it back from the file as a
+// restored page is (so a first start holds no more than a later one); a
+// page that cannot be written stays in memory. Removes the caches of older art.
+void Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
+           const std::filesystem::path& folder, const std::string& stem) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -148,10 +153,15 @@ void Store(const SpriteAtlas& atlas, const std::filesystem::path& folder, const 
   bool written = true;
   for (int page = 0; page < SpriteAtlas::kPages; ++page) {
     const std::filesystem::path path = PixelsPath(folder, stem, page);
-    if (page == 0 || !atlas.Picture(page).Empty())
-      written = written && WritePicture(atlas.Picture(page), path);
-    else
+    Image picture = atlas.Compose(page, ArtBaker::SpritePainter(sprites));
+    if (picture.Empty()) {
       std::filesystem::remove(path, ec);
+      continue;
+    }
+    std::optional<SpriteAtlas::StoredPage> stored;
+    if (WritePicture(picture, path)) stored = OpenPicture(path);
+    written = written && stored;
+    if (!stored || !atlas.Keep(page, std::move(*stored))) atlas.Keep(page, std::move(picture));
   }
   if (!written || !Files::WriteAtomic(folder / (stem + ".json"), RegionsJson(atlas).dump()))
     Log::Warning("The art cache could not be written to " + folder.string());
@@ -180,9 +190,10 @@ ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& fol
   set.shaders = ArtBaker::LoadShaders(content);
   const std::string stem = Stem(Key(content));
   if (Restore(set.atlas, folder, stem)) return set;
-  set.atlas.Build(ArtBaker::BakeFolder(content, "Art/Sprites", set.palette),
-                  ArtBaker::LoadAtlasPages(content));
-  Store(set.atlas, folder, stem);
+  const std::map<std::string, VectorArt> sprites =
+      ArtBaker::ParseFolder(content, "Art/Sprites", set.palette);
+  ArtBaker::LaySprites(set.atlas, sprites, ArtBaker::LoadAtlasPages(content));
+  Store(set.atlas, sprites, folder, stem);
   return set;
 }
 

@@ -63,6 +63,11 @@ std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxByte
 }
 
 std::optional<fs::path> Files::WriteTemporary(const fs::path& path, std::string_view content) {
+  return WriteTemporaryParts(path, {content});
+}
+
+std::optional<fs::path> Files::WriteTemporaryParts(const fs::path& path,
+                                                   const std::vector<std::string_view>& parts) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   fs::path temporary = path;
@@ -72,16 +77,19 @@ std::optional<fs::path> Files::WriteTemporary(const fs::path& path, std::string_
     Log::Warning("Could not write " + temporary.string() + ": " + std::strerror(errno));
     return std::nullopt;
   }
-  std::size_t written = 0;
   bool ok = true;
-  while (written < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
+  for (std::size_t part = 0; ok && part < parts.size(); ++part) {
+    const std::string_view content = parts[part];
+    std::size_t written = 0;
+    while (written < content.size()) {
+      const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok = false;
+        break;
+      }
+      written += static_cast<std::size_t>(n);
     }
-    written += static_cast<std::size_t>(n);
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -109,7 +117,11 @@ bool Files::Commit(const fs::path& temporary, const fs::path& path) {
 }
 
 bool Files::WriteAtomic(const fs::path& path, std::string_view content) {
-  const auto temporary = WriteTemporary(path, content);
+  return WriteAtomicParts(path, {content});
+}
+
+bool Files::WriteAtomicParts(const fs::path& path, const std::vector<std::string_view>& parts) {
+  const auto temporary = WriteTemporaryParts(path, parts);
   return temporary && Commit(*temporary, path);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quobble {
 
@@ -36,11 +37,17 @@ class Files {
   // the file. Creates the folder. False (and a Warning) on failure, leaving the
   // old file as it was.
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+  // The same for a file whose content is these parts one after another, so
+  // that a large one need not be copied together first.
+  static bool WriteAtomicParts(const std::filesystem::path& path,
+                               const std::vector<std::string_view>& parts);
 
   // The two halves of WriteAtomic, apart so that an interruption between them
   // can be shown harmless.
   static std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
                                                              std::string_view content);
+  static std::optional<std::filesystem::path> WriteTemporaryParts(
+      const std::filesystem::path& path, const std::vector<std::string_view>& parts);
   static bool Commit(const std::filesystem::path& temporary, const std::filesystem::path& path);
 
  private:

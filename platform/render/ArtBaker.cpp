@@ -34,17 +34,39 @@ Palette ArtBaker::LoadPalette(const Resources& resources) {
   return palette;
 }
 
-std::map<std::string, Image> ArtBaker::BakeFolder(const Resources& resources,
-                                                  const std::string& folder,
-                                                  const Palette& palette) {
-  std::map<std::string, Image> pictures;
+std::map<std::string, VectorArt> ArtBaker::ParseFolder(const Resources& resources,
+                                                       const std::string& folder,
+                                                       const Palette& palette) {
+  std::map<std::string, VectorArt> pictures;
   for (const std::string& file : resources.List(folder, ".json")) {
     const std::optional<std::string> text = resources.ReadText(file, VectorArt::kMaxFileBytes);
     if (!text) continue;
     if (std::optional<VectorArt> art = VectorArt::Parse(*text, palette, file))
-      pictures[std::filesystem::path(file).stem().string()] = art->Rasterize();
+      pictures[std::filesystem::path(file).stem().string()] = std::move(*art);
   }
   return pictures;
+}
+
+std::map<std::string, Image> ArtBaker::BakeFolder(const Resources& resources,
+                                                  const std::string& folder,
+                                                  const Palette& palette) {
+  std::map<std::string, Image> pictures;
+  for (const auto& [name, art] : ParseFolder(resources, folder, palette))
+    pictures[name] = art.Rasterize();
+  return pictures;
+}
+
+void ArtBaker::LaySprites(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
+                          const SpriteAtlas::PagePredicate& onSecondPage) {
+  std::map<std::string, SpriteAtlas::SpriteSize> sizes;
+  for (const auto& [name, art] : sprites) sizes[name] = {art.Pixels().width, art.Pixels().height};
+  atlas.Lay(sizes, onSecondPage);
+}
+
+SpriteAtlas::Painter ArtBaker::SpritePainter(const std::map<std::string, VectorArt>& sprites) {
+  return [&sprites](const std::string& name, Image& page, int x, int y) {
+    sprites.at(name).RasterizeInto(page, x, y);
+  };
 }
 
 std::map<std::string, std::string> ArtBaker::LoadShaders(const Resources& resources) {
@@ -95,7 +117,11 @@ SpriteAtlas::PagePredicate ArtBaker::LoadAtlasPages(const Resources& resources) 
 ArtSet ArtBaker::Bake(const Resources& resources) {
   ArtSet set;
   set.palette = LoadPalette(resources);
-  set.atlas.Build(BakeFolder(resources, "Art/Sprites", set.palette), LoadAtlasPages(resources));
+  const std::map<std::string, VectorArt> sprites =
+      ParseFolder(resources, "Art/Sprites", set.palette);
+  LaySprites(set.atlas, sprites, LoadAtlasPages(resources));
+  for (int page = 0; page < SpriteAtlas::kPages; ++page)
+    set.atlas.Keep(page, set.atlas.Compose(page, SpritePainter(sprites)));
   set.materialTextures = BakeFolder(resources, "Art/Materials", set.palette);
   set.shaders = LoadShaders(resources);
   return set;

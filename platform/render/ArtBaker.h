@@ -48,6 +48,16 @@ class ArtBaker {
   // The baked pictures of every picture file of `folder`, by file name without ".json".
   static std::map<std::string, Image> BakeFolder(const Resources& resources,
                                                  const std::string& folder, const Palette& palette);
+  // The same pictures parsed, not yet painted.
+  static std::map<std::string, VectorArt> ParseFolder(const Resources& resources,
+                                                      const std::string& folder,
+                                                      const Palette& palette);
+  // Lays the sprites out on the atlas's pages by their sizes, so that each
+  // page can be painted (SpritePainter) and let go of on its own.
+  static void LaySprites(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
+                         const SpriteAtlas::PagePredicate& onSecondPage);
+  // Paints the named sprite of `sprites` (which must outlive it) into a page.
+  static SpriteAtlas::Painter SpritePainter(const std::map<std::string, VectorArt>& sprites);
   // Which sprites go on the atlas's second page; none without the file, and
   // none (with an Error) when it is malformed.
   static SpriteAtlas::PagePredicate LoadAtlasPages(const Resources& resources);

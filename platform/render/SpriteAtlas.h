@@ -37,12 +37,30 @@ class SpriteAtlas {
   // The page of a texture coordinate of a region's rectangle (within it, edges included).
   static int PageOf(float v) { return v >= 1.0f ? 1 : 0; }
 
-  // Packs the sprites (shelves, tallest first) into the narrowest power-of-two
-  // width from 256 up whose shelves are no taller than it, as tall as they
-  // need; sprites that do not fit into 4096×4096 are left out with a log line.
-  // Each page is packed so; the sprites `onSecondPage` names go on the second
-  // (none without it), the others and "white" on the first.
+  // Packs the sprites and keeps both pages' pictures in memory: Lay, then
+  // Compose and Keep for each page.
   void Build(const std::map<std::string, Image>& sprites, const PagePredicate& onSecondPage = {});
+
+  struct SpriteSize {
+    int width = 0, height = 0;  // pixels
+  };
+  // Lays the sprites of these sizes out and sets their regions, without any
+  // picture yet: shelves, tallest first, in the narrowest power-of-two width
+  // from 256 up whose shelves are no taller than it, as tall as they need;
+  // sprites that do not fit into 4096×4096 are left out with a log line.
+  // Each page is laid out so; the sprites `onSecondPage` names go on the
+  // second (none without it), the others and "white" on the first.
+  void Lay(const std::map<std::string, SpriteSize>& sizes, const PagePredicate& onSecondPage = {});
+  // Paints the sprite `name` at its laid-out size into `page` with its top
+  // left at (x, y), touching no other pixel: Compose calls it for several
+  // sprites at once, from several threads.
+  using Painter = std::function<void(const std::string& name, Image& page, int x, int y)>;
+  // A laid-out page's picture: each of its sprites painted by `paint` and its
+  // edge repeated into its padding. Empty for a page without sprites.
+  Image Compose(int page, const Painter& paint) const;
+  // Where a laid-out page's pixels are from now on: a composed picture kept
+  // in memory, or a place they were stored to (see StoredPage).
+  void Keep(int page, Image picture);
 
   const SpriteRegion* Find(const std::string& name) const;
   // "white" for a name that is not in the atlas (one log line per name).
@@ -70,6 +88,9 @@ class SpriteAtlas {
   // False, and the atlas left empty, when the regions lack "white", the
   // first page is empty, or a region lies on a page without a picture.
   bool Restore(std::array<StoredPage, kPages> stored, std::map<std::string, SpriteRegion> packed);
+  // A laid-out page's pixels from where they were stored; false (and nothing
+  // changed) when the stored page is not of the laid-out size.
+  bool Keep(int page, StoredPage stored);
   // Frees the first page's picture (or lets go of its source) once the
   // renderer holds its own copy; the regions stay, and so does the second
   // page until the renderer has drawn from it.
@@ -79,12 +100,19 @@ class SpriteAtlas {
   }
 
  private:
+  // A sprite's place on its page: the top left of its pixels, inside its padding.
+  struct Placement {
+    std::string name;
+    int x = 0, y = 0;
+    SpriteSize size;
+  };
   struct Page {
     Image picture;
-    int width = 0, height = 0;  // also while the picture is not in memory
-    RowSource rows;             // a restored page's rows
+    int width = 0, height = 0;      // also while the picture is not in memory
+    RowSource rows;                 // a restored page's rows
+    std::vector<Placement> placed;  // after Lay
   };
-  using Order = std::vector<std::pair<std::string, const Image*>>;
+  using Order = std::vector<std::pair<std::string, SpriteSize>>;
   void Pack(Order order, int page);
   int Shelve(const Order& order, int side, int page, bool place);
 

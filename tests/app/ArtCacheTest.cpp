@@ -25,6 +25,16 @@ std::filesystem::path PixelsFile(const std::filesystem::path& folder, int page =
   return {};
 }
 
+// Every region as text: its name, corners and pixel size.
+std::vector<std::string> RegionList(const SpriteAtlas& atlas) {
+  std::vector<std::string> list;
+  for (const auto& [name, r] : atlas.Regions())
+    list.push_back(name + " " + std::to_string(r.uvMin.x) + " " + std::to_string(r.uvMin.y) + " " +
+                   std::to_string(r.uvMax.x) + " " + std::to_string(r.uvMax.y) + " " +
+                   std::to_string(r.pixelWidth) + "x" + std::to_string(r.pixelHeight));
+  return list;
+}
+
 // The whole picture of an atlas, read as the renderer reads it: in strips
 // of 16 rows (the last one shorter when the height is not a multiple).
 std::vector<Rgba8> ReadAll(const SpriteAtlas& atlas, int page) {
@@ -37,25 +47,30 @@ std::vector<Rgba8> ReadAll(const SpriteAtlas& atlas, int page) {
   return pixels;
 }
 
-// A second start reads back the atlas the first one baked, pixel for pixel,
-// from the file as it is asked for, with the shaders beside it; a file cut
-// short after the start fails the read instead of giving wrong pixels; a
-// damaged pixel file is baked again, with a log line, and stored anew.
+// The first start bakes the atlas a page at a time into the cache and reads
+// it from there, as a second start does: both give the pixels and regions of
+// the atlas baked whole in memory, from the file as they are asked for, with
+// the shaders beside them; a file cut short after the start fails the read
+// instead of giving wrong pixels; a damaged pixel file is baked again, with a
+// log line, and stored anew.
 TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
   const Resources content;
   const std::filesystem::path folder = FreshTestFolder("art-cache");
+  const ArtSet inMemory = ArtBaker::Bake(content);
   const ArtSet baked = ArtCache::Load(content, folder);
-  ASSERT_FALSE(baked.atlas.Picture().Empty());
   const ArtSet restored = ArtCache::Load(content, folder);
-  EXPECT_TRUE(restored.atlas.Picture().Empty()) << "the pixels stay in the file";
-  for (int page = 0; page < SpriteAtlas::kPages; ++page) {
-    SCOPED_TRACE(page);
-    ASSERT_FALSE(baked.atlas.Picture(page).Empty()) << "the game's art fills both pages";
-    EXPECT_EQ(restored.atlas.Width(page), baked.atlas.Width(page));
-    ASSERT_EQ(restored.atlas.Height(page), baked.atlas.Height(page));
-    EXPECT_EQ(ReadAll(restored.atlas, page), baked.atlas.Picture(page).Pixels());
+  for (const ArtSet* set : {&baked, &restored}) {
+    SCOPED_TRACE(set == &baked ? "baked" : "restored");
+    EXPECT_TRUE(set->atlas.Picture().Empty()) << "the pixels stay in the file";
+    for (int page = 0; page < SpriteAtlas::kPages; ++page) {
+      SCOPED_TRACE(page);
+      ASSERT_FALSE(inMemory.atlas.Picture(page).Empty()) << "the game's art fills both pages";
+      EXPECT_EQ(set->atlas.Width(page), inMemory.atlas.Width(page));
+      ASSERT_EQ(set->atlas.Height(page), inMemory.atlas.Height(page));
+      EXPECT_EQ(ReadAll(set->atlas, page), inMemory.atlas.Picture(page).Pixels());
+    }
+    EXPECT_EQ(RegionList(set->atlas), RegionList(inMemory.atlas));
   }
-  EXPECT_EQ(restored.atlas.Regions().size(), baked.atlas.Regions().size());
   // The full-screen shaders come with a restored set too.
   EXPECT_EQ(restored.shaders.count("channel_offset"), 1u);
 
@@ -77,7 +92,7 @@ TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
     LogCapture log;
     const ArtSet again = ArtCache::Load(content, folder);
     EXPECT_TRUE(log.Contains("is damaged; the art is baked again"));
-    EXPECT_EQ(again.atlas.Picture().Pixels(), baked.atlas.Picture().Pixels()) << "baked";
+    EXPECT_EQ(ReadAll(again.atlas, 0), inMemory.atlas.Picture(0).Pixels()) << "baked";
     EXPECT_EQ(std::filesystem::file_size(PixelsFile(folder)), size) << "stored anew";
   }
   {
@@ -86,8 +101,25 @@ TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
     LogCapture log;
     const ArtSet again = ArtCache::Load(content, folder);
     EXPECT_TRUE(log.Contains("is damaged; the art is baked again"));
-    EXPECT_EQ(again.atlas.Picture(1).Pixels(), baked.atlas.Picture(1).Pixels()) << "baked";
+    EXPECT_EQ(ReadAll(again.atlas, 1), inMemory.atlas.Picture(1).Pixels()) << "baked";
   }
+  std::filesystem::remove_all(folder);
+}
+
+// Where the cache cannot be written (its folder is a file), the baked pages
+// stay in memory: the art still draws, with a log line.
+TEST(ArtCache, KeepsThePagesInMemoryWhenTheCacheCannotBeWritten) {
+  const Resources content;
+  const std::filesystem::path folder = FreshTestFolder("art-cache-blocked");
+  const std::filesystem::path blocked = folder / "cache";
+  std::filesystem::create_directories(folder);
+  std::ofstream(blocked) << "not a folder";
+  LogCapture log;
+  const ArtSet set = ArtCache::Load(content, blocked);
+  EXPECT_TRUE(log.Contains("The art cache could not be written"));
+  const ArtSet inMemory = ArtBaker::Bake(content);
+  for (int page = 0; page < SpriteAtlas::kPages; ++page)
+    EXPECT_EQ(ReadAll(set.atlas, page), inMemory.atlas.Picture(page).Pixels()) << page;
   std::filesystem::remove_all(folder);
 }
 

@@ -140,7 +140,7 @@ bool Restore(SpriteAtlas& atlas, const std::filesystem::path& folder, const std:
 // key, then lets go of its picture and reads it back from the file as a
 // restored page is (so a first start holds no more than a later one); a
 // page that cannot be written stays in memory. Removes the caches of older art.
-void Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
+bool Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
            const std::filesystem::path& folder, const std::string& stem) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -163,8 +163,20 @@ void Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
     written = written && stored;
     if (!stored || !atlas.Keep(page, std::move(*stored))) atlas.Keep(page, std::move(picture));
   }
-  if (!written || !Files::WriteAtomic(folder / (stem + ".json"), RegionsJson(atlas).dump()))
-    Log::Warning("The art cache could not be written to " + folder.string());
+  if (written && Files::WriteAtomic(folder / (stem + ".json"), RegionsJson(atlas).dump()))
+    return true;
+  Log::Warning("The art cache could not be written to " + folder.string());
+  return false;
+}
+
+// Lays out and stores the content's atlas; its pages are then read from
+// `folder`, or kept in memory where they could not be written.
+bool BakeInto(SpriteAtlas& atlas, const Resources& content, const Palette& palette,
+              const std::filesystem::path& folder, const std::string& stem) {
+  const std::map<std::string, VectorArt> sprites =
+      ArtBaker::ParseFolder(content, "Art/Sprites", palette);
+  ArtBaker::LaySprites(atlas, sprites, ArtBaker::LoadAtlasPages(content));
+  return Store(atlas, sprites, folder, stem);
 }
 
 }  // namespace
@@ -183,18 +195,27 @@ std::uint64_t ArtCache::Key(const Resources& content) {
   return h;
 }
 
-ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& folder) {
+ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& folder,
+                      const std::filesystem::path& shipped) {
   ArtSet set;
   set.palette = ArtBaker::LoadPalette(content);
   set.materialTextures = ArtBaker::BakeFolder(content, "Art/Materials", set.palette);
   set.shaders = ArtBaker::LoadShaders(content);
   const std::string stem = Stem(Key(content));
+  if (!shipped.empty()) {
+    if (Restore(set.atlas, shipped, stem)) return set;
+    Log::Info("The game's baked art (" + shipped.string() +
+              ") is missing or was baked from other art; the art comes from the cache in " +
+              folder.string() + " or is baked now");
+  }
   if (Restore(set.atlas, folder, stem)) return set;
-  const std::map<std::string, VectorArt> sprites =
-      ArtBaker::ParseFolder(content, "Art/Sprites", set.palette);
-  ArtBaker::LaySprites(set.atlas, sprites, ArtBaker::LoadAtlasPages(content));
-  Store(set.atlas, sprites, folder, stem);
+  BakeInto(set.atlas, content, set.palette, folder, stem);
   return set;
+}
+
+bool ArtCache::Bake(const Resources& content, const std::filesystem::path& folder) {
+  SpriteAtlas atlas;
+  return BakeInto(atlas, content, ArtBaker::LoadPalette(content), folder, Stem(Key(content)));
 }
 
 }  // namespace quobble

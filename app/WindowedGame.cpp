@@ -1,6 +1,7 @@
 #include "app/WindowedGame.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/ArtCache.h"
 #include "app/FrameDriver.h"
@@ -12,6 +13,11 @@ namespace quobble {
 namespace {
 
 constexpr const char* kArtCacheFolder = "cache";  // in the data folder
+#ifdef QUOBBLE_SHIPPED_ART_DIR
+constexpr const char* kShippedArtFolder = QUOBBLE_SHIPPED_ART_DIR;  // the build's baked atlas
+#else
+constexpr const char* kShippedArtFolder = "";  // none: the atlas is baked at the first start
+#endif
 
 }  // namespace
 
@@ -20,7 +26,8 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
   if (!window) return nullptr;
   std::unique_ptr<WindowedGame> game(new WindowedGame(scene, std::move(window)));
   game->blending = !settings.offscreen;
-  game->art = ArtCache::Load(scene.resources, scene.files.PathOf(kArtCacheFolder));
+  game->art = ArtCache::Load(scene.resources, scene.files.PathOf(kArtCacheFolder),
+                             std::filesystem::path(kShippedArtFolder));
   game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
   // The renderer holds the atlas as a texture; the regions are all that is read later.
   game->art.atlas.ReleasePicture();

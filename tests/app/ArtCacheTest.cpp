@@ -106,6 +106,46 @@ TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
   std::filesystem::remove_all(folder);
 }
 
+// The build's baked art serves every start with the same art and is only
+// read; a start whose art differs (here: one file changed) says so, bakes its
+// own into the cache and leaves the shipped folder as it was.
+TEST(ArtCache, ReadsTheShippedArtAndBakesOnlyArtThatDiffers) {
+  const std::filesystem::path folder = FreshTestFolder("art-cache-shipped");
+  const std::filesystem::path shipped = folder / "shipped", cache = folder / "cache";
+  const Resources content;
+  ASSERT_TRUE(ArtCache::Bake(content, shipped));
+  auto files = [](const std::filesystem::path& at) {
+    std::vector<std::string> list;
+    if (std::filesystem::exists(at))
+      for (const auto& entry : std::filesystem::directory_iterator(at))
+        list.push_back(entry.path().filename().string() + " " + std::to_string(entry.file_size()) +
+                       " " + std::to_string(entry.last_write_time().time_since_epoch().count()));
+    std::sort(list.begin(), list.end());
+    return list;
+  };
+  const std::vector<std::string> shippedFiles = files(shipped);
+  const ArtSet inMemory = ArtBaker::Bake(content);
+  {
+    LogCapture log;
+    const ArtSet set = ArtCache::Load(content, cache, shipped);
+    EXPECT_FALSE(log.Contains("baked art"));
+    EXPECT_TRUE(files(cache).empty()) << "nothing baked or written";
+    for (int page = 0; page < SpriteAtlas::kPages; ++page)
+      EXPECT_EQ(ReadAll(set.atlas, page), inMemory.atlas.Picture(page).Pixels()) << page;
+  }
+  const std::filesystem::path other = folder / "content";
+  std::filesystem::copy(content.Folder(), other, std::filesystem::copy_options::recursive);
+  std::ofstream(other / "Art/Sprites/dot.json", std::ios::app) << "\n";
+  {
+    LogCapture log;
+    ArtCache::Load(Resources(other), cache, shipped);
+    EXPECT_TRUE(log.Contains("is missing or was baked from other art"));
+    EXPECT_EQ(files(cache).size(), 3u) << "baked and cached";
+  }
+  EXPECT_EQ(files(shipped), shippedFiles);
+  std::filesystem::remove_all(folder);
+}
+
 // Where the cache cannot be written (its folder is a file), the baked pages
 // stay in memory: the art still draws, with a log line.
 TEST(ArtCache, KeepsThePagesInMemoryWhenTheCacheCannotBeWritten) {

@@ -55,14 +55,13 @@ struct BurstLook {
   Gradient color;
   AnimationCurve size = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.4f);
   const char* sprite = "dot";
-  int maxParticles = 60;
 };
 
 ParticleSystem& AddBurst(SceneObject& root, const BurstLook& look) {
   auto* ps = root.AddComponent<ParticleSystem>();
   ps->duration = look.lifeMax + 0.1f;
   ps->bursts = {{0.0f, look.count}};
-  ps->maxParticles = look.maxParticles;
+  ps->maxParticles = look.count;  // one burst per play: its particles are all there will be
   ps->startLifetimeMin = look.lifeMin;
   ps->startLifetimeMax = look.lifeMax;
   ps->startSpeedMin = look.speedMin;

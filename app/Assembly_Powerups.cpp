@@ -27,6 +27,7 @@ void AuthorStickyGears(ParticleSystem& ps) {
   ps.looping = true;
   ps.duration = 1.0f;
   ps.rateOverTime = 7.0f;
+  ps.maxParticles = 16;  // about 10 alive at 7 per s for up to 1.4 s
   ps.startLifetimeMin = 0.8f;
   ps.startLifetimeMax = 1.4f;
   ps.startSpeedMin = 0.2f;
@@ -48,6 +49,7 @@ void AuthorJammedUp(ParticleSystem& ps) {
   ps.duration = 0.5f;
   ps.rateOverTime = 4.0f;
   ps.bursts = {{0.0f, 3}};
+  ps.maxParticles = 16;  // about 9 alive: 4 per s and 3 every 0.5 s, for up to 0.6 s
   ps.startLifetimeMin = 0.3f;
   ps.startLifetimeMax = 0.6f;
   ps.startSpeedMin = 1.0f;

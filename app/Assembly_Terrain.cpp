@@ -40,20 +40,27 @@ void AddKillMarkerTemplate(Scene& scene) {
 // often stands twice in the stretch of terrain kept around the view (up to
 // about 45 columns). A short one drawn again and again can stand there as
 // often as it fits (a 13-column one stood there four times), and short ones
-// are cheap, so they get that many. A pattern needed once more than that is
-// built then, and plays exactly like a parked one.
-void PreloadPatterns(const BlockManager& manager) {
+// are cheap, so they get that many. The one-off patterns (start, tutorial,
+// way back to the menu, after-run, landmarks 100 m apart) never stand there
+// twice: one each. A pattern needed once more than that is built then, and
+// plays exactly like a parked one.
+int ParkedCopies(const PatternData& data) {
   constexpr int kStretchColumns = 45;
   constexpr int kShortPattern = 13;  // columns
+  const int width = std::max(1, data.Width());
+  const int repeats =
+      width <= kShortPattern ? std::max(2, (kStretchColumns + width - 1) / width) : 2;
+  const bool special = data.name.find(BlockManager::patternSpecial) != std::string::npos;
+  const bool landmark = data.name.find(BlockManager::patternLandmark) != std::string::npos;
+  return (special && data.name != BlockManager::pattern_menu) || landmark ? 1 : repeats;
+}
+
+void PreloadPatterns(const BlockManager& manager) {
   ObjectPool* pool = ObjectPool::Instance();
   if (!pool) return;
   for (const PatternData& data : manager.Library())
-    if (const ObjectTemplate* recipe = manager.FindTemplate(data.name)) {
-      const int width = std::max(1, data.Width());
-      const int instances =
-          width <= kShortPattern ? std::max(2, (kStretchColumns + width - 1) / width) : 2;
-      for (int i = 0; i < instances; ++i) pool->Preload(recipe);
-    }
+    if (const ObjectTemplate* recipe = manager.FindTemplate(data.name))
+      for (int i = 0; i < ParkedCopies(data); ++i) pool->Preload(recipe);
 }
 
 // The track view starts where the main camera does, at its orthographic size.

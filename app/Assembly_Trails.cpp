@@ -1,6 +1,8 @@
 // The trails the skins name: after-images, limb lines, particles on a body
 // part, footstep effects and the ground wave, in the game's palette.
 
+#include <cmath>
+
 #include "app/SceneAssembly.h"
 #include "platform/render/ParticleSystem.h"
 #include "skins/TrailManager.h"
@@ -56,6 +58,7 @@ void Sparkle(ParticleSystem& ps, Color from, Color to, float rate, Vec2 gravity,
   ps.rateOverTime = rate;
   ps.startLifetimeMin = 0.4f;
   ps.startLifetimeMax = 0.8f;
+  ps.maxParticles = int(std::ceil(rate * ps.startLifetimeMax)) + 4;  // all that can be alive
   ps.startSpeedMin = 0.2f;
   ps.startSpeedMax = 0.7f;
   ps.startSizeMin = size * 0.6f;

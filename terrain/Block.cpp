@@ -9,8 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "powerups/PowerupManager.h"
+#include "terrain/BlockMeshCache.h"
 #include "terrain/BlockPattern.h"
-#include "terrain/Triangulator.h"
 
 namespace quobble {
 
@@ -94,61 +94,14 @@ void Block::Init() {
   const std::vector<Vec2>& outline = pc2->points;
   LeftPoint = Vec3(outline[0]);
   RightPoint = Vec3(outline[1]);
-  if (meshGenerated) return;  // a block keeps its first mesh, also through pooling
-  points = outline;
-  vertices.clear();
-  uv.clear();
-  for (Vec2 p : points) {
-    vertices.emplace_back(p);
-    uv.push_back(p);  // local units: the texture repeats once per world unit
-  }
-  GenerateMesh();
+  // A block keeps its first mesh, also through pooling and a changed outline.
+  if (myRenderer && !myRenderer->mesh) GenerateMesh();
 }
 
 void Block::GenerateMesh() {
-  meshGenerated = true;
-  if (!myRenderer) return;
-  Mesh& mesh = myRenderer->mesh;
-  const std::vector<int> triangles = Triangulator(points).Triangulate();
-  mesh.vertices = vertices;
-  mesh.triangles.clear();
-  // The triangulator gives clockwise triangles; the renderer's meshes are
-  // counter-clockwise, so each triangle is written in reverse.
-  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    mesh.triangles.push_back(std::uint32_t(triangles[i + 2]));
-    mesh.triangles.push_back(std::uint32_t(triangles[i + 1]));
-    mesh.triangles.push_back(std::uint32_t(triangles[i]));
-  }
-  mesh.uvs = uv;
-  AddFarSideArt(mesh);
-  ++mesh.version;
-}
-
-// The art goes on past the body's far side (below a floor block, above a
-// ceiling block) for kFarSideArt units, a rectangle as wide as the block in
-// the same repeating texture: a tall view (a phone held upright), a ceiling
-// raised before a smash or a tall block dropped never shows what lies behind
-// the world. Only the picture: the collider keeps the authored outline.
-void Block::AddFarSideArt(Mesh& mesh) const {
-  if (points.size() < 3) return;
-  float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY, farY = 0.0f;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    minX = std::min(minX, points[i].x);
-    maxX = std::max(maxX, points[i].x);
-    minY = std::min(minY, points[i].y);
-    maxY = std::max(maxY, points[i].y);
-    if (i >= 2) farY += points[i].y / float(points.size() - 2);
-  }
-  // Points 0 and 1 are the surface; the rest close the body away from the corridor.
-  const bool below = farY < (points[0].y + points[1].y) * 0.5f;
-  const float edge = below ? minY : maxY;
-  const float end = below ? minY - kFarSideArt : maxY + kFarSideArt;
-  const std::uint32_t base = std::uint32_t(mesh.vertices.size());
-  for (const Vec2 p : {Vec2{minX, edge}, Vec2{maxX, edge}, Vec2{maxX, end}, Vec2{minX, end}}) {
-    mesh.vertices.emplace_back(p);
-    mesh.uvs.push_back(p);
-  }
-  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.triangles.push_back(base + i);
+  FindComponents();
+  if (myRenderer && pc2)
+    myRenderer->mesh = std::make_shared<const Mesh>(BlockMeshCache::Build(pc2->points));
 }
 
 void Block::initLineRenderer() {

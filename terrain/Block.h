@@ -21,7 +21,6 @@ namespace quobble {
 class BlockPattern;
 class Collider;
 class MeshRenderer;
-struct Mesh;
 class SceneObject;
 
 class Block : public Component {
@@ -44,7 +43,6 @@ class Block : public Component {
   Vec3 RightPointLocal() const { return RightPoint; }
   // The collider holding the outline; found on demand, also before creation.
   const Collider* Outline() const;
-  const std::vector<Vec3>& Vertices() const { return vertices; }
 
   SurfaceType GetSurfaceType() const;
   Vec3 GetLeftMostPoint() const;
@@ -64,9 +62,9 @@ class Block : public Component {
 
   void ReInit();
   void Init();
+  // Gives the renderer a mesh of its own outline; blocks built from a
+  // pattern get a shared one from the pattern's builder instead.
   void GenerateMesh();
-  // World units the drawn block reaches past its outline's far side.
-  static constexpr float kFarSideArt = 40.0f;
   void initLineRenderer();
   void InitGroundPoints();
   void ConnectGroundPoints();
@@ -79,19 +77,14 @@ class Block : public Component {
 
  private:
   void FindComponents();
-  void AddFarSideArt(Mesh& mesh) const;
   Vec3 WorldOf(Vec3 local) const { return GetTransform().Position() + local; }
 
   Collider* pc2 = nullptr;
   MeshRenderer* myRenderer = nullptr;
-  std::vector<Vec2> points;  // outline copy taken when the mesh was built
-  std::vector<Vec3> vertices;
-  std::vector<Vec2> uv;
   Vec3 LeftPoint;
   Vec3 RightPoint;
   Vec3 absoluteLeft;
   Vec3 absoluteRight;
-  bool meshGenerated = false;
   BlockPattern* myBlockPattern = nullptr;  // floor blocks only
   float pairDifference = 0.0f;             // floor-to-ceiling clearance of the column
 };

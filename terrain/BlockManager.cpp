@@ -32,8 +32,10 @@ void BlockManager::LoadLibrary() {
   maximumDifficultyAvailable = GlobalSettings::difficultyMin;
   for (const PatternData& data : library) {
     // The builder keeps its own copy: templates outlive this manager's lists.
-    const ObjectTemplate& recipe = GetScene().AddTemplate(ObjectTemplate(
-        data.name, [data](SceneObject& root) { PatternBuilder::Build(data, root); }));
+    const ObjectTemplate& recipe = GetScene().AddTemplate(
+        ObjectTemplate(data.name, [data, meshes = blockMeshes](SceneObject& root) {
+          PatternBuilder::Build(data, root, meshes.get());
+        }));
     patternList.push_back(&recipe);
     if (data.active) AddToLibrary(data, recipe);
   }

@@ -10,6 +10,7 @@
 // Distances are in columns; one column is 1.0 wide and one metre of run.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/AnimationCurve.h"
 #include "platform/Event.h"
 #include "platform/Random.h"
+#include "terrain/BlockMeshCache.h"
 #include "terrain/PatternData.h"
 
 namespace quobble {
@@ -162,6 +164,9 @@ class BlockManager : public SingleInstance<BlockManager> {
   bool isShaking = false;
 
   std::vector<PatternData> library;  // load order
+  // The blocks' meshes, one per outline; shared with the pattern templates,
+  // which outlive this manager.
+  std::shared_ptr<BlockMeshCache> blockMeshes = std::make_shared<BlockMeshCache>();
   std::vector<const ObjectTemplate*> patternList;
   std::vector<const ObjectTemplate*> patternSequence;
   int sequenceIndex = 0;

@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "terrain/Block.h"
+#include "terrain/BlockMeshCache.h"
 #include "terrain/BlockPattern_Landmark.h"
 #include "terrain/BlockPattern_Postgame.h"
 #include "terrain/BlockPattern_StartTutorial.h"
@@ -39,12 +40,12 @@ SpriteRenderer* AddSprite(SceneObject& object, const std::string& sprite, Vec2 s
 
 }  // namespace
 
-void PatternBuilder::Build(const PatternData& data, SceneObject& root) {
+void PatternBuilder::Build(const PatternData& data, SceneObject& root, BlockMeshCache* meshes) {
   BlockPattern* pattern = AddPattern(data, root);
   pattern->customPattern = data.customPattern;
   pattern->visualDifficulty = data.rating;
-  pattern->botBlocks = AddRow(data, root, true);
-  pattern->topBlocks = AddRow(data, root, false);
+  pattern->botBlocks = AddRow(data, root, true, meshes);
+  pattern->topBlocks = AddRow(data, root, false, meshes);
   AddAnchors(data, root, *pattern);
   AddTriggers(data, root, *pattern);
   AddSprites(data, root);
@@ -61,7 +62,8 @@ BlockPattern* PatternBuilder::AddPattern(const PatternData& data, SceneObject& r
   return root.AddComponent<BlockPattern>();
 }
 
-Transform* PatternBuilder::AddRow(const PatternData& data, SceneObject& root, bool floor) {
+Transform* PatternBuilder::AddRow(const PatternData& data, SceneObject& root, bool floor,
+                                  BlockMeshCache* meshes) {
   SceneObject& row = Child(root, floor ? "botBlocks" : "topBlocks", {});
   const auto& outlines = floor ? data.floor : data.ceiling;
   for (std::size_t i = 0; i < outlines.size(); ++i) {
@@ -70,7 +72,9 @@ Transform* PatternBuilder::AddRow(const PatternData& data, SceneObject& root, bo
     block.layer = floor ? GlobalSettings::layer_ground : GlobalSettings::layer_ceiling;
     auto* collider = block.AddComponent<Collider>();
     collider->points = outlines[i];
-    block.AddComponent<MeshRenderer>()->material = floor ? "floor" : "ceiling";
+    auto* renderer = block.AddComponent<MeshRenderer>();
+    renderer->material = floor ? "floor" : "ceiling";
+    if (meshes) renderer->mesh = meshes->For(outlines[i]);
     block.AddComponent<Block>()->isBotBlock = floor;
   }
   return &row.transform;

@@ -17,17 +17,21 @@
 
 namespace quobble {
 
+class BlockMeshCache;
 class SceneObject;
 class BlockPattern;
 class Transform;
 
 class PatternBuilder {
  public:
-  static void Build(const PatternData& data, SceneObject& root);
+  // With `meshes` the blocks share the meshes of their outlines; without,
+  // each block builds its own when it is first enabled.
+  static void Build(const PatternData& data, SceneObject& root, BlockMeshCache* meshes = nullptr);
 
  private:
   static BlockPattern* AddPattern(const PatternData& data, SceneObject& root);
-  static Transform* AddRow(const PatternData& data, SceneObject& root, bool floor);
+  static Transform* AddRow(const PatternData& data, SceneObject& root, bool floor,
+                           BlockMeshCache* meshes);
   static void AddAnchors(const PatternData& data, SceneObject& root, BlockPattern& pattern);
   static void AddTriggers(const PatternData& data, SceneObject& root, BlockPattern& pattern);
   static void AddSprites(const PatternData& data, SceneObject& root);

@@ -89,6 +89,30 @@ void UIDistanceDisplay::UpdateMarkers() {
   setCurrent(valueCurrent);
   setBest(valueBest);
   setSkin(valueSkin);
+  KeepLabelsApart();
+}
+
+// The best and the skin labels hang under their markers at the same height;
+// when the markers stand closer than a label is wide, the skin labels go
+// below the best ones (two lines down) so that neither covers the other.
+void UIDistanceDisplay::KeepLabelsApart() {
+  if (!mark_best || !mark_unlock || !text_skin || !dist_skin) return;
+  Transform& text = text_skin->GetTransform();
+  Transform& dist = dist_skin->GetTransform();
+  if (!skinTextY) skinTextY = text.LocalPosition().y;
+  if (!skinDistY) skinDistY = dist.LocalPosition().y;
+  const RectTransform* box = text_skin->GetComponent<RectTransform>();
+  const float width = box ? box->sizeDelta.x : 0.0f;
+  const bool close =
+      mark_best->Owner().ActiveSelf() && mark_unlock->Owner().ActiveSelf() &&
+      std::abs(mark_best->LocalPosition().x - mark_unlock->LocalPosition().x) < width;
+  const float drop = close ? 2.0f * (*skinTextY - *skinDistY) : 0.0f;
+  const auto place = [](Transform& t, float y) {
+    const Vec3 p = t.LocalPosition();
+    if (p.y != y) t.SetLocalPosition({p.x, y, p.z});
+  };
+  place(text, *skinTextY - drop);
+  place(dist, *skinDistY - drop);
 }
 
 void UIDistanceDisplay::setNewSkinValue(float value) {

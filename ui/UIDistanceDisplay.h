@@ -66,6 +66,7 @@ class UIDistanceDisplay : public SingleInstance<UIDistanceDisplay> {
   static void Show(Transform* marker, bool on);
   void WriteBest();
   void WriteSkin();
+  void KeepLabelsApart();
 
   SmoothCounterLogic* mySCL = nullptr;
   // Write the numbers that change while running (the live one, the bar's
@@ -73,6 +74,10 @@ class UIDistanceDisplay : public SingleInstance<UIDistanceDisplay> {
   DistanceTextWriter& Writer();
   std::optional<DistanceTextWriter> writer;
   float shownCurrent = -1.0f;  // m, the distance text_current was last written with (0.1 m)
+  // Where the skin labels hang under their marker (canvas units), taken from
+  // their layout the first time; they drop below the best labels while the
+  // two markers stand closer than a label is wide.
+  std::optional<float> skinTextY, skinDistY;
 };
 
 }  // namespace quobble

@@ -96,7 +96,10 @@ class Collider : public Component {
     const Transform* transform = nullptr;
     std::uint64_t revision = 0;
   };
-  static constexpr int kChainMarks = 8;
+  // The game's deepest colliders are four transforms from the root (a block:
+  // block, row, pattern, level); a deeper one is placed every step. Thousands
+  // of blocks carry these marks, so they hold no more than that.
+  static constexpr int kChainMarks = 4;
   bool ChainUnchanged() const;
   void MarkChain();
   ChainMark chain[kChainMarks];

@@ -1,6 +1,7 @@
 #pragma once
 // Draws its object's mesh with a named material, tinted by a colour.
 
+#include <memory>
 #include <string>
 
 #include "platform/render/Mesh.h"
@@ -10,7 +11,9 @@ namespace quobble {
 
 class MeshRenderer : public RendererComponent {
  public:
-  Mesh mesh;
+  // Shared by every renderer that shows the same shape (the terrain's blocks
+  // of one outline); never changed while shared. None draws nothing.
+  std::shared_ptr<const Mesh> mesh;
   std::string material;  // name of a material of the renderer ("floor", "ceiling", ...)
   Color color{};
 

@@ -17,9 +17,11 @@ void AddBlock(Scene& scene, float x, bool floor) {
       {x, floor ? RenderSceneLayout::kFloorY : RenderSceneLayout::kCeilingY, 0.0f});
   MeshRenderer* r = block.AddComponent<MeshRenderer>();
   const float d = floor ? -RenderSceneLayout::kBlockDepth : RenderSceneLayout::kBlockDepth;
-  r->mesh.vertices = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, d}, {-0.5f, d}};
-  for (const Vec3& v : r->mesh.vertices) r->mesh.uvs.push_back(v.XY());
-  r->mesh.triangles = {0, 1, 2, 0, 2, 3};
+  Mesh mesh;
+  mesh.vertices = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, d}, {-0.5f, d}};
+  for (const Vec3& v : mesh.vertices) mesh.uvs.push_back(v.XY());
+  mesh.triangles = {0, 1, 2, 0, 2, 3};
+  r->mesh = std::make_shared<const Mesh>(std::move(mesh));
   r->material = floor ? "floor" : "ceiling";
 }
 

@@ -39,12 +39,12 @@ class ViewCoverageTest : public GameFixture {
     for (const auto& object : scene->Objects()) {
       if (!object->ActiveInHierarchy()) continue;
       const MeshRenderer* r = object->GetComponent<MeshRenderer>();
-      if (!r || !r->IsActiveAndEnabled() || r->mesh.vertices.empty()) continue;
+      if (!r || !r->IsActiveAndEnabled() || !r->mesh || r->mesh->vertices.empty()) continue;
       Shape s;
       s.ceiling = r->material == "ceiling";
       const DrawTransform m = DrawTransform::Of(r->GetTransform());
       s.box = *r->Bounds(m);
-      const Mesh& mesh = r->mesh;
+      const Mesh& mesh = *r->mesh;
       for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
         s.triangles.push_back({m.Apply(mesh.vertices[mesh.triangles[i]].XY()),
                                m.Apply(mesh.vertices[mesh.triangles[i + 1]].XY()),

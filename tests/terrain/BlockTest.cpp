@@ -1,6 +1,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "terrain/Block.h"
+#include "terrain/BlockMeshCache.h"
 #include "tests/terrain/TerrainFixture.h"
 
 namespace quobble {
@@ -73,20 +74,41 @@ TEST_F(BlockTest, PooledBlockKeepsItsMeshAndRefreshesItsSurface) {
   const PatternData data = Rows("pooled", {{0, 0}}, {{4, 4}});
   BlockPattern& p = Instance(data);
   Block& b = Floor(p, 0);
-  const MeshRenderer* mesh = b.GetComponent<MeshRenderer>();
+  const MeshRenderer* renderer = b.GetComponent<MeshRenderer>();
+  ASSERT_TRUE(renderer->mesh);
+  const Mesh& mesh = *renderer->mesh;
   // The outline's two triangles, and the art that goes on below the body.
-  ASSERT_EQ(mesh->mesh.triangles.size(), 12u);
-  EXPECT_EQ(mesh->material, "floor");
-  EXPECT_EQ(mesh->mesh.uvs[2], (Vec2{0.5f, -6}));
-  EXPECT_EQ(mesh->mesh.vertices.back(), Vec3(-0.5f, -6 - Block::kFarSideArt, 0));
-  const std::uint32_t version = mesh->mesh.version;
+  ASSERT_EQ(mesh.triangles.size(), 12u);
+  EXPECT_EQ(renderer->material, "floor");
+  EXPECT_EQ(mesh.uvs[2], (Vec2{0.5f, -6}));
+  EXPECT_EQ(mesh.vertices.back(), Vec3(-0.5f, -6 - BlockMeshCache::kFarSideArt, 0));
   pool->AddObjectToPool(&p.Object());
   b.setPoints({{-0.5f, 0}, {0.5f, 1}, {0.5f, -6}, {-0.5f, -6}});
   BlockPattern& again = Instance(data);
   ASSERT_EQ(&again, &p);
-  EXPECT_EQ(mesh->mesh.version, version);
+  EXPECT_EQ(renderer->mesh.get(), &mesh);
   EXPECT_EQ(b.GetSurfaceType(), SurfaceType::fullUp);
   EXPECT_EQ(b.GroundPoints[3], Vec3(0.5f, 1, 0));
+}
+
+// The library's patterns hold thousands of blocks but few outlines: blocks
+// of one outline draw one mesh, across copies of a pattern too.
+TEST_F(BlockTest, BlocksOfOneOutlineShareOneMesh) {
+  const BlockManager& manager = AddTerrainManager();
+  const ObjectTemplate* recipe = manager.FindTemplate(BlockManager::pattern_menu);
+  ASSERT_NE(recipe, nullptr);
+  auto spawn = [&](float x) -> BlockPattern& {
+    return *pool->Spawn(recipe, {x, 0, 0}, 0.0f, Level::Root())->GetComponent<BlockPattern>();
+  };
+  const BlockPattern& a = spawn(50);
+  const BlockPattern& b = spawn(80);
+  auto meshOf = [](const Block* block) { return block->GetComponent<MeshRenderer>()->mesh.get(); };
+  ASSERT_NE(meshOf(a.BotBlocks()[0]), nullptr);
+  EXPECT_EQ(meshOf(a.BotBlocks()[0]), meshOf(a.BotBlocks()[1]));
+  EXPECT_EQ(meshOf(a.BotBlocks()[0]), meshOf(b.BotBlocks()[0]));
+  const Mesh built = BlockMeshCache::Build(a.BotBlocks()[0]->Outline()->points);
+  EXPECT_EQ(meshOf(a.BotBlocks()[0])->vertices, built.vertices);
+  EXPECT_EQ(meshOf(a.BotBlocks()[0])->triangles, built.triangles);
 }
 
 TEST_F(BlockTest, FlipPointsTurnsAFloorOutlineIntoACeilingOutline) {

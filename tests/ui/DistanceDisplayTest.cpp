@@ -65,5 +65,27 @@ TEST_F(DistanceDisplayTest, TheBestMarkerSitsAtItsShareOfTheBarAndTheSkinMarkerO
   EXPECT_FALSE(bar->mark_unlock->Owner().ActiveSelf());
 }
 
+// The best and skin labels hang at the same height: markers closer than a
+// label is wide put the skin labels below the best ones, and back when apart.
+TEST_F(DistanceDisplayTest, SkinLabelsDropBelowTheBestLabelsWhileTheMarkersAreClose) {
+  auto label = [&](const char* name, float y) {
+    SceneObject& o = scene.CreateObject(name, bar->mark_unlock);
+    auto* rt = o.AddComponent<RectTransform>();
+    rt->Anchor({0.5f, 0.0f}, {240.0f, 50.0f}, {0.0f, y});
+    return o.AddComponent<UIText>();
+  };
+  bar->text_skin = label("skin label", -4.0f);
+  bar->dist_skin = label("skin dist", -54.0f);
+  const struct {
+    float best, nextSkin;  // m; the player has run 1000 m in all
+    float textY;           // where the skin label hangs
+  } cases[] = {{250.0f, 1255.0f, -104.0f}, {20.0f, 1095.0f, -4.0f}, {250.0f, 1258.0f, -104.0f}};
+  for (const auto& c : cases) {
+    bar->InitMarkers(1000.0f, c.best, c.nextSkin);
+    EXPECT_FLOAT_EQ(bar->text_skin->GetTransform().LocalPosition().y, c.textY) << c.best;
+    EXPECT_FLOAT_EQ(bar->dist_skin->GetTransform().LocalPosition().y, c.textY - 50.0f) << c.best;
+  }
+}
+
 }  // namespace
 }  // namespace quobble

@@ -50,9 +50,11 @@ class FrameBuilderTest : public ::testing::Test {
     SceneObject& o = scene.CreateObject("Block");
     o.transform.SetPosition({x, y, 0.0f});
     MeshRenderer* r = o.AddComponent<MeshRenderer>();
-    r->mesh.vertices = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, -1.0f}, {-0.5f, -1.0f}};
-    for (const Vec3& v : r->mesh.vertices) r->mesh.uvs.push_back(v.XY());
-    r->mesh.triangles = {0, 1, 2, 0, 2, 3};
+    Mesh mesh;
+    mesh.vertices = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, -1.0f}, {-0.5f, -1.0f}};
+    for (const Vec3& v : mesh.vertices) mesh.uvs.push_back(v.XY());
+    mesh.triangles = {0, 1, 2, 0, 2, 3};
+    r->mesh = std::make_shared<const Mesh>(std::move(mesh));
     r->material = material;
     return *r;
   }

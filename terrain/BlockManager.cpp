@@ -26,15 +26,15 @@ void BlockManager::OnCreate() {
 }
 
 void BlockManager::LoadLibrary() {
-  library =
-      authoredLibrary.empty() ? PatternLoader::LoadFolder(GetScene().resources) : authoredLibrary;
+  library = std::make_shared<const std::vector<PatternData>>(
+      authoredLibrary.empty() ? PatternLoader::LoadFolder(GetScene().resources) : authoredLibrary);
   minimumDifficultyAvailable = GlobalSettings::difficultyMax;
   maximumDifficultyAvailable = GlobalSettings::difficultyMin;
-  for (const PatternData& data : library) {
-    // The builder keeps its own copy: templates outlive this manager's lists.
+  for (std::size_t i = 0; i < library->size(); ++i) {
+    const PatternData& data = (*library)[i];
     const ObjectTemplate& recipe = GetScene().AddTemplate(
-        ObjectTemplate(data.name, [data, meshes = blockMeshes](SceneObject& root) {
-          PatternBuilder::Build(data, root, meshes.get());
+        ObjectTemplate(data.name, [patterns = library, i, meshes = blockMeshes](SceneObject& root) {
+          PatternBuilder::Build((*patterns)[i], root, meshes.get());
         }));
     patternList.push_back(&recipe);
     if (data.active) AddToLibrary(data, recipe);

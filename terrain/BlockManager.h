@@ -74,7 +74,7 @@ class BlockManager : public SingleInstance<BlockManager> {
   std::vector<PatternData> authoredLibrary;
 
   // Library.
-  const std::vector<PatternData>& Library() const { return library; }
+  const std::vector<PatternData>& Library() const { return *library; }
   const ObjectTemplate* FindTemplate(const std::string& name) const;
   const std::vector<std::string>& LandmarkList() const { return landmarkList; }
   using DifficultyMap = std::vector<std::pair<float, std::vector<std::string>>>;  // insertion order
@@ -163,7 +163,10 @@ class BlockManager : public SingleInstance<BlockManager> {
   float shakeTimer = 0.0f;           // s, shared by all shakes
   bool isShaking = false;
 
-  std::vector<PatternData> library;  // load order
+  // Load order. Shared with the pattern templates, which build from it and
+  // outlive this manager: one copy of the patterns' data for both.
+  std::shared_ptr<const std::vector<PatternData>> library =
+      std::make_shared<const std::vector<PatternData>>();
   // The blocks' meshes, one per outline; shared with the pattern templates,
   // which outlive this manager.
   std::shared_ptr<BlockMeshCache> blockMeshes = std::make_shared<BlockMeshCache>();

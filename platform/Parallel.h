@@ -10,7 +10,9 @@ namespace quobble {
 
 class Parallel {
  public:
-  static constexpr unsigned kMaxThreads = 8;  // this one included
+  // This one included. More painted the atlas no faster and kept more memory:
+  // each thread's freed scratch memory stays with the process.
+  static constexpr unsigned kMaxThreads = 4;
 
   // Runs work(0) .. work(count - 1), each once, on up to kMaxThreads threads
   // (fewer on a machine with fewer cores; only this one where threads cannot

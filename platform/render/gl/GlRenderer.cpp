@@ -522,10 +522,13 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   const bool runPass = alwaysRunPass || changes;
   // The offscreen target exists only once a pass has needed it.
   if (runPass) ResizeTarget(width, height);
-  const bool any = BuildFrame(scene, width, height);
+  // The clear goes to the GPU before the frame is built: a software renderer's
+  // threads fill the background while this thread gathers the geometry.
   glBindFramebuffer(GL_FRAMEBUFFER, runPass ? targetFbo : 0);
   glViewport(0, 0, width, height);
   ClearToBackground(scene);
+  glFlush();
+  const bool any = BuildFrame(scene, width, height);
   if (any) DrawPasses(DrawPassId::World, DrawPassId::WorldUi);
   if (runPass) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -84,6 +84,14 @@ class GlRenderer : public Renderer {
     unsigned program = 0;
     int view = -1, rotation = -1, uvMap = -1, coverage = -1;  // uniform locations
   };
+  // What DrawBatches sets for a batch besides its texture.
+  struct BatchState {
+    bool blended = true;
+    float rows = 1.0f;   // uv scale in v: the glyph texture's share of its picture
+    float shift = 0.0f;  // uv shift in v: -1 on the atlas's second page
+    bool coverage = false;
+    bool set = false;  // false before the pass's first batch
+  };
   struct PassShader {
     std::string source;
     std::vector<std::string> floats;  // its float uniforms, known before it is compiled

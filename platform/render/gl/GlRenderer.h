@@ -2,8 +2,10 @@
 // OpenGL ES 3.0 backend of Renderer. Implements:
 // - the frame's passes (world, world-space UI, screen-space UI, overlay): one
 //   upload of the DrawList's vertices, then per pass its view and one
-//   glDrawElements per batch, over the camera's background colour; the UI
-//   passes add each vertex's additive colour (rgb × a) to the picture;
+//   glDrawElements per batch, over the camera's background colour (cleared,
+//   and flushed, before the frame is built, so that a software renderer's
+//   threads fill it meanwhile); the UI passes add each vertex's additive
+//   colour (rgb × a) to the picture;
 // - textures: the sprite atlas (its second page once something on it is
 //   drawn), the material textures (repeating), the glyph
 //   picture's used top rows, one channel (refilled when it gains glyphs,

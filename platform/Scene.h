@@ -101,6 +101,10 @@ class Scene {
   template <typename T>
   std::size_t CountOf() const;
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
+  // The live components in creation order: far fewer than the objects once
+  // pools park theirs. Complete between frames; during a phase, those that
+  // went live in it are missing and those that stopped are still listed.
+  const std::vector<Component*>& LiveComponents() const { return liveComponents; }
   // Components of one kind that must be found every frame without a walk of
   // every object (the UI's canvases): a component adds itself when it goes
   // live and leaves when it stops. Kept in creation order.

@@ -65,6 +65,10 @@ class DrawContext {
   // The item being emitted: its object's local space to its pass's space.
   const DrawTransform& Local() const { return local; }
   void SetLocal(const DrawTransform& t) { local = t; }
+  // What the item's pass shows, grown by the builder's margin (in the pass's
+  // space): geometry wholly outside it may be left out.
+  const DrawBox& View() const { return view; }
+  void SetView(const DrawBox& box) { view = box; }
 
   // Output. Use() starts or continues a batch; the rest append to it.
   DrawList& List() { return out; }
@@ -88,6 +92,7 @@ class DrawContext {
   std::vector<GlyphQuad>& glyphScratch;
   DrawList& out;
   DrawTransform local;
+  DrawBox view{{-1e30f, -1e30f}, {1e30f, 1e30f}};  // everything, until a builder sets it
 };
 
 }  // namespace quobble

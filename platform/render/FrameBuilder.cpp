@@ -39,17 +39,16 @@ void FrameBuilder::SetViews(const Camera& camera, const Screen& pixels, DrawList
 void FrameBuilder::Gather(const Scene& scene, const DrawContext& context) {
   items.clear();
   std::size_t sequence = 0;
-  for (const auto& object : scene.Objects()) {
-    if (!object->ActiveInHierarchy()) continue;
-    for (const auto& component : object->Components()) {
-      const auto* r = dynamic_cast<const RendererComponent*>(component.get());
-      if (!r || !r->IsActiveAndEnabled()) continue;
-      const DrawTransform local = DrawTransform::Of(r->GetTransform());
-      const std::optional<DrawBox> box = r->Bounds(local);
-      if (box && !box->Overlaps(views[std::size_t(r->pass)])) continue;
-      items.push_back({r->pass, r->GetTransform().Position().z, r->sortingOrder,
-                       r->SortTexture(context), sequence++, r, local});
-    }
+  // The live components rather than every object: the pools keep thousands
+  // of parked objects, and visiting each cost a third of a millisecond.
+  for (const Component* component : scene.LiveComponents()) {
+    const auto* r = dynamic_cast<const RendererComponent*>(component);
+    if (!r || !r->IsActiveAndEnabled()) continue;
+    const DrawTransform local = DrawTransform::Of(r->GetTransform());
+    const std::optional<DrawBox> box = r->Bounds(local);
+    if (box && !box->Overlaps(views[std::size_t(r->pass)])) continue;
+    items.push_back({r->pass, r->GetTransform().Position().z, r->sortingOrder,
+                     r->SortTexture(context), sequence++, r, local});
   }
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.pass != b.pass) return a.pass < b.pass;
@@ -68,6 +67,7 @@ void FrameBuilder::Build(const Scene& scene, const Camera& camera, DrawList& out
   for (const Item& item : items) {
     out.Begin(item.pass);
     context.SetLocal(item.local);
+    context.SetView(views[std::size_t(item.pass)]);
     item.component->Emit(context);
   }
   out.Begin(DrawPassId::Overlay);

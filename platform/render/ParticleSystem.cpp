@@ -106,11 +106,16 @@ void ParticleSystem::Emit(DrawContext& context) const {
   if (particles.empty()) return;
   context.Use(kAtlasTexture);
   const SpriteRegion& region = context.Sprite(sprite);
+  const DrawBox& view = context.View();
   for (const Particle& p : particles) {
     const float h = SizeOf(p) * 0.5f;
     const Vec2 ex = Rotate({h, 0.0f}, p.rotation);
     const Vec2 ey = Rotate({0.0f, h}, p.rotation);
     const Vec2 o = p.position.XY();
+    // A system spreads along the whole corridor (the ceiling's dust): the
+    // particles off view are left out rather than sent to the GPU.
+    const Vec2 reach{std::fabs(ex.x) + std::fabs(ey.x), std::fabs(ex.y) + std::fabs(ey.y)};
+    if (!DrawBox{o - reach, o + reach}.Overlaps(view)) continue;
     const Rgba8 c = Image::ToRgba8(ColorOf(p));
     const DrawVertex quad[4] = {{o - ex - ey, {region.uvMin.x, region.uvMax.y}, c},
                                 {o + ex - ey, region.uvMax, c},

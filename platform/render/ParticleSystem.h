@@ -67,7 +67,9 @@ class ParticleSystem : public RendererComponent {
   void OnEnable() override;
   void OnDisable() override { Clear(); }
   void Update() override;
-  void Emit(DrawContext& context) const override;  // in world space; never left out
+  // In world space. The system is never left out whole (it spreads wherever its
+  // particles flew); the particles wholly off the pass's view are.
+  void Emit(DrawContext& context) const override;
 
   // One step of dt scaled seconds (Update calls it with the frame time).
   void Simulate(float dt);

@@ -416,17 +416,28 @@ void GlRenderer::DrawBatches(const DrawPass& pass, const SpriteProgram& program)
               -view.centre.y);
   const float turn = -view.rotation * kDegToRad;
   glUniform2f(program.rotation, std::cos(turn), std::sin(turn));
+  // Only what changes from one batch to the next is set: each change costs
+  // the driver a new state for the draws after it.
+  BatchState last;
   for (const DrawBatch& batch : pass.batches) {
     if (batch.indexCount == 0) continue;
-    if (batch.blended)
-      glEnable(GL_BLEND);
-    else
-      glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
     const bool glyph = batch.texture == kGlyphTexture && glyphHeight > 0 && glyphs;
-    const float rows = glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f;
-    glUniform4f(program.uvMap, 1.0f, rows, 0.0f, batch.texture == kSecondAtlasPage ? -1.0f : 0.0f);
-    glUniform1i(program.coverage, batch.texture == kGlyphTexture ? 1 : 0);
+    const BatchState next{
+        batch.blended, glyph ? float(glyphs->UvRows()) / float(glyphHeight) : 1.0f,
+        batch.texture == kSecondAtlasPage ? -1.0f : 0.0f, batch.texture == kGlyphTexture};
+    if (!last.set || next.blended != last.blended) {
+      if (next.blended)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
+    }
+    glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
+    if (!last.set || next.rows != last.rows || next.shift != last.shift)
+      glUniform4f(program.uvMap, 1.0f, next.rows, 0.0f, next.shift);
+    if (!last.set || next.coverage != last.coverage)
+      glUniform1i(program.coverage, next.coverage ? 1 : 0);
+    last = next;
+    last.set = true;
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls;
@@ -522,10 +533,13 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   const bool runPass = alwaysRunPass || changes;
   // The offscreen target exists only once a pass has needed it.
   if (runPass) ResizeTarget(width, height);
-  const bool any = BuildFrame(scene, width, height);
+  // The clear goes to the GPU before the frame is built: a software renderer's
+  // threads fill the background while this thread gathers the geometry.
   glBindFramebuffer(GL_FRAMEBUFFER, runPass ? targetFbo : 0);
   glViewport(0, 0, width, height);
   ClearToBackground(scene);
+  glFlush();
+  const bool any = BuildFrame(scene, width, height);
   if (any) DrawPasses(DrawPassId::World, DrawPassId::WorldUi);
   if (runPass) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

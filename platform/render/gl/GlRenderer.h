@@ -2,8 +2,10 @@
 // OpenGL ES 3.0 backend of Renderer. Implements:
 // - the frame's passes (world, world-space UI, screen-space UI, overlay): one
 //   upload of the DrawList's vertices, then per pass its view and one
-//   glDrawElements per batch, over the camera's background colour; the UI
-//   passes add each vertex's additive colour (rgb × a) to the picture;
+//   glDrawElements per batch, over the camera's background colour (cleared,
+//   and flushed, before the frame is built, so that a software renderer's
+//   threads fill it meanwhile); the UI passes add each vertex's additive
+//   colour (rgb × a) to the picture;
 // - textures: the sprite atlas (its second page once something on it is
 //   drawn), the material textures (repeating), the glyph
 //   picture's used top rows, one channel (refilled when it gains glyphs,
@@ -83,6 +85,14 @@ class GlRenderer : public Renderer {
   struct SpriteProgram {
     unsigned program = 0;
     int view = -1, rotation = -1, uvMap = -1, coverage = -1;  // uniform locations
+  };
+  // What DrawBatches sets for a batch besides its texture.
+  struct BatchState {
+    bool blended = true;
+    float rows = 1.0f;   // uv scale in v: the glyph texture's share of its picture
+    float shift = 0.0f;  // uv shift in v: -1 on the atlas's second page
+    bool coverage = false;
+    bool set = false;  // false before the pass's first batch
   };
   struct PassShader {
     std::string source;

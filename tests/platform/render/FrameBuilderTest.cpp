@@ -4,6 +4,7 @@
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace quobble {
@@ -171,6 +172,52 @@ TEST_F(FrameBuilderTest, LeavesOutWhatTheCameraCannotSee) {
   DrawList list;
   builder.Build(scene, *camera, list);
   EXPECT_EQ(list.vertices.size(), 12u);
+}
+
+// Only live renderers draw: not on a parked object nor under a parked parent,
+// not while disabled; one brought back draws again. Equal depths draw in the
+// order the renderers were made, whichever object carries them.
+TEST_F(FrameBuilderTest, DrawsLiveRenderersInTheOrderTheyWereMade) {
+  SceneObject& holder = scene.CreateObject("Holder");  // gets its renderer last
+  holder.transform.SetPosition({3.0f, 0.0f, 0.0f});
+  SpriteRenderer& parked = Sprite({-3.0f, 0.0f, 0.0f});
+  parked.Object().SetActive(false);
+  SceneObject& parent = scene.CreateObject("Parent");
+  parent.SetActive(false);
+  SceneObject& child = scene.CreateObject("Child", &parent.transform);
+  child.AddComponent<SpriteRenderer>()->sprite = "runner";
+  Sprite({-2.0f, 0.0f, 0.0f}).SetEnabled(false);
+  Sprite({1.0f, 0.0f, 0.0f});
+  SpriteRenderer& back = Sprite({2.0f, 0.0f, 0.0f});
+  back.Object().SetActive(false);
+  back.Object().SetActive(true);
+  holder.AddComponent<SpriteRenderer>()->sprite = "runner";
+  FrameBuilder builder(art, nullptr);
+  DrawList list;
+  builder.Build(scene, *camera, list);
+  ASSERT_EQ(list.vertices.size(), 12u);
+  for (std::uint32_t quad = 0; quad < 3; ++quad)
+    EXPECT_FLOAT_EQ(CentreOf(list, quad * 4).x, float(quad + 1)) << "quad " << quad;
+}
+
+// A particle system spreads along the corridor and is never left out whole;
+// its particles off view are, unless their quad reaches into it.
+TEST_F(FrameBuilderTest, LeavesOutParticlesOffView) {
+  auto burst = [&](float x, float size) {
+    SceneObject& o = scene.CreateObject("Effect");
+    o.transform.SetPosition({x, 0.0f, 0.0f});
+    ParticleSystem* ps = o.AddComponent<ParticleSystem>();
+    ps->startSpeedMin = ps->startSpeedMax = 0.0f;
+    ps->startSizeMin = ps->startSizeMax = size;
+    ps->Emit(3);
+  };
+  burst(0.0f, 1.0f);
+  burst(20.0f, 1.0f);  // the view and its margin end at x = 9
+  burst(10.5f, 4.0f);  // off view, but 2 units wide either side
+  FrameBuilder builder(art, nullptr);
+  DrawList list;
+  builder.Build(scene, *camera, list);
+  EXPECT_EQ(list.vertices.size(), 24u);
 }
 
 TEST_F(FrameBuilderTest, MeshesKeepTheirLocalUvAndMoveWithTheirObject) {

@@ -119,7 +119,9 @@ TEST(ArtCache, ReadsTheShippedArtAndBakesOnlyArtThatDiffers) {
     if (std::filesystem::exists(at))
       for (const auto& entry : std::filesystem::directory_iterator(at))
         list.push_back(entry.path().filename().string() + " " + std::to_string(entry.file_size()) +
-                       " " + std::to_string(entry.last_write_time().time_since_epoch().count()));
+                       " " +
+                       std::to_string(static_cast<long long>(
+                           entry.last_write_time().time_since_epoch().count())));
     std::sort(list.begin(), list.end());
     return list;
   };

@@ -56,7 +56,6 @@ Mesh BlockMeshCache::Build(const std::vector<Vec2>& outline) {
     mesh.triangles.push_back(std::uint32_t(triangles[i]));
   }
   AddFarSideArt(outline, mesh);
-  mesh.version = 1;
   return mesh;
 }
 

@@ -62,9 +62,11 @@ void PlaySound(SoundManager::Effect effect) {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play(effect);
 }
 
-// One of the effect manager's templates, from the pool under the level.
-void SpawnEffect(const ObjectTemplate* VFXManager::*effect, Vec3 position) {
-  if (VFXManager* vfx = VFXManager::Instance()) vfx->Spawn(vfx->*effect, position);
+// One of the effect manager's templates, from the pool under the level; null
+// when there is no effect manager or no such template.
+SceneObject* SpawnEffect(const ObjectTemplate* VFXManager::*effect, Vec3 position) {
+  VFXManager* vfx = VFXManager::Instance();
+  return vfx ? vfx->Spawn(vfx->*effect, position) : nullptr;
 }
 
 // Truncates toward zero to two decimals, written like the general number format.
@@ -161,6 +163,7 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
   PlaySound(SoundManager::Effect::Slam);
   OnSmash.Raise();
   deathAnimationInstance = nullptr;
+  poseEffectInstance = nullptr;
   if (!currentRunner || !currentRunnerPhysics) co_return;
 
   if (Block* block = currentRunnerPhysics->CurrentBlock())
@@ -225,10 +228,13 @@ void GameManager::SmashEscape(bool closeCall) {
   }
   PlayerSave::Increase(currentPlayerSave.stat_crushavoid_count);
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
-  // The runner's animation position is its feet until the skeleton exists.
-  if (!inLandmark && currentRunner)
-    SpawnEffect(&VFXManager::VFX_Pose, currentRunner->transform.Position() +
-                                           Vec3{0.0f, 0.3f, 0.0f} + Vec3{0.0f, 0.0f, -15.0f});
+  // The pose may have moved the figure into the free quarter of its block:
+  // the effect goes where the figure is, not where the runner's feet are.
+  if (!inLandmark && currentRunner) {
+    const Vec3 figure = currentRunnerAnimation ? currentRunnerAnimation->AnimationPosition()
+                                               : currentRunner->transform.Position();
+    poseEffectInstance = SpawnEffect(&VFXManager::VFX_Pose, figure + kPoseEffectOffset);
+  }
 }
 
 Routine GameManager::SmashReopen(SmashOutcome& outcome) {

@@ -12,6 +12,7 @@
 #include "camera_fx/VFXManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "core/HapticsManager.h"
 #include "core/InputManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
@@ -215,6 +216,8 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
   PlaySound(SoundManager::Effect::HeartLost);
+  HapticsManager::Play(lives > 0 ? HapticsManager::Moment::Crushed
+                                 : HapticsManager::Moment::LastHeartLost);
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   PlayerSave::Increase(currentPlayerSave.stat_death_count);
 }
@@ -225,6 +228,7 @@ void GameManager::SmashEscape(bool closeCall) {
   if (closeCall) {
     PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
     PlaySound(SoundManager::Effect::CloseCall);
+    HapticsManager::Play(HapticsManager::Moment::CloseCall);
   }
   PlayerSave::Increase(currentPlayerSave.stat_crushavoid_count);
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);

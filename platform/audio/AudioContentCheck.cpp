@@ -172,7 +172,7 @@ bool AudioContentCheck::CheckScoreCost(const Score& score, std::string& error) {
   for (const ScoreNote& n : score.notes) {
     const double seconds = Seconds(score.instruments[std::size_t(n.instrument)].patch, n.note);
     notes += seconds;
-    tails += std::clamp(double(n.note.start) + seconds - loop, 0.0, loop);
+    if (double(n.note.start) + seconds > loop) tails += seconds;
   }
   if (notes > kMaxNoteSeconds)
     return Fail(error, "its notes sound for " + json(notes).dump() + " s, more than " +

@@ -37,16 +37,18 @@ class AudioContentCheck {
   static constexpr std::size_t kMaxSteps = 1u << 17;   // steps of all tracks: at most one note each
   static constexpr double kMaxLoopSeconds = 300.0;     // the loop is kept whole, 16-bit
   // Seconds of sound of all the notes together, release included: the
-  // synthesis time (the shipped loop has about 400).
+  // synthesis time (the shipped loop: 1,400 notes, 309 s).
   static constexpr double kMaxNoteSeconds = 4000.0;
-  // Seconds of all the notes that ring on past the loop's end, made up front.
+  // Seconds of sound of the notes that ring on past the loop's end: each is
+  // rendered whole before the loop starts (the shipped loop: 1 s).
   static constexpr double kMaxTailSeconds = 60.0;
 
   // The sound effects.
   static constexpr std::size_t kMaxEffects = 64;
   static constexpr std::size_t kMaxLayers = 64;      // of one effect
   static constexpr double kMaxEffectSeconds = 10.0;  // one effect, release included
-  // Seconds of all the layers of all the effects: all are made at start-up.
+  // Seconds of all the layers of all the effects: all are made at start-up
+  // (the shipped effects: 19 s).
   static constexpr double kMaxEffectLayerSeconds = 120.0;
 
   // A patch's keys (SynthPatch.h): types and ranges.

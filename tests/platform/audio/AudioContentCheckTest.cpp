@@ -46,7 +46,7 @@ TEST(AudioContentCheck, ADamagedScoreIsRefusedWithItsReason) {
       {Score(Bars("a*999", 1)), "loop lasts"},
       // 200 notes of 30 s: 6,050 s to synthesise.
       {Score(Bars("a*200", 1), R"({"release": 30})"), "sound for"},
-      // 16 notes ring on for 30 s past a loop of 8 s: 128 s of tails.
+      // 16 notes of 30 s ring on past a loop of 8 s: 484 s rendered up front.
       {Score(Bars("a*16", 1), R"({"release": 30})"), "ring on"},
   };
   for (const auto& [in, reason] : cases) {

@@ -1,7 +1,9 @@
 #include "platform/audio/AudioContentCheck.h"
 
 #include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/JsonNumber.h"
 #include "platform/audio/Score.h"

@@ -1,6 +1,7 @@
 #include "platform/text/FontFileCheck.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace quobble {
 namespace {

@@ -38,10 +38,11 @@ TEST(AudioContentCheck, ADamagedScoreIsRefusedWithItsReason) {
       {Score(Bars("quiet*999", 2)), "lasts more than 1024 bars"},
       {Score(one, "{}", R"("tempo": 120, "beatsPerBar": 1e30, "stepsPerBeat": 4)"), "beatsPerBar"},
       {Score(one, "{}", R"("tempo": 120, "beatsPerBar": 4.5, "stepsPerBeat": 4)"), "whole"},
-      {Score(one, "{}", R"("tempo": 1e300, "beatsPerBar": 1, "stepsPerBeat": 4)"), "tempo"},
+      {Score(one, "{}", R"("tempo": 1e300, "beatsPerBar": 1, "stepsPerBeat": 4)"),
+       "\"tempo\" is not a number in 20..400"},
       {Score(one, R"({"volume": 1e39})"), "volume"},
       {Score(one, R"({"release": -1})"), "release"},
-      {Score(one, R"({"cutoff": "high"})"), "cutoff"},
+      {Score(one, R"({"cutoff": "high"})"), "\"cutoff\" is not a number in 10.0..24000.0"},
       // 999 bars of 0.5 s fit in 1024 bars, not in the loop's 300 s.
       {Score(Bars("a*999", 1)), "loop lasts"},
       // 200 notes of 30 s: 6,050 s to synthesise.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -96,17 +97,20 @@ TEST(ShippedTexts, EveryLanguageHasItsTranslatedFile) {
 
 // No text of a translation is left in English, but those meant to read the
 // same in every language (numbers, the name, units and time formats of the
-// statistics, the comic "POW") and a loanword where a language uses it. The
+// statistics, the comic "POW") and a word a language writes as English does. The
 // reaction lists are not checked: their faces and interjections are shared.
 TEST(ShippedTexts, NoTranslationIsLeftInEnglish) {
   const std::set<std::string> everywhere = {
       "start3",    "start2", "start1",      "appName",
       "titleMain", "titleX", "powerup_pow", "skin_requirementDistanceSuffix"};
   const std::string statSuffix = "statSuffix_";
-  // "SKIN" is the word gamers use in these languages.
-  const std::set<std::string> skinAsLoanword = {
-      "Czech",      "Danish",  "Dutch",         "French", "German", "Hungarian",
-      "Indonesian", "Italian", "SerboCroatian", "Slovak", "Swedish"};
+  // Where the language's own word is written as the English one: "SKIN" as
+  // gamers say it, "VIBRATION" in Danish, German and Swedish.
+  const std::map<std::string, std::set<std::string>> sameWord = {
+      {"distanceDisplay_skin",
+       {"Czech", "Danish", "Dutch", "French", "German", "Hungarian", "Indonesian", "Italian",
+        "SerboCroatian", "Slovak", "Swedish"}},
+      {"settings_vibration", {"Danish", "German", "Swedish"}}};
   const Resources content;
   const TextData english;
   for (int i = 0; i < kSystemLanguageCount; ++i) {
@@ -119,7 +123,8 @@ TEST(ShippedTexts, NoTranslationIsLeftInEnglish) {
       const auto* member = std::get_if<std::string TextData::*>(&field.member);
       const std::string key = field.key;
       if (!member || everywhere.count(key) || key.rfind(statSuffix, 0) == 0) continue;
-      if (key == "distanceDisplay_skin" && skinAsLoanword.count(name)) continue;
+      const auto same = sameWord.find(key);
+      if (same != sameWord.end() && same->second.count(name)) continue;
       EXPECT_NE(read.**member, english.**member) << name << " " << key;
     }
   }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "persistence/PlayerSave.h"
+#include "platform/Files.h"
 #include "platform/render/ArtBaker.h"
 #include "tests/scenarios/GameFixture.h"
 
@@ -132,6 +134,30 @@ TEST_F(DamagedContentTest, DamagedSoundAndSkeletonFilesAreNamedAndTheGamePlaysOn
   EXPECT_NE(scene->audio.FindSound("tremble"), nullptr);
   EXPECT_NE(scene->audio.FindSound("button"), nullptr);
   EXPECT_GE(s["runs_started"].get<int>(), 1) << "the bot plays";
+}
+
+// A save with fields of the wrong type keeps the rest: the game starts with
+// the runs and medals it had, each refused field is named, and the file as
+// it was lies beside the save.
+TEST_F(DamagedContentTest, ASaveFieldOfTheWrongTypeStartsFreshAndTheRestIsKept) {
+  const std::string text = R"({"coins":"12","selectedTrail":null,"muteSound":0,"runs":5,)"
+                           R"("stat_coin_total":70,"playedTutorial":true})";
+  fs::create_directories(dataDir);
+  std::ofstream(dataDir / "save.json") << text;
+  Build();
+  Frames(2);
+  const PlayerSave& record = Director().currentPlayerSave;
+  EXPECT_EQ(record.runs, 5);
+  EXPECT_EQ(record.stat_coin_total, 70);
+  EXPECT_TRUE(record.playedTutorial);
+  EXPECT_EQ(record.coins, 0);
+  for (const char* key : {"\"coins\"", "\"selectedTrail\"", "\"muteSound\""})
+    EXPECT_TRUE(log.Contains(key)) << key;
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(dataDir))
+    kept = kept || (entry.path().filename().string().rfind("save.json.corrupt-", 0) == 0 &&
+                    Files::Read(entry.path()) == text);
+  EXPECT_TRUE(kept);
 }
 
 }  // namespace

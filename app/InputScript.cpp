@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/Files.h"
@@ -25,6 +26,27 @@ bool KeyNamed(const std::string& name, Key& key) {
   return false;
 }
 
+constexpr char kHex[] = "0123456789abcdef";
+
+// The start of a line as a Warning can show it: printable ASCII as it is,
+// any other byte as \xNN, cut after kExcerptBytes bytes.
+std::string Excerpt(const std::string& line) {
+  std::string out;
+  const std::size_t shown = std::min(line.size(), InputScript::kExcerptBytes);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      out += char(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    }
+  }
+  if (shown < line.size()) out += "... (" + std::to_string(line.size()) + " bytes)";
+  return out;
+}
+
 bool ParseLine(const std::string& line, InputScript::Event& e) {
   std::istringstream in(line);
   std::string verb;
@@ -38,6 +60,7 @@ bool ParseLine(const std::string& line, InputScript::Event& e) {
   } else if (verb == "down" || verb == "up") {
     e.down = verb == "down";
     if (!(in >> e.pointer >> e.position.x >> e.position.y) || e.pointer < 0) return false;
+    if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y)) return false;
   } else {
     return false;
   }
@@ -48,9 +71,11 @@ bool ParseLine(const std::string& line, InputScript::Event& e) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path) {
-  const std::optional<std::string> text = Files::Read(path);
+  std::string error;
+  const std::optional<std::string> text =
+      Files::Read(path, Files::kMaxReadBytes, &error, Files::Links::Follow);
   if (!text) {
-    Log::Error("The input script " + path + " cannot be read");
+    Log::Error("The input script " + path + " cannot be read: " + error);
     return std::nullopt;
   }
   return Parse(*text, path);
@@ -60,16 +85,22 @@ InputScript InputScript::Parse(const std::string& text, const std::string& what)
   InputScript script;
   std::istringstream lines(text);
   std::string line;
+  int skipped = 0;
   for (int number = 1; std::getline(lines, line); ++number) {
     const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     Event e;
-    if (!ParseLine(line, e)) {
-      Log::Warning(what + ":" + std::to_string(number) + ": not an input event, skipped: " + line);
-      continue;
+    if (ParseLine(line, e)) {
+      script.events.push_back(e);
+    } else if (++skipped <= kMaxWarnings) {
+      Log::Warning(what + ":" + std::to_string(number) +
+                   ": not an input event, skipped: " + Excerpt(line));
     }
-    script.events.push_back(e);
   }
+  if (skipped > kMaxWarnings)
+    Log::Warning(what + ": " + std::to_string(skipped - kMaxWarnings) +
+                 " more lines that are not input events skipped (" + std::to_string(skipped) +
+                 " in all)");
   std::stable_sort(script.events.begin(), script.events.end(),
                    [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return script;
@@ -84,13 +115,29 @@ void InputScript::Apply(int frame, const Screen& screen, Input& input) {
       keys.push_back({e.name, e.down});
       continue;
     }
-    std::erase_if(held, [&](const Pointer& p) { return p.id == e.pointer; });
-    if (e.down)
-      held.push_back(
-          {e.pointer, {e.position.x * scale.x, (kReferenceHeight - e.position.y) * scale.y}, true});
+    Press(e, scale);
   }
-  input.SetPointers(held);
-  for (const auto& [key, down] : keys) input.SetKey(key, down);
+  if (heldChanged) {
+    down.clear();
+    for (const auto& [press, pointer] : held) down.push_back(pointer);
+  }
+  heldChanged = false;
+  input.SetPointers(down);
+  for (const auto& [key, isDown] : keys) input.SetKey(key, isDown);
+}
+
+// A pointer's event: it lets go of where it was, and goes down at the end of
+// the order when the event is a press. Logarithmic in the number held.
+void InputScript::Press(const Event& e, Vec2 scale) {
+  heldChanged = true;
+  if (const auto it = pressOf.find(e.pointer); it != pressOf.end()) {
+    held.erase(it->second);
+    pressOf.erase(it);
+  }
+  if (!e.down) return;
+  held[presses] = {
+      e.pointer, {e.position.x * scale.x, (kReferenceHeight - e.position.y) * scale.y}, true};
+  pressOf[e.pointer] = presses++;
 }
 
 }  // namespace quobble

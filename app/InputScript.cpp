@@ -29,13 +29,14 @@ bool KeyNamed(const std::string& name, Key& key) {
 constexpr char kHex[] = "0123456789abcdef";
 
 // The start of a line as a Warning can show it: printable ASCII as it is,
-// any other byte as \xNN, cut after kExcerptBytes bytes.
+// any other byte (and the backslash, so the excerpt reads one way) as \xNN,
+// cut after kExcerptBytes bytes.
 std::string Excerpt(const std::string& line) {
   std::string out;
   const std::size_t shown = std::min(line.size(), InputScript::kExcerptBytes);
   for (std::size_t i = 0; i < shown; ++i) {
     const auto c = static_cast<unsigned char>(line[i]);
-    if (c >= 0x20 && c < 0x7f) {
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
       out += char(c);
     } else {
       out += "\\x";

@@ -10,12 +10,12 @@
 //
 // Frames count from 0, the first frame run; blank lines and lines starting
 // with '#' are skipped. A line that cannot be read is skipped with a Warning
-// naming it and showing its start (at most kExcerptBytes, other bytes than
-// printable ASCII written as \xNN); after kMaxWarnings such lines one more
-// Warning counts the rest. A file over Files::kMaxReadBytes, a FIFO or a
-// device is refused unread, with the reason. Pointers stay where they went
-// down until they go up; a frame's cost grows with the number held, not with
-// its square.
+// naming it and showing its start (at most kExcerptBytes; a backslash and
+// any byte but printable ASCII written as \xNN); after kMaxWarnings such
+// lines one more Warning counts the rest. A file over Files::kMaxReadBytes,
+// a FIFO or a device is refused unread, with the reason. Pointers stay where
+// they went down until they go up; a frame's cost grows with the number
+// held, not with its square.
 
 #include <cstddef>
 #include <cstdint>

@@ -218,23 +218,33 @@ TEST_F(SaveLoadTest, ARecordTooLargeToReadBackIsNotWritten) {
 }
 
 // A save that is not a regular file is never read (a FIFO would block, a
-// link to a device would read without end) and is moved aside like any other
-// unreadable save.
+// link to a device would read without end, a link to a file outside the data
+// folder would have the record written there) and is moved aside like any
+// other unreadable save; a link's target is left alone.
 TEST_F(SaveLoadTest, SpecialFilesAreNotReadAndAreMovedAside) {
   const fs::path save = folder / "save.json";
-  const std::vector<std::pair<const char*, std::function<void()>>> specials = {
-      {"FIFO", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); }},
-      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", save); }},
-      {"folder", [&] { fs::create_directory(save); }},
+  const fs::path outside = folder.string() + "-outside.json";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  } specials[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); }, "not a regular file"},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", save); }, "symbolic link"},
+      {"link outside", [&] { fs::create_symlink(outside, save); }, "symbolic link"},
+      {"folder", [&] { fs::create_directory(save); }, "not a regular file"},
   };
-  for (const auto& [name, make] : specials) {
+  ASSERT_TRUE(Files::WriteAtomic(outside, SaveLoad::Serialize(PlayerSave(0.0))));
+  for (const auto& special : specials) {
     for (const fs::path& p : CorruptCopies()) fs::remove_all(p);
-    make();
+    special.make();
     LogCapture log;
-    EXPECT_FALSE(Storage().Load()) << name;
-    EXPECT_EQ(CorruptCopies().size(), 1u) << name;
-    EXPECT_TRUE(log.Contains("not a regular file")) << name;
+    EXPECT_FALSE(Storage().Load()) << special.name;
+    EXPECT_EQ(CorruptCopies().size(), 1u) << special.name;
+    EXPECT_TRUE(log.Contains(special.reason)) << special.name;
   }
+  EXPECT_EQ(Files::Read(outside), SaveLoad::Serialize(PlayerSave(0.0)));
+  fs::remove(outside);
 }
 
 TEST_F(SaveLoadTest, SkinsOwnedTwiceAreOwnedOnce) {

@@ -6,10 +6,8 @@ namespace quobble {
 // The comfort settings, before anything that shakes or flashes reads them.
 void AssembleComfort(Scene& scene, const Options& options, RunSummary& summary) {
   SceneObject& object = scene.CreateObject("ComfortManager");
-  object.SetActive(false);
   auto* comfort = object.AddComponent<ComfortManager>();
   comfort->forceReducedMotion = options.reducedMotion;
-  object.SetActive(true);
   summary.Add("reduced_motion", [comfort] { return comfort->ReducedMotion(); });
 }
 

@@ -151,9 +151,9 @@ TEST_F(ScreensTest, AFirstLaunchLeavesOnlyTheTitleAndThePrompt) {
 // Menu, start, run, pause, resume, game over and back, as the dump shows them.
 TEST_F(ScreensTest, TheWholeLoopOfScreens) {
   UseCrushOnlyLibrary();
+  WriteRecord(R"({"playedTutorial":true})");  // the menu shows at once
   Build();
   Director().InstantKill = true;
-  Director().currentPlayerSave.playedTutorial = true;
   Frames(90);
   // Its face, the button, the preview and the count of owned skins.
   EXPECT_EQ(Count("LeftBlock/SkinButton"), 4);

@@ -70,7 +70,7 @@ TEST_F(ScreensTest, ARunShowsTheBarThreeHeartsAndBothHoldButtons) {
   Build();
   ASSERT_TRUE(StartRunInGame());
   Frames(20);  // the hold buttons flash their hints
-  EXPECT_TRUE(Shows("HOLD TO SLOW DOWN"));
+  EXPECT_TRUE(Shows("HOLD TO STOP")) << "a fresh record's first roll is Full Stop";
   EXPECT_TRUE(Shows("HOLD TO SPEED UP"));
   Frames(50);  // the HUD has slid in; the hints are gone again
   EXPECT_FALSE(Shows("HOLD TO SPEED UP"));
@@ -214,7 +214,7 @@ TEST_F(ScreensTest, GermanShowsTheGermanTexts) {
   EXPECT_TRUE(Shows("TIPPEN ZUM STARTEN"));
   ASSERT_TRUE(StartRunInGame());
   Frames(20);
-  EXPECT_TRUE(Shows("HALTEN ZUM BREMSEN"));
+  EXPECT_TRUE(Shows("HALTEN ZUM ANHALTEN"));  // Full Stop, the first roll
   EXPECT_TRUE(Shows("HALTEN ZUM BESCHLEUNIGEN"));
 }
 

@@ -9,7 +9,6 @@
 #include "camera_fx/VFX_ScreenFlash.h"
 #include "camera_fx/VFX_Wave.h"
 #include "core/GlobalSettings.h"
-#include "core/ObjectPool.h"
 #include "platform/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
@@ -361,33 +360,10 @@ void AddScreenFlash(Scene& scene) {
   object.AddComponent<VFX_ScreenFlash>();
 }
 
-// Parks idle effects in the pool at start-up, as many as play keeps alive at
-// once, so that the first smashes and celebrations reuse objects instead of
-// building them mid-play.
-void PreloadEffects(Scene& scene, const VFXManager& vfx) {
-  ObjectPool* pool = ObjectPool::Instance();
-  if (!pool) return;
-  const auto preload = [pool](const ObjectTemplate* recipe, int count) {
-    for (int i = 0; recipe && i < count; ++i) pool->Preload(recipe);
-  };
-  preload(vfx.VFX_Impact, VFXManager::kMaxImpactColumns);
-  preload(scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2 + 8);
-  // One dust per two ceiling blocks of every pattern on the track: long
-  // patterns together keep up to about 60 alive.
-  preload(scene.FindTemplate("VFX_ShakeDust"), 64);
-  for (const ObjectTemplate* one :
-       {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose, vfx.VFX_CollectSkin, vfx.VFX_SkinSwap})
-    preload(one, 1);
-  preload(vfx.VFX_CollectMedal, 40);  // the post-game stretch collects medals in quick succession
-  preload(vfx.VFX_ConfettiCannon, 2);
-  for (const ObjectTemplate* firework : vfx.VFX_FireworkList) preload(firework, 5);
-}
-
 }  // namespace
 
 void AssembleEffects(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
   SceneObject& object = scene.CreateObject("VFXManager");
-  object.SetActive(false);
   auto* vfx = object.AddComponent<VFXManager>();
   AddEffectTemplates(scene, *vfx);
   const ObjectTemplate& debris = AddDebrisTemplate(scene);
@@ -396,8 +372,6 @@ void AssembleEffects(Scene& scene, const Options& /*options*/, RunSummary& /*sum
   AddShakeDustTemplate(scene);
   AddStripTemplate(scene, "VFX_Wave", kSage);  // the trails that draw waves along the floor
   AddStepRippleTemplate(scene, AddStripTemplate(scene, "VFX_WaveStep", kSand));
-  object.SetActive(true);
-  PreloadEffects(scene, *vfx);
   AddScreenFlash(scene);
 }
 

@@ -119,7 +119,6 @@ void AuthorParticles(Scene& scene, TrailManager& trails) {
 
 void AssembleTrails(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
   SceneObject& object = scene.CreateObject("TrailManager");
-  object.SetActive(false);
   auto* trails = object.AddComponent<TrailManager>();
   trails->ghostList = {
       Ghost("Ghost", WithAlpha(kPaper, 0.55f), 0.0333f, 10, 5.0f),
@@ -157,7 +156,6 @@ void AssembleTrails(Scene& scene, const Options& /*options*/, RunSummary& /*summ
   grid.colorGradient = Gradient::Between(kSage, WithAlpha(kMist, 0.0f));
   grid.animCurve = AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
   trails->gridList = {grid};
-  object.SetActive(true);
 }
 
 }  // namespace quobble

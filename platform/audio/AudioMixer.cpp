@@ -25,7 +25,13 @@ void AudioMixer::Apply(const AudioCommand& command) {
     case AudioCommand::Kind::SetVolume:
       if (Voice* v = Find(command.voice)) v->target = std::max(0.0f, command.params.volume);
       break;
-    case AudioCommand::Kind::SetMuted: muted = command.muted; break;
+    case AudioCommand::Kind::SetMuted:
+      muted = command.muted;
+      // With no voice sounding there is nothing to glide from: a record's
+      // mute applied before the first sound silences it from its first sample.
+      if (std::none_of(voices.begin(), voices.end(), [](const Voice& v) { return v.sound; }))
+        masterGain = muted ? 0.0f : 1.0f;
+      break;
     case AudioCommand::Kind::StopAll:
       for (Voice& v : voices) v.stopping = v.sound != nullptr;
       break;

@@ -36,6 +36,12 @@ class GameFixture : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
   }
 
+  // A player record in the data folder, for Build to load (`json` as the save file holds it).
+  void WriteRecord(const std::string& json) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "save.json") << json;
+  }
+
   // Builds the game; options may be adjusted first (seed, autoplay, ...).
   void Build() {
     options.dataDir = dataDir.string();

@@ -93,7 +93,7 @@ void CameraLogic::ShakeCamera(float duration, float posIntensity, float /*rotInt
 
 Routine CameraLogic::PositionShake(float duration, float posIntensity) {
   for (float timer = duration; timer > 0.0f; timer -= GetTime().deltaTime) {
-    const float u = GetRandom().Range(-1.0f, 1.0f);
+    const float u = GetEffectsRandom().Range(-1.0f, 1.0f);
     shake_positionOffset = {0.0f, u * posIntensity * (timer / duration), 0.0f};
     co_await NextFrame{};
   }

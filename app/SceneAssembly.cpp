@@ -35,6 +35,8 @@ void AssembleParts(Scene& scene, const Options& options, RunSummary& summary) {
 void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary) {
   scene.Clear();
   scene.random.Seed(options.seed);
+  // Another stream from the same seed: the looks replay too, apart from the game.
+  scene.effectsRandom.Seed(options.seed ^ 0x9e3779b9u);
   summary = RunSummary{};
   summary.Add("frames", [&scene] { return scene.time.frameCount; });
   summary.Add("seed", [options] { return options.seed; });

@@ -9,6 +9,7 @@ Transform& Component::GetTransform() const { return owner->transform; }
 Scene& Component::GetScene() const { return owner->GetScene(); }
 Time& Component::GetTime() const { return owner->GetScene().time; }
 Random& Component::GetRandom() const { return owner->GetScene().random; }
+Random& Component::GetEffectsRandom() const { return owner->GetScene().effectsRandom; }
 
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;

@@ -28,7 +28,8 @@ class Component {
   Transform& GetTransform() const;
   Scene& GetScene() const;
   Time& GetTime() const;
-  Random& GetRandom() const;
+  Random& GetRandom() const;         // the game's stream
+  Random& GetEffectsRandom() const;  // the looks' stream
 
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);

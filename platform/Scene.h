@@ -1,6 +1,6 @@
 #pragma once
 // The scene: owns every object, runs the frame, keeps the clock and the random
-// generator, and resumes routines.
+// generators, and resumes routines.
 //
 // Order of calls (the one place it is written down):
 // - Coming alive. Nothing of a scene runs while it is being put together. A
@@ -97,7 +97,14 @@ class Scene {
   static Scene* Active();
 
   Time time;
+  // The game's stream: every draw that decides what happens or what a text
+  // says. Nothing that depends on the screen, the display rate or what is on
+  // view draws from it, so a seed plays one game everywhere.
   Random random;
+  // The looks' stream: particles, debris, shakes, flickers and the menu's
+  // idle animations. How many of these run may vary (effects are left out of
+  // view, comfort settings calm them); their draws never reach the game's.
+  Random effectsRandom;
   Files files;          // the persistent data folder
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame

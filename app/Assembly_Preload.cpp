@@ -17,8 +17,11 @@ namespace quobble {
 void AssemblePreloads(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
   ObjectPool* pool = ObjectPool::Instance();
   if (!pool) return;
-  const auto preload = [pool](const ObjectTemplate* recipe, int count) {
-    for (int i = 0; recipe && i < count; ++i) pool->Preload(recipe);
+  // Each instance is a piece of the scene's deferred work: the menu's first
+  // frame needs none of them.
+  const auto preload = [pool, &scene](const ObjectTemplate* recipe, int count) {
+    for (int i = 0; recipe && i < count; ++i)
+      scene.deferred.Add([pool, recipe] { pool->Preload(recipe); });
   };
   if (const GameManager* director = GameManager::Instance()) {
     preload(director->DeathTemplate, 1);

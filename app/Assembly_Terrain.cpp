@@ -55,12 +55,15 @@ int ParkedCopies(const PatternData& data) {
   return (special && data.name != BlockManager::pattern_menu) || landmark ? 1 : repeats;
 }
 
-void PreloadPatterns(const BlockManager& manager) {
+// Each copy is a piece of the scene's deferred work: the menu's first frame
+// needs none of them.
+void PreloadPatterns(Scene& scene, const BlockManager& manager) {
   ObjectPool* pool = ObjectPool::Instance();
   if (!pool) return;
   for (const PatternData& data : manager.Library())
     if (const ObjectTemplate* recipe = manager.FindTemplate(data.name))
-      for (int i = 0; i < ParkedCopies(data); ++i) pool->Preload(recipe);
+      for (int i = 0; i < ParkedCopies(data); ++i)
+        scene.deferred.Add([pool, recipe] { pool->Preload(recipe); });
 }
 
 // The track view starts where the main camera does, at its orthographic size.
@@ -90,7 +93,7 @@ void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary) 
   manager->shakeParticleTemplate = scene.FindTemplate("VFX_ShakeDust");
   manager->randomSeed = options.seed;
   object.SetActive(true);
-  PreloadPatterns(*manager);
+  PreloadPatterns(scene, *manager);
 
   summary.Add("patterns_loaded", [manager] { return manager->Library().size(); });
   summary.Add("patterns_spawned", [manager] { return manager->PatternsSpawned(); });

@@ -62,8 +62,12 @@ void SoundManager::LoadMusic() {
     Log::Error(std::string(musicFile) + ": " + error + "; no music");
     return;
   }
+  // A start that holds its deferred work back wants its first frame soon: the
+  // loop is then synthesised from the first frame on, a slice a frame, and
+  // its voice waits for the samples (a page stays silent until a touch anyway).
+  const float lead = GetScene().deferred.HeldBack() ? 0.0f : kMusicLeadSeconds;
   music = &audio.AddSynthesisedSound(kMusicSound, std::make_unique<ScoreRenderer>(std::move(score)),
-                                     kMusicLeadSeconds);
+                                     lead);
 }
 
 void SoundManager::LoadEffects() {
@@ -79,11 +83,20 @@ void SoundManager::LoadEffects() {
   std::vector<std::string> errors;
   const std::vector<SoundEffectRecipe> recipes = ReadSoundEffects(*json, errors);
   for (const std::string& e : errors) Log::Error(std::string(effectsFile) + ": " + e);
+  // Each effect is synthesised as a piece of the scene's deferred work: the
+  // menu's first frame plays none (one asked for before it is made is silent).
   for (int i = 0; i < kEffectCount; ++i) {
     if (effects[i]) continue;
-    for (const SoundEffectRecipe& r : recipes)
-      if (r.name == kEffectNames[i]) effects[i] = &audio.AddSound(r.name, RenderSoundEffect(r));
-    if (!effects[i]) Log::Warning(std::string("no sound effect \"") + kEffectNames[i] + "\"");
+    const auto recipe =
+        std::find_if(recipes.begin(), recipes.end(),
+                     [i](const SoundEffectRecipe& r) { return r.name == kEffectNames[i]; });
+    if (recipe == recipes.end()) {
+      Log::Warning(std::string("no sound effect \"") + kEffectNames[i] + "\"");
+      continue;
+    }
+    GetScene().deferred.Add([this, i, r = *recipe] {
+      effects[i] = &GetScene().audio.AddSound(r.name, RenderSoundEffect(r));
+    });
   }
 }
 

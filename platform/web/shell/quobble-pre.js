@@ -9,6 +9,7 @@ Module.preRun.push(function () {
   addRunDependency("quobble-data");
   FS.syncfs(true, function (error) {
     if (error) console.warn("Quobble: the saved data could not be read (" + error + "); a fresh record starts");
+    if (Module.quobbleStorageRead) Module.quobbleStorageRead();
     removeRunDependency("quobble-data");
   });
 });

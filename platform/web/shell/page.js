@@ -214,6 +214,7 @@
         hook.firstFrameMs = performance.now();
         noteStep("first frame");
         revealGame();
+        Module.quobbleReleaseStorage();
       });
     });
   }

@@ -50,6 +50,7 @@ struct BrowserGame {
   Image capture;             // the last picture asked for, rows from the top
   int startStep = 0;         // the next step of the start (StartSteps), one an animation frame
   bool firstFrameShown = false;
+  double deferredLongestMs = 0.0;  // the longest frame's share of deferred work, ms
 };
 
 namespace {
@@ -83,7 +84,11 @@ void PlayFrame(BrowserGame* browser) {
   browser->game->Step(float(dt), capturing ? &browser->capture : nullptr);
   const double work = emscripten_get_now() - now;
   browser->workMs += (work - browser->workMs) * kWorkSmoothing;
-  if (browser->firstFrameShown) browser->scene.deferred.Run(kDeferredBudget);
+  if (browser->firstFrameShown && browser->scene.deferred.Pending() > 0) {
+    const double start = emscripten_get_now();
+    browser->scene.deferred.Run(kDeferredBudget);
+    browser->deferredLongestMs = std::max(browser->deferredLongestMs, emscripten_get_now() - start);
+  }
   browser->firstFrameShown = true;
 }
 
@@ -237,6 +242,10 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   status["safe_area"] = {screen.safeArea.x, screen.safeArea.y, screen.safeArea.width,
                          screen.safeArea.height};
   status["frame_work_ms"] = browser->workMs;
+  // The start-up work left for after the first frame: pieces still to run,
+  // and the longest any frame spent on it.
+  status["deferred_pending"] = browser->scene.deferred.Pending();
+  status["deferred_longest_ms"] = browser->deferredLongestMs;
   // The page's audio: "none" when the game plays silent, else the context's
   // state ("suspended" until the first touch, "running" once it plays).
   status["audio"] = browser->scene.audio.Audible()

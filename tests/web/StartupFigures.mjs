@@ -9,7 +9,8 @@
 // - the same for a warm start: the page opened again in that profile once the
 //   first visit has stored what it keeps;
 // - the page's loading steps (window.quobble.loadSteps) of each, for where the
-//   time goes.
+//   time goes, and the longest that a frame after the first spent on the work
+//   left for after it.
 // Each figure is the median of a few runs.
 //
 //   node tests/web/StartupFigures.mjs <dist folder> <chromium executable> [runs] [slowdowns]
@@ -34,7 +35,8 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Opens the page at `rate` times slower CPU; resolves with its figures, ms
-// from navigation.
+// from navigation, and the longest frame that the work left for after the
+// first frame took (at the same slowdown), once that work is done.
 async function open(context, origin, rate) {
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
@@ -47,6 +49,9 @@ async function open(context, origin, rate) {
     return { paint: paint ? paint.startTime : NaN, frame: window.quobble.firstFrameMs,
              steps: window.quobble.loadSteps || [] };
   });
+  await page.waitForFunction(() => !window.quobble.status().deferred_pending, null,
+                             { timeout: kFirstFrameLimit * rate, polling: 100 });
+  figures.deferred = (await page.evaluate(() => window.quobble.status())).deferred_longest_ms || 0;
   await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   return { page, figures };
 }
@@ -89,6 +94,8 @@ async function main() {
       const middle = runs.find((r) => r[visit].frame === pick(visit, "frame"));
       details.push(`  ${rate}x ${visit === "first" ? "first visit" : "warm start "}: ${describeSteps(middle[visit].steps)}`);
     }
+    details.push(`  ${rate}x: after the first frame, the longest frame's share of the work left for it: ` +
+                 `${Math.max(...runs.map((r) => Math.max(r.first.deferred, r.warm.deferred))).toFixed(1)} ms`);
   }
   console.log("loading steps (each step's end, s from navigation):");
   for (const line of details) console.log(line);

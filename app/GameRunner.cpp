@@ -47,6 +47,7 @@ int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary)
   FrameDriver driver(options);
   for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) {
     driver.BeforeFrame(scene);
+    if (driver.Ended()) break;  // the recorded session played back ends here
     scene.Frame(kHeadlessFrameTime);
   }
   DumpUi(scene, options);
@@ -60,7 +61,7 @@ constexpr int kDefaultScreenshotFrames = 60;
 
 // Real frame times; ends when the window closes, on SIGINT or SIGTERM, or
 // after --frames.
-int RunWindowed(Scene& scene, const Options& options) {
+int RunWindowed(Scene& scene, const Options& options, const RunSummary& summary) {
   std::unique_ptr<WindowedGame> game =
       WindowedGame::Open(scene, {"Quobble", options.width, options.height, false, true});
   if (!game) {
@@ -87,6 +88,8 @@ int RunWindowed(Scene& scene, const Options& options) {
   }
   DumpUi(scene, options);
   scene.Quit();
+  // A recorded session comes with its summary, to compare with its playback.
+  if (!options.recordInput.empty()) std::printf("%s\n", summary.Build().dump().c_str());
   return 0;
 }
 
@@ -174,7 +177,7 @@ int RunGame(const Options& options, const char* executablePath) {
   if (options.animReport) return RunAnimReport(scene, std::cout);
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
-  return RunWindowed(scene, options);
+  return RunWindowed(scene, options, summary);
 }
 
 }  // namespace quobble

@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/Files.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr float kReferenceWidth = 2436.0f;
 constexpr float kReferenceHeight = 1125.0f;
+constexpr int kMaxScreenSide = 16384;  // pixels, as the --size option allows
+
+using Kind = InputScript::Kind;
 
 constexpr std::pair<const char*, Key> kNames[] = {
     {"left", Key::Left},     {"right", Key::Right}, {"a", Key::A},         {"d", Key::D},
@@ -25,22 +29,73 @@ bool KeyNamed(const std::string& name, Key& key) {
   return false;
 }
 
+bool ReadDirection(std::istream& in, bool& down) {
+  std::string direction;
+  if (!(in >> direction) || (direction != "down" && direction != "up")) return false;
+  down = direction == "down";
+  return true;
+}
+
+bool ReadSide(std::istream& in, bool& right) {
+  std::string side;
+  if (!(in >> side) || (side != "left" && side != "right")) return false;
+  right = side == "right";
+  return true;
+}
+
+bool ReadPointer(std::istream& in, InputScript::Event& e) {
+  return (in >> e.pointer >> e.position.x >> e.position.y) && e.pointer >= 0 &&
+         std::isfinite(e.position.x) && std::isfinite(e.position.y);
+}
+
+// The verb's arguments; false when they are not of its form.
+bool ParseVerb(const std::string& verb, std::istream& in, InputScript::Event& e) {
+  if (verb == "key") {
+    std::string name;
+    e.kind = Kind::Key;
+    return ReadDirection(in, e.down) && (in >> name) && KeyNamed(name, e.name);
+  }
+  if (verb == "down" || verb == "up") {
+    e.kind = Kind::Pointer;
+    e.down = verb == "down";
+    return ReadPointer(in, e);
+  }
+  if (verb == "move") {
+    e.kind = Kind::Move;
+    return ReadPointer(in, e);
+  }
+  if (verb == "pad") {
+    e.kind = Kind::Pad;
+    return ReadSide(in, e.right) && ReadDirection(in, e.down);
+  }
+  if (verb == "trigger") {
+    e.kind = Kind::Trigger;
+    return ReadSide(in, e.right) && (in >> e.value) && e.value >= 0.0f && e.value <= 1.0f;
+  }
+  if (verb == "wheel") {
+    e.kind = Kind::Wheel;
+    return (in >> e.value) && std::isfinite(e.value);
+  }
+  if (verb == "size") {
+    e.kind = Kind::Size;
+    return (in >> e.width >> e.height) && e.width > 0 && e.height > 0 &&
+           e.width <= kMaxScreenSide && e.height <= kMaxScreenSide;
+  }
+  const std::pair<const char*, Kind> bare[] = {
+      {"pause", Kind::Pause}, {"resume", Kind::Resume}, {"end", Kind::End}};
+  for (const auto& [name, kind] : bare)
+    if (verb == name) {
+      e.kind = kind;
+      return true;
+    }
+  return false;
+}
+
 bool ParseLine(const std::string& line, InputScript::Event& e) {
   std::istringstream in(line);
   std::string verb;
   if (!(in >> e.frame >> verb) || e.frame < 0) return false;
-  if (verb == "key") {
-    std::string direction, name;
-    if (!(in >> direction >> name) || (direction != "down" && direction != "up")) return false;
-    e.key = true;
-    e.down = direction == "down";
-    if (!KeyNamed(name, e.name)) return false;
-  } else if (verb == "down" || verb == "up") {
-    e.down = verb == "down";
-    if (!(in >> e.pointer >> e.position.x >> e.position.y) || e.pointer < 0) return false;
-  } else {
-    return false;
-  }
+  if (!ParseVerb(verb, in, e)) return false;
   std::string rest;
   return !(in >> rest);
 }
@@ -75,22 +130,62 @@ InputScript InputScript::Parse(const std::string& text, const std::string& what)
   return script;
 }
 
-void InputScript::Apply(int frame, const Screen& screen, Input& input) {
-  const Vec2 scale{float(screen.width) / kReferenceWidth, float(screen.height) / kReferenceHeight};
-  for (; next < events.size() && events[next].frame <= frame; ++next) {
-    const Event& e = events[next];
-    if (e.key) {
-      std::erase_if(keys, [&](const auto& k) { return k.first == e.name; });
-      keys.push_back({e.name, e.down});
-      continue;
-    }
-    std::erase_if(held, [&](const Pointer& p) { return p.id == e.pointer; });
-    if (e.down)
-      held.push_back(
-          {e.pointer, {e.position.x * scale.x, (kReferenceHeight - e.position.y) * scale.y}, true});
+void InputScript::ApplyPointer(const Event& e, Vec2 scale) {
+  const Vec2 at{e.position.x * scale.x, (kReferenceHeight - e.position.y) * scale.y};
+  const auto found =
+      std::find_if(held.begin(), held.end(), [&](const Pointer& p) { return p.id == e.pointer; });
+  if (e.kind == Kind::Move) {
+    if (found != held.end()) found->position = at;  // a pointer that is up cannot move
+    return;
   }
+  if (found != held.end()) held.erase(found);
+  if (e.down) held.push_back({e.pointer, at, true});
+}
+
+void InputScript::ApplyController(const Event& e) {
+  if (e.kind == Kind::Pad) pad[e.right] = e.down;
+  if (e.kind == Kind::Trigger) trigger[e.right] = e.value;
+}
+
+void InputScript::WriteInto(Input& input, float frameWheel) {
   input.SetPointers(held);
   for (const auto& [key, down] : keys) input.SetKey(key, down);
+  if (pad[0]) input.padLeft = *pad[0];
+  if (pad[1]) input.padRight = *pad[1];
+  if (trigger[0]) input.leftTrigger = *trigger[0];
+  if (trigger[1]) input.rightTrigger = *trigger[1];
+  // The wheel turns for one frame: the frame after a turn sets it back to rest.
+  if (frameWheel != 0.0f || wheel != 0.0f) input.wheel = frameWheel;
+  wheel = frameWheel;
+}
+
+void InputScript::Apply(int frame, const Screen& screen, Input& input) {
+  Vec2 scale{float(screen.width) / kReferenceWidth, float(screen.height) / kReferenceHeight};
+  window.clear();
+  float frameWheel = 0.0f;
+  for (; next < events.size() && events[next].frame <= frame; ++next) {
+    const Event& e = events[next];
+    switch (e.kind) {
+      case Kind::Key:
+        std::erase_if(keys, [&](const auto& k) { return k.first == e.name; });
+        keys.push_back({e.name, e.down});
+        break;
+      case Kind::Pointer:
+      case Kind::Move: ApplyPointer(e, scale); break;
+      case Kind::Pad:
+      case Kind::Trigger: ApplyController(e); break;
+      case Kind::Wheel: frameWheel += e.value; break;
+      case Kind::Size:
+        // Pointers later in the frame stand on the new screen.
+        scale = {float(e.width) / kReferenceWidth, float(e.height) / kReferenceHeight};
+        window.push_back({e.kind, e.width, e.height});
+        break;
+      case Kind::Pause:
+      case Kind::Resume: window.push_back({e.kind, 0, 0}); break;
+      case Kind::End: ended = true; break;
+    }
+  }
+  WriteInto(input, frameWheel);
 }
 
 }  // namespace quobble

@@ -137,6 +137,14 @@ async function main() {
   const firstFrameMs = drew ? await page.evaluate(() => window.quobble.firstFrameMs) : Date.now() - navigated;
   check(drew, "the page draws its first frame within 5 s", `${Math.round(firstFrameMs)} ms`);
   if (!drew) throw new Error("no first frame: " + errors.join(" | "));
+  // The loading bar followed the start's steps in order and the loading
+  // screen has faded out over the first frame.
+  const loaded = await waitFor(page, () => document.getElementById("loading").classList.contains("hidden"), 2000);
+  const steps = await page.evaluate(() => window.quobble.loadSteps.map((step) => step.name));
+  const gameSteps = steps.filter((name) => ["fonts", "scene", "art", "first frame"].includes(name));
+  check(loaded && JSON.stringify(gameSteps) === '["fonts","scene","art","first frame"]' &&
+        ["compiled", "storage"].every((name) => steps.indexOf(name) >= 0 && steps.indexOf(name) < steps.indexOf("fonts")),
+        "the loading screen follows the start's steps and fades out", steps.join(", "));
   let s = await status(page);
   check(s.state === "InMenu", "the game waits in the menu", s.state);
   check(s.screen[0] === kPhone.width * 3 && s.screen[1] === kPhone.height * 3,

@@ -106,7 +106,7 @@ UIButton& SettingsToggle(Scene& scene, const std::string& name, RectTransform& p
 }
 
 // The settings button opens a panel over a dimmed screen, in the middle of
-// the safe area: 1100×620 canvas units, inside the safe area at every aspect
+// the safe area: 1100×820 canvas units, inside the safe area at every aspect
 // the screens support.
 void BuildSettings(Scene& scene) {
   SceneObject* button = FindNamed(scene, "SettingsButton");
@@ -132,7 +132,7 @@ void BuildSettings(Scene& scene) {
   dim.color = Color{kInk.r, kInk.g, kInk.b, 0.6f};
   logic->shadeButton = shade.Object().AddComponent<UIButton>();
   RectTransform& panel = Element(scene, "Panel", shade.GetTransform());
-  panel.Anchor({0.5f, 0.5f}, {1100.0f, 620.0f});
+  panel.Anchor({0.5f, 0.5f}, {1100.0f, 820.0f});
   UIImage& plate = AddImage(panel, "ui_panel");
   plate.preserveAspect = false;
   plate.SetBorder(24.0f);
@@ -140,9 +140,11 @@ void BuildSettings(Scene& scene) {
   // The plate holds its own presses so that only the shade closes the panel.
   panel.Object().AddComponent<UIButton>();
   logic->motionToggle =
-      &SettingsToggle(scene, "ReducedMotion", panel, 60.0f, logic->motionCheck, logic->motionText);
-  logic->flashingToggle = &SettingsToggle(scene, "ReducedFlashing", panel, -150.0f,
+      &SettingsToggle(scene, "ReducedMotion", panel, 160.0f, logic->motionCheck, logic->motionText);
+  logic->flashingToggle = &SettingsToggle(scene, "ReducedFlashing", panel, -50.0f,
                                           logic->flashingCheck, logic->flashingText);
+  logic->vibrationToggle = &SettingsToggle(scene, "Vibration", panel, -260.0f,
+                                           logic->vibrationCheck, logic->vibrationText);
   RectTransform& close = Element(scene, "CloseSlot", panel.GetTransform());
   close.Anchor({1.0f, 1.0f}, {0.0f, 0.0f}, {-80.0f, -80.0f});
   UIButton& closeButton = RoundButton(scene, "CloseButton", close.GetTransform(), "icon_close");

@@ -297,6 +297,13 @@ void AssembleRunner(Scene& scene, const Options& /*options*/, RunSummary& summar
   summary.Add("revives", [monitor] { return monitor->Revives(); });
   summary.Add("close_calls", [monitor] { return monitor->CloseCalls(); });
   summary.Add("avoids", [monitor] { return monitor->Avoids(); });
+  summary.Add("smash_poses", [monitor] {
+    nlohmann::ordered_json byWidth;
+    for (widthType w : {widthType::full, widthType::quarterLeft, widthType::quarterRight})
+      byWidth[WidthTypeName(w)] = monitor->Poses(w);
+    return byWidth;
+  });
+  summary.Add("pose_effect_max_offset", [monitor] { return monitor->PoseEffectMaxOffset(); });
   summary.Add("distance_best", [director] {
     return director ? director->currentPlayerSave.stat_dist_farthest : 0.0f;
   });

@@ -22,6 +22,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/UIDump.h"
 #include "platform/web/WebAudioOutput.h"
+#include "platform/web/WebHapticsOutput.h"
 #include "platform/web/WebStorage.h"
 #include "runner/RunnerPhysicsLogic.h"
 
@@ -45,6 +46,7 @@ struct BrowserGame {
   double workMs = 0.0;       // mean time of one frame's update, render and GUI, ms
   std::string status;        // the last status handed to the page
   std::string laidOut;       // the last text layout handed to the page
+  std::string recording;     // the last input recording handed to the page
   bool captureNext = false;  // the page asked for the next frame's picture
   Image capture;             // the last picture asked for, rows from the top
 };
@@ -122,6 +124,10 @@ void RunInBrowser(const Options& given, const char* executablePath) {
     return;
   }
   browser->game->SetDriver(&browser->driver);
+  browser->scene.haptics.SetOutput(std::make_unique<WebHapticsOutput>());
+  // Every page session is recorded from its first frame, so a fault seen in
+  // it can be handed on as an input script (window.quobble.recording).
+  browser->driver.StartRecording(browser->scene);
   browser->lastFrame = emscripten_get_now();
   EM_ASM(
       {
@@ -178,6 +184,17 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   status["ui"] = UIDump::Build(browser->scene, UIScreen::From(screen));
   browser->status = status.dump();
   return browser->status.c_str();
+}
+
+// The input recording: started again from the next frame, or ended and
+// handed over (its script text; empty when none was under way).
+EMSCRIPTEN_KEEPALIVE void quobble_record_start(quobble::BrowserGame* browser) {
+  browser->driver.StartRecording(browser->scene);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quobble_record_stop(quobble::BrowserGame* browser) {
+  browser->recording = browser->driver.StopRecording();
+  return browser->recording.c_str();
 }
 
 // For the browser test: `text` in the default font, 32 px, in a box

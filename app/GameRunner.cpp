@@ -49,6 +49,7 @@ int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary)
   FrameDriver driver(options);
   for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) {
     driver.BeforeFrame(scene);
+    if (driver.Ended()) break;  // the recorded session played back ends here
     scene.Frame(kHeadlessFrameTime);
   }
   const bool dumped = DumpUi(scene, options);
@@ -64,7 +65,7 @@ constexpr int kDefaultScreenshotFrames = 60;
 
 // Real frame times; ends when the window closes, on SIGINT or SIGTERM, or
 // after --frames.
-int RunWindowed(Scene& scene, const Options& options) {
+int RunWindowed(Scene& scene, const Options& options, const RunSummary& summary) {
   std::unique_ptr<WindowedGame> game =
       WindowedGame::Open(scene, {"Quobble", options.width, options.height, false, true});
   if (!game) {
@@ -91,6 +92,8 @@ int RunWindowed(Scene& scene, const Options& options) {
   }
   const bool dumped = DumpUi(scene, options);
   scene.Quit();
+  // A recorded session comes with its summary, to compare with its playback.
+  if (!options.recordInput.empty()) std::printf("%s\n", summary.Build().dump().c_str());
   return dumped ? 0 : 1;
 }
 
@@ -178,7 +181,7 @@ int RunGame(const Options& options, const char* executablePath) {
   if (options.animReport) return RunAnimReport(scene, std::cout);
   if (options.headless) return RunHeadless(scene, options, summary);
   if (!options.screenshot.empty()) return RunScreenshot(scene, options, summary);
-  return RunWindowed(scene, options);
+  return RunWindowed(scene, options, summary);
 }
 
 }  // namespace quobble

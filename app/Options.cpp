@@ -63,6 +63,7 @@ const Value kValues[] = {
     {"--dump-ui", [](const std::string& v, Options& o) { return SetText(o.dumpUi, v); }},
     {"--input-script", [](const std::string& v, Options& o) { return SetText(o.inputScript, v); }},
     {"--audio-out", [](const std::string& v, Options& o) { return SetText(o.audioOut, v); }},
+    {"--record-input", [](const std::string& v, Options& o) { return SetText(o.recordInput, v); }},
 };
 
 const Flag* FindFlag(const std::string& arg) {
@@ -132,6 +133,9 @@ const char* UsageText() {
          "  --input-script F      play timed input: '<frame> down|up <pointer> <x> <y>'\n"
          "                        (2436x1125 reference, origin top left) or\n"
          "                        '<frame> key down|up <name>'; not with --autoplay\n"
+         "  --record-input F      write every input of the session to F as an input script\n"
+         "                        (any mode); played back headless with its seed and\n"
+         "                        options, it gives the same session\n"
          "  --pattern-report      list the pattern library and exit\n"
          "  --text-report         lay out every shown text of every language in its box;\n"
          "                        list overflows and missing glyphs (exit 1 if any)\n"

@@ -29,6 +29,7 @@ struct Options {
   std::string dumpUi;       // JSON of the visible UI to write at exit
   std::string inputScript;  // timed input to play (see InputScript)
   std::string audioOut;     // headless: WAV file the mix is rendered to
+  std::string recordInput;  // every input of the session, written as an input script
 };
 
 struct ParseResult {

@@ -1,6 +1,18 @@
 #include "app/RunMonitor.h"
 
+#include <algorithm>
+
+#include "runner/RunnerAnimationLogic.h"
+
 namespace quobble {
+
+void RunMonitor::OnEnable() {
+  RunnerAnimationLogic::onPoseStruck.Subscribe(this, &RunMonitor::OnPoseStruck);
+}
+
+void RunMonitor::OnDisable() {
+  RunnerAnimationLogic::onPoseStruck.Unsubscribe(static_cast<const void*>(this));
+}
 
 void RunMonitor::OnFirstFrame() {
   if (const GameManager* director = GameManager::Instance()) {
@@ -22,6 +34,19 @@ void RunMonitor::LateUpdate() {
   }
   if (director->didReviveThisRun && !revivedThisRun) ++revives;
   revivedThisRun = director->didReviveThisRun;
+  MeasurePoseEffect(*director);
+}
+
+void RunMonitor::MeasurePoseEffect(const GameManager& director) {
+  // Only while this smash's pose is held: afterwards the figure glides home.
+  const SceneObject* effect = director.poseEffectInstance;
+  const RunnerAnimationLogic* figure = director.MainRunnerAnimationLogic();
+  if (!director.IsSmashing() || !effect || !effect->ActiveInHierarchy() || !figure ||
+      figure->curAnimationTimescaleMult != 0.0f)
+    return;
+  const Vec3 anchor = effect->transform.Position() - GameManager::kPoseEffectOffset;
+  poseEffectMaxOffset =
+      std::max(poseEffectMaxOffset, (anchor - figure->AnimationPosition()).Length());
 }
 
 int RunMonitor::Deaths() const {

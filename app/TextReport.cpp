@@ -111,10 +111,9 @@ UIText* ManagerText(TextColorLogic* UIManager::*which) {
 }
 
 // A label of the settings panel's toggles.
-UIText* SettingsText(bool flashing) {
+UIText* SettingsText(UIText* Menu_SettingsButtonLogic::*label) {
   const Menu_SettingsButtonLogic* logic = Menu_SettingsButtonLogic::Instance();
-  if (!logic) return nullptr;
-  return flashing ? logic->flashingText : logic->motionText;
+  return logic ? logic->*label : nullptr;
 }
 
 UIText* ResumeText() {
@@ -183,8 +182,12 @@ std::vector<Shown> ShownTexts() {
        [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_best); }, AsIs},
       {"distanceDisplay_skin",
        [](Scene& s) { return DistanceText(s, &UIDistanceDisplay::text_skin); }, AsIs},
-      {"settings_reducedMotion", [](Scene&) { return SettingsText(false); }, AsIs},
-      {"settings_reducedFlashing", [](Scene&) { return SettingsText(true); }, AsIs},
+      {"settings_reducedMotion",
+       [](Scene&) { return SettingsText(&Menu_SettingsButtonLogic::motionText); }, AsIs},
+      {"settings_reducedFlashing",
+       [](Scene&) { return SettingsText(&Menu_SettingsButtonLogic::flashingText); }, AsIs},
+      {"settings_vibration",
+       [](Scene&) { return SettingsText(&Menu_SettingsButtonLogic::vibrationText); }, AsIs},
       {"tapToResume", [](Scene&) { return ResumeText(); }, AsIs},
       {"powerup_pow", [](Scene&) { return PowText(); }, AsIs},
       {"alive_normal", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},

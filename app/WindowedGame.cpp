@@ -7,6 +7,7 @@
 #include "app/FrameDriver.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlHapticsOutput.h"
 #include "platform/text/TextLayout.h"
 
 namespace quobble {
@@ -26,6 +27,8 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
   if (!window) return nullptr;
   std::unique_ptr<WindowedGame> game(new WindowedGame(scene, std::move(window)));
   game->blending = !settings.offscreen;
+  // A window's player may hold a game controller; offscreen runs only count.
+  if (!settings.offscreen) scene.haptics.SetOutput(std::make_unique<SdlHapticsOutput>());
   game->art = ArtCache::Load(scene.resources, scene.files.PathOf(kArtCacheFolder),
                              std::filesystem::path(kShippedArtFolder));
   game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
@@ -68,6 +71,7 @@ void WindowedGame::FollowAway() {
     scene.Pause();
   else
     scene.Resume();
+  if (driver) driver->WindowAway(paused);
 }
 
 bool WindowedGame::Step(float dt, Image* capture) {
@@ -84,6 +88,7 @@ bool WindowedGame::Step(float dt, const FrameHook& beforePresent) {
   // While the window is away the game stands still; it is still drawn, so the
   // window shows the paused picture.
   const int frames = paused ? 0 : clock.Advance(dt);
+  scene.haptics.Advance(dt);
   for (int i = 0; i < frames; ++i) {
     if (blending && i + 1 == frames) blend.Capture(scene);
     if (driver) driver->BeforeFrame(scene);

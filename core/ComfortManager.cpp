@@ -23,6 +23,11 @@ void ComfortManager::SetReducedFlashing(bool value) {
   settings.Save(GetScene().files);
 }
 
+void ComfortManager::SetVibration(bool value) {
+  settings.vibration = value;
+  settings.Save(GetScene().files);
+}
+
 float ComfortManager::ShakeScale() { return Reduced(kReducedShake); }
 float ComfortManager::TrembleScale() { return Reduced(kReducedTremble); }
 float ComfortManager::FlashScale() { return Reduced(kReducedFlash); }

@@ -34,6 +34,9 @@ class ComfortManager : public SingleInstance<ComfortManager> {
   // (Menu_SettingsButtonLogic) calls these.
   void SetReducedMotion(bool value);
   void SetReducedFlashing(bool value);
+  // The vibration switch; reduced motion leaves it as it is.
+  bool Vibration() const { return settings.vibration; }
+  void SetVibration(bool value);
   const ComfortSettings& Settings() const { return settings; }
 
   // The factors the effects apply; 1 where nothing is reduced or no manager exists.

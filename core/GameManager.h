@@ -92,6 +92,12 @@ class GameManager : public SingleInstance<GameManager> {
   Vec3 deathPos;
   Block* deathBlock = nullptr;
   RunnerDeathAnimationLogic* deathAnimationInstance = nullptr;
+  // The effect of this smash's pose, at the figure's animation position plus
+  // kPoseEffectOffset (a little above it, in front of the view); null from
+  // each impact until a survived smash spawns one. Pooled: once its burst is
+  // over it may be back in the pool or playing elsewhere.
+  SceneObject* poseEffectInstance = nullptr;
+  static constexpr Vec3 kPoseEffectOffset{0.0f, 0.3f, -15.0f};
   bool didRevive = false;
   bool didReviveThisRun = false;
 

@@ -6,6 +6,7 @@
 #include "core/Level.h"
 #include "core/ObjectPool.h"
 #include "core/TrackView.h"
+#include "runner/RunnerAnimationLogic.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "runner/RunnerSpaceLogic.h"
 
@@ -33,8 +34,8 @@ void GameManager::SpawnRunnerAt(std::optional<Vec3> position) {
     if (auto* space = sensor->GetComponent<RunnerSpaceLogic>()) {
       space->attachedObject = currentRunner;
       space->attachedRPL = currentRunnerPhysics;
+      if (currentRunnerAnimation) currentRunnerAnimation->mySpaceLogic = space;
     }
-    // The pose logic that asks the sensor comes with the runner's animation.
   }
   SetCameraFocus();
 }

@@ -12,6 +12,7 @@
 #include "camera_fx/VFXManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "core/HapticsManager.h"
 #include "core/InputManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
@@ -62,9 +63,11 @@ void PlaySound(SoundManager::Effect effect) {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play(effect);
 }
 
-// One of the effect manager's templates, from the pool under the level.
-void SpawnEffect(const ObjectTemplate* VFXManager::*effect, Vec3 position) {
-  if (VFXManager* vfx = VFXManager::Instance()) vfx->Spawn(vfx->*effect, position);
+// One of the effect manager's templates, from the pool under the level; null
+// when there is no effect manager or no such template.
+SceneObject* SpawnEffect(const ObjectTemplate* VFXManager::*effect, Vec3 position) {
+  VFXManager* vfx = VFXManager::Instance();
+  return vfx ? vfx->Spawn(vfx->*effect, position) : nullptr;
 }
 
 // Truncates toward zero to two decimals, written like the general number format.
@@ -161,6 +164,7 @@ Routine GameManager::SmashImpact(SmashOutcome& outcome) {
   PlaySound(SoundManager::Effect::Slam);
   OnSmash.Raise();
   deathAnimationInstance = nullptr;
+  poseEffectInstance = nullptr;
   if (!currentRunner || !currentRunnerPhysics) co_return;
 
   if (Block* block = currentRunnerPhysics->CurrentBlock())
@@ -212,6 +216,8 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   currentPlayerSave.AddDeath(runDistance);
   lives = InstantKill ? 0 : lives - 1;
   PlaySound(SoundManager::Effect::HeartLost);
+  HapticsManager::Play(lives > 0 ? HapticsManager::Moment::Crushed
+                                 : HapticsManager::Moment::LastHeartLost);
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   PlayerSave::Increase(currentPlayerSave.stat_death_count);
 }
@@ -222,13 +228,17 @@ void GameManager::SmashEscape(bool closeCall) {
   if (closeCall) {
     PlayerSave::Increase(currentPlayerSave.stat_closecall_count);
     PlaySound(SoundManager::Effect::CloseCall);
+    HapticsManager::Play(HapticsManager::Moment::CloseCall);
   }
   PlayerSave::Increase(currentPlayerSave.stat_crushavoid_count);
   if (currentRunnerPhysics) currentRunnerPhysics->PausePhysicsLogic(true);
-  // The runner's animation position is its feet until the skeleton exists.
-  if (!inLandmark && currentRunner)
-    SpawnEffect(&VFXManager::VFX_Pose, currentRunner->transform.Position() +
-                                           Vec3{0.0f, 0.3f, 0.0f} + Vec3{0.0f, 0.0f, -15.0f});
+  // The pose may have moved the figure into the free quarter of its block:
+  // the effect goes where the figure is, not where the runner's feet are.
+  if (!inLandmark && currentRunner) {
+    const Vec3 figure = currentRunnerAnimation ? currentRunnerAnimation->AnimationPosition()
+                                               : currentRunner->transform.Position();
+    poseEffectInstance = SpawnEffect(&VFXManager::VFX_Pose, figure + kPoseEffectOffset);
+  }
 }
 
 Routine GameManager::SmashReopen(SmashOutcome& outcome) {

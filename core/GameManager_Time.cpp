@@ -33,6 +33,12 @@ Routine GameManager::delayTimescaleMod() {
   }
   timeModList.push_back(std::move(modifier));
   if (TimeManager* time = TimeManager::Instance()) time->AddTimeModifier(timeModList.back().get());
+  // The notice follows the runner. A smash that crushed the runner leaves none
+  // until the next one is sent in: the notice waits for it, unless the run
+  // ended meanwhile.
+  co_await WaitUntil{
+      [this] { return currentRunner != nullptr || currentGameState != GameState::InGame; }};
+  if (currentGameState != GameState::InGame) co_return;
   if (UIManager* ui = UIManager::Instance())
     ui->SpawnFollowerText(currentRunner, UIManager::CurrentTexts().dialogue_speedup,
                           {0.0f, 1.25f, 0.0f}, 0.125f, 1.5f, 0.125f);

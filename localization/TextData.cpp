@@ -80,6 +80,7 @@ const std::array<TextData::Field, TextData::kFieldCount> kFields{{
     {"distanceDisplay_skin", &TextData::distanceDisplay_skin},
     {"settings_reducedMotion", &TextData::settings_reducedMotion},
     {"settings_reducedFlashing", &TextData::settings_reducedFlashing},
+    {"settings_vibration", &TextData::settings_vibration},
 }};
 
 }  // namespace

@@ -112,6 +112,7 @@ struct TextData {
   // [SECTION] The menu's settings panel: its two comfort toggles.
   std::string settings_reducedMotion = "REDUCED MOTION";
   std::string settings_reducedFlashing = "REDUCED FLASHING";
+  std::string settings_vibration = "VIBRATION";
 
   // [SECTION] The keys.
   using Member = std::variant<std::string TextData::*, std::vector<std::string> TextData::*>;
@@ -119,7 +120,7 @@ struct TextData {
     const char* key;
     Member member;
   };
-  static constexpr std::size_t kFieldCount = 76;
+  static constexpr std::size_t kFieldCount = 77;
   // Every field in declaration order.
   static const std::array<Field, kFieldCount>& Fields();
   // The field of `key`, or nullptr when the record has no such key.

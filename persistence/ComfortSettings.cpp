@@ -12,7 +12,8 @@ struct Field {
   bool ComfortSettings::*value;
 };
 const Field kFields[] = {{"reducedMotion", &ComfortSettings::reducedMotion},
-                         {"reducedFlashing", &ComfortSettings::reducedFlashing}};
+                         {"reducedFlashing", &ComfortSettings::reducedFlashing},
+                         {"vibration", &ComfortSettings::vibration}};
 
 }  // namespace
 

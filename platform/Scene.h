@@ -38,6 +38,7 @@
 
 #include "platform/Component.h"
 #include "platform/Files.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/ObjectTemplate.h"
@@ -82,6 +83,7 @@ class Scene {
   Input input;          // polled by the platform before each frame
   Screen screen;        // measured by the platform before each frame
   Audio audio;          // its output advances at the end of each frame
+  Haptics haptics;      // vibrations; the window's loop advances its output
   RoutineScheduler routines{*this};
   // Lays out and measures texts with the game's fonts; set by the application
   // before the scene is built (tests may leave it null: nothing is measured).

@@ -248,6 +248,7 @@ void RunnerAnimationLogic::Pose(Block* standingBlock) {
   SetTrack(kOverlayTrack, poseCandidates[std::size_t(pick)]->animRef, false);
   ShiftIntoFreeQuarter(width);
   curAnimationTimescaleMult = 0.0f;
+  onPoseStruck.Raise(width);
 }
 
 void RunnerAnimationLogic::ShiftIntoFreeQuarter(widthType width) {

@@ -94,6 +94,9 @@ class RunnerAnimationLogic : public Component {
  public:
   // Footsteps of every runner's skeleton.
   static inline Event<skeletonEvent> onSkeletonAnimationEvent;
+  // Every runner's smash poses: raised with the pose's width each time a pose
+  // is set (not when no pose matched).
+  static inline Event<widthType> onPoseStruck;
 
   // [SECTION] Authored values (set in the scene).
   std::vector<LoopAnimation> loopAnimations;

@@ -25,9 +25,12 @@ Block* RunnerSpaceLogic::CurrentBlock() const {
   return attachedRPL ? attachedRPL->CurrentBlock() : nullptr;
 }
 
-widthType RunnerSpaceLogic::AvailableSpace() const {
+widthType RunnerSpaceLogic::AvailableSpace() {
   const Block* block = CurrentBlock();
   if (!block || !attachedObject) return widthType::full;
+  SitOn(*block);
+  for (RunnerSpaceTriggerLogic* area : {Air1Q, Air4Q, Ground1Q, Ground4Q})
+    if (area) area->ReadOverlapsNow();
   const float p = block->GetHorizontalPercentage(attachedObject->transform.Position());
   if (p < kLeftZone) return SideSpace(Air1Q, Ground1Q, widthType::quarterLeft);
   if (p >= kRightZone) return SideSpace(Air4Q, Ground4Q, widthType::quarterRight);
@@ -41,11 +44,13 @@ void RunnerSpaceLogic::LateUpdate() {
     if (ObjectPool* pool = ObjectPool::Instance()) pool->AddObjectToPool(&Object());
     return;
   }
-  const Block* block = attachedRPL->CurrentBlock();
-  if (!block) return;
-  GetTransform().SetPosition(block->GetTransform().Position());
-  const Vec3 left = block->GetLeftMostPoint();
-  const Vec3 right = block->GetRightMostPoint();
+  if (const Block* block = attachedRPL->CurrentBlock()) SitOn(*block);
+}
+
+void RunnerSpaceLogic::SitOn(const Block& block) {
+  GetTransform().SetPosition(block.GetTransform().Position());
+  const Vec3 left = block.GetLeftMostPoint();
+  const Vec3 right = block.GetRightMostPoint();
   PlaceArea(Air1Q, left);
   PlaceArea(Ground1Q, left);
   PlaceArea(Air4Q, right);

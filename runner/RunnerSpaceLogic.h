@@ -25,15 +25,20 @@ class RunnerSpaceLogic : public Component {
 
   // The runner's block, or none when the runner is gone.
   Block* CurrentBlock() const;
-  // Asked while the runner stands on a block.
-  widthType AvailableSpace() const;
+  // Asked while the runner stands on a block. The sensor first moves onto the
+  // block the runner stands on now and its areas read what they overlap
+  // there: on the frame the runner enters a block, the last physics step saw
+  // the areas still beside the block it left.
+  widthType AvailableSpace();
 
-  // Goes back to the pool once its runner is gone; else moves onto its block
-  // and places each area at its offset from the block's surface end, so the
-  // areas meet the neighbours at whatever height the block's surface lies.
+  // Goes back to the pool once its runner is gone; else moves onto its block.
   void LateUpdate() override;
 
  private:
+  // Moves onto `block` and places each area at its offset from the block's
+  // surface end, so the areas meet the neighbours at whatever height the
+  // block's surface lies.
+  void SitOn(const Block& block);
   static void PlaceArea(RunnerSpaceTriggerLogic* area, Vec3 surfaceEnd);
 };
 

@@ -29,6 +29,14 @@ bool RunnerSpaceTriggerLogic::SpaceAvailable() const {
   return collisionList.empty();
 }
 
+void RunnerSpaceTriggerLogic::ReadOverlapsNow() {
+  const Collider* box = GetComponent<Collider>();
+  if (!box || !box->InWorld()) return;
+  collisionList.clear();
+  box->FindOverlaps(collisionList);
+  std::erase_if(collisionList, [](const Collider* c) { return !c->GetComponent<Block>(); });
+}
+
 void RunnerSpaceTriggerLogic::OnContactBegin(Collider& other) {
   if (!other.GetComponent<Block>()) return;
   if (std::find(collisionList.begin(), collisionList.end(), &other) == collisionList.end())

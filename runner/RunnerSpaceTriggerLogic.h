@@ -29,6 +29,10 @@ class RunnerSpaceTriggerLogic : public Component {
   // 2.5 and nothing intrudes.
   bool SpaceAvailable() const;
   const std::vector<Collider*>& CollisionList() const { return collisionList; }
+  // Lists the blocks the area overlaps where it is now instead of where the
+  // last physics step saw it; an area without a collider in a world keeps
+  // its list. Later contact events keep the list as they always do.
+  void ReadOverlapsNow();
 
   void OnEnable() override { collisionList.clear(); }
   void OnContactBegin(Collider& other) override;

@@ -32,13 +32,14 @@ void Menu_SettingsButtonLogic::OnEnable() {
   Listen(shadeButton, this, &Menu_SettingsButtonLogic::Close);
   Listen(motionToggle, this, &Menu_SettingsButtonLogic::ToggleReducedMotion);
   Listen(flashingToggle, this, &Menu_SettingsButtonLogic::ToggleReducedFlashing);
+  Listen(vibrationToggle, this, &Menu_SettingsButtonLogic::ToggleVibration);
   TextDatabase::OnLanguageChanged.Subscribe(this, &Menu_SettingsButtonLogic::InitText);
   InitText();
 }
 
 void Menu_SettingsButtonLogic::OnDisable() {
-  for (UIButton* button :
-       {GetComponent<UIButton>(), closeButton, shadeButton, motionToggle, flashingToggle})
+  for (UIButton* button : {GetComponent<UIButton>(), closeButton, shadeButton, motionToggle,
+                           flashingToggle, vibrationToggle})
     StopListening(button, this);
   TextDatabase::OnLanguageChanged.Unsubscribe(this);
   Close();
@@ -48,6 +49,7 @@ void Menu_SettingsButtonLogic::InitText() {
   const TextData& texts = UIManager::CurrentTexts();
   if (motionText) motionText->SetText(texts.settings_reducedMotion);
   if (flashingText) flashingText->SetText(texts.settings_reducedFlashing);
+  if (vibrationText) vibrationText->SetText(texts.settings_vibration);
 }
 
 // The panel belongs to the menu: a run started from elsewhere (the autoplayer) closes it.
@@ -78,10 +80,17 @@ void Menu_SettingsButtonLogic::ToggleReducedFlashing() {
   Refresh();
 }
 
+void Menu_SettingsButtonLogic::ToggleVibration() {
+  if (ComfortManager* comfort = ComfortManager::Instance())
+    comfort->SetVibration(!comfort->Vibration());
+  Refresh();
+}
+
 void Menu_SettingsButtonLogic::Refresh() {
   const ComfortManager* comfort = ComfortManager::Instance();
   SetActive(motionCheck, comfort && comfort->ReducedMotion());
   SetActive(flashingCheck, comfort && comfort->ReducedFlashing());
+  SetActive(vibrationCheck, !comfort || comfort->Vibration());
 }
 
 }  // namespace quobble

@@ -27,6 +27,10 @@ Vec2 Collider::Velocity() const {
   return {v.x, v.y};
 }
 
+void Collider::FindOverlaps(std::vector<Collider*>& out) const {
+  if (world) world->FindOverlaps(*this, out);
+}
+
 void Collider::OnEnable() {
   // Pooled objects are first enabled at load, often with no world to join: the
   // record of the outline gets its storage then, not when play adds the body.

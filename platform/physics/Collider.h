@@ -54,6 +54,10 @@ class Collider : public Component {
   Vec2 Velocity() const;
   // True while the collider is part of the simulation.
   bool InWorld() const { return body != nullptr; }
+  // Appends the colliders this one overlaps where its object is now, without
+  // waiting for the next step (PhysicsWorld::FindOverlaps); nothing while it
+  // is not in a world.
+  void FindOverlaps(std::vector<Collider*>& out) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -120,6 +120,69 @@ bool PhysicsWorld::LayersMeet(int layerA, int layerB) const {
 
 std::size_t PhysicsWorld::BodyCount() const { return std::size_t(world->GetBodyCount()); }
 
+namespace {
+
+// Box2D meets two fixtures only where one of them can move.
+bool MayMeet(const b2Body& a, const b2Body& b) {
+  return a.GetType() == b2_dynamicBody || b.GetType() == b2_dynamicBody;
+}
+
+// Gathers the colliders of other bodies whose shapes overlap one child shape
+// of a probe collider's fixture placed at `place`.
+class OverlapQuery : public b2QueryCallback {
+ public:
+  OverlapQuery(const PhysicsWorld& owner, const Collider& probe, const b2Fixture& probeFixture,
+               int32 probeChild, const b2Transform& probePlace, std::vector<Collider*>& found)
+      : physics(owner),
+        self(probe),
+        fixture(probeFixture),
+        child(probeChild),
+        place(probePlace),
+        out(found) {}
+
+  bool ReportFixture(b2Fixture* other) override {
+    const b2Body& own = *fixture.GetBody();
+    const b2Body& body = *other->GetBody();
+    if (&body == &own || !MayMeet(own, body)) return true;
+    Collider* candidate = ColliderOf(other);
+    if (!physics.LayersMeet(self.Object().layer, candidate->Object().layer)) return true;
+    if (std::find(out.begin(), out.end(), candidate) != out.end()) return true;
+    for (int32 c = 0; c < other->GetShape()->GetChildCount(); ++c) {
+      if (b2TestOverlap(fixture.GetShape(), child, other->GetShape(), c, place,
+                        body.GetTransform())) {
+        out.push_back(candidate);
+        break;
+      }
+    }
+    return true;  // every overlap, not just the first
+  }
+
+ private:
+  const PhysicsWorld& physics;
+  const Collider& self;
+  const b2Fixture& fixture;
+  int32 child;
+  const b2Transform& place;
+  std::vector<Collider*>& out;
+};
+
+}  // namespace
+
+void PhysicsWorld::FindOverlaps(const Collider& collider, std::vector<Collider*>& out) const {
+  if (collider.world != this || !collider.body) return;
+  const Transform& t = collider.Object().transform;
+  const Vec3 p = t.Position();
+  const b2Transform place(b2Vec2(p.x, p.y), b2Rot(t.Rotation() * kDegToRad));
+  for (const b2Fixture* f = collider.body->GetFixtureList(); f; f = f->GetNext()) {
+    for (int32 c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, place, c);
+      OverlapQuery query(*this, collider, *f, c, place, out);
+      world->QueryAABB(&query, box);
+    }
+  }
+}
+
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.world) return;
   const Transform& t = collider.Object().transform;

@@ -48,6 +48,13 @@ class PhysicsWorld : public ScenePhysics {
 
   std::size_t BodyCount() const;
 
+  // Appends to `out` the colliders whose shapes overlap `collider`'s with
+  // `collider` placed where its object is now and the others where the last
+  // step put them: the meetings the next step would begin or keep, between
+  // layers that meet and with one side able to move. Nothing for a collider
+  // outside this world.
+  void FindOverlaps(const Collider& collider, std::vector<Collider*>& out) const;
+
   // Recorded by the contact listener during a step.
   struct Meeting {
     Collider* a = nullptr;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -101,6 +102,93 @@ TEST(InputScript, ThousandsOfPointersAreHeldAndReleasedByTheirIds) {
   ASSERT_EQ(input.Pointers().size(), std::size_t(kPointers / 2));
   EXPECT_EQ(input.Pointers().back().id, 1);
   EXPECT_EQ(input.Pointers().back().position, (Vec2{100.0f, 1025.0f}));
+}
+
+TEST(InputScript, ControllerWheelAndWindowEventsActForTheirFramesAndEndStopsThePlayback) {
+  InputScript script = InputScript::Parse(
+      "0 down 0 609 562.5\n0 pad left down\n0 trigger right 0.75\n1 move 0 1827 562.5\n"
+      "1 wheel -2\n2 pause\n2 resume\n2 size 640 360\n3 move 0 0 0\n4 end\n"
+      "5 trigger left 1.5\n5 size 0 10\n",  // out of range: skipped
+      "pad.txt");
+  EXPECT_EQ(script.Events().size(), 10u);
+  Input input;
+  const Screen screen = Screen::Whole(1280, 720);
+  script.Apply(0, screen, input);
+  EXPECT_TRUE(input.padLeft);
+  EXPECT_FLOAT_EQ(input.rightTrigger, 0.75f);
+  EXPECT_TRUE(script.WindowEvents().empty());
+  script.Apply(1, screen, input);
+  ASSERT_EQ(input.Pointers().size(), 1u);
+  EXPECT_NEAR(input.Pointers()[0].position.x, 960.0f, 1e-3f) << "the held pointer moved";
+  EXPECT_NEAR(input.Pointers()[0].position.y, 360.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(input.wheel, -2.0f);
+  script.Apply(2, screen, input);
+  EXPECT_FLOAT_EQ(input.wheel, 0.0f) << "the wheel turns for one frame";
+  ASSERT_EQ(script.WindowEvents().size(), 3u);
+  EXPECT_EQ(script.WindowEvents()[0].kind, InputScript::Kind::Pause);
+  EXPECT_EQ(script.WindowEvents()[1].kind, InputScript::Kind::Resume);
+  EXPECT_EQ(script.WindowEvents()[2].width, 640);
+  script.Apply(3, Screen::Whole(640, 360), input);
+  EXPECT_EQ(input.Pointers()[0].position, (Vec2{0.0f, 360.0f}));
+  EXPECT_FALSE(script.Ended());
+  script.Apply(4, screen, input);
+  EXPECT_TRUE(script.Ended());
+}
+
+// The recorder writes what it sees as a script that gives the game the same
+// input, frame for frame: every kind of input, a screen that changes size, and
+// fingers that come and go.
+TEST(InputScript, ARecordingPlaysBackAsTheSameInputEveryFrame) {
+  std::vector<std::pair<Input, Screen>> frames;
+  Screen screen = Screen::Whole(1280, 720);
+  for (int f = 0; f < 40; ++f) {
+    Input in;
+    if (f >= 3 && f < 20) in.SetKey(Key::Right, true);
+    if (f >= 10 && f < 12) in.SetKey(Key::Escape, true);
+    std::vector<Pointer> down;
+    if (f >= 5 && f < 30) down.push_back({0, {100.0f + float(f) * 7.3f, 50.5f}, true});
+    if (f >= 8 && f < 15) down.push_back({1, {1200.0f, 700.0f}, true});
+    in.SetPointers(down);
+    in.padRight = f >= 12 && f < 14;
+    in.leftTrigger = f >= 16 ? 0.25f + float(f % 3) * 0.1f : 0.0f;
+    in.wheel = f == 18 ? 3.0f : 0.0f;
+    if (f == 25) screen = Screen::Whole(1024, 768);
+    frames.push_back({in, screen});
+  }
+  std::unique_ptr<InputRecorder> recorder =
+      InputRecorder::Open("", "# test", Screen::Whole(1280, 720));
+  ASSERT_NE(recorder, nullptr);
+  for (std::size_t f = 0; f < frames.size(); ++f)
+    recorder->Record(int(f), frames[f].first, frames[f].second);
+  recorder->End(int(frames.size()));
+
+  LogCapture log;
+  InputScript script = InputScript::Parse(recorder->Text(), "recording");
+  EXPECT_EQ(log.CountOf(LogType::Warning), 0u) << recorder->Text();
+  Input played;
+  Screen playedScreen = Screen::Whole(1280, 720);
+  for (std::size_t f = 0; f < frames.size(); ++f) {
+    script.Apply(int(f), playedScreen, played);
+    for (const InputScript::WindowEvent& e : script.WindowEvents())
+      if (e.kind == InputScript::Kind::Size) playedScreen = Screen::Whole(e.width, e.height);
+    const Input& want = frames[f].first;
+    SCOPED_TRACE("frame " + std::to_string(f));
+    EXPECT_EQ(playedScreen, frames[f].second);
+    for (Key k : {Key::Right, Key::Escape, Key::Left})
+      EXPECT_EQ(played.KeyHeld(k), want.KeyHeld(k));
+    ASSERT_EQ(played.Pointers().size(), want.Pointers().size());
+    for (std::size_t i = 0; i < want.Pointers().size(); ++i) {
+      EXPECT_EQ(played.Pointers()[i].id, want.Pointers()[i].id);
+      EXPECT_NEAR(played.Pointers()[i].position.x, want.Pointers()[i].position.x, 1e-3f);
+      EXPECT_NEAR(played.Pointers()[i].position.y, want.Pointers()[i].position.y, 1e-3f);
+    }
+    EXPECT_EQ(played.padRight, want.padRight);
+    EXPECT_FLOAT_EQ(played.leftTrigger, want.leftTrigger);
+    EXPECT_FLOAT_EQ(played.wheel, want.wheel);
+  }
+  EXPECT_FALSE(script.Ended());
+  script.Apply(int(frames.size()), playedScreen, played);
+  EXPECT_TRUE(script.Ended());
 }
 
 }  // namespace

@@ -35,29 +35,46 @@ class RunnerSpaceAssemblyTest : public TerrainFixture {
     return Rows(name, floor, ceiling);
   }
 
-  // The answer for a runner at `percentage` of the middle block, once the
-  // sensor has sat on it for a few fixed steps.
-  widthType SpaceAt(BlockPattern& pattern, float percentage) {
-    Block* block = pattern.BotBlocks()[1];
-    SceneObject& runnerObject = scene.CreateObject("runner");
-    auto* runner = runnerObject.AddComponent<RunnerPhysicsLogic>();
-    runner->OnContactBegin(*block->GetComponent<Collider>());
-    const Vec3 l = block->GetLeftMostPoint();
-    const Vec3 r = block->GetRightMostPoint();
-    runnerObject.transform.SetPosition({l.x + (r.x - l.x) * percentage, l.y, 0.0f});
-    runner->PausePhysicsLogic(true);  // stands still, as in a smash
+  // A runner at `percentage` of `block`, standing still as in a smash, and
+  // its sensor, which has sat on the block for a few fixed steps.
+  RunnerSpaceLogic& StandOn(Block* block, float percentage) {
+    runnerObject = &scene.CreateObject("runner");
+    runner = runnerObject->AddComponent<RunnerPhysicsLogic>();
+    MoveOnto(block, percentage);
+    runner->PausePhysicsLogic(true);
     SceneObject* sensor = pool->Spawn(scene.FindTemplate("RunnerSpace"),
                                       block->GetTransform().Position(), 0.0f, Level::Root());
     auto* space = sensor->GetComponent<RunnerSpaceLogic>();
-    space->attachedObject = &runnerObject;
+    space->attachedObject = runnerObject;
     space->attachedRPL = runner;
     for (int i = 0; i < 3; ++i) Frame();
-    const widthType answer = space->AvailableSpace();
-    runnerObject.SetActive(false);  // the sensor goes back to the pool
+    return *space;
+  }
+
+  // The runner meets `block` and stands at `percentage` of it, as a fixed
+  // step that carries it onto the block does.
+  void MoveOnto(Block* block, float percentage) {
+    runner->OnContactBegin(*block->GetComponent<Collider>());
+    const Vec3 l = block->GetLeftMostPoint();
+    const Vec3 r = block->GetRightMostPoint();
+    runnerObject->transform.SetPosition({l.x + (r.x - l.x) * percentage, l.y, 0.0f});
+  }
+
+  // The sensor goes back to the pool with its runner.
+  void Leave() {
+    runnerObject->SetActive(false);
     Frame();
+  }
+
+  // The answer for a runner at `percentage` of the middle block.
+  widthType SpaceAt(BlockPattern& pattern, float percentage) {
+    const widthType answer = StandOn(pattern.BotBlocks()[1], percentage).AvailableSpace();
+    Leave();
     return answer;
   }
 
+  SceneObject* runnerObject = nullptr;
+  RunnerPhysicsLogic* runner = nullptr;
   Options options;
   RunSummary summary;
 };
@@ -93,6 +110,22 @@ TEST_F(RunnerSpaceAssemblyTest, TheAreasMeasureFromTheBlocksSurfaceAtEveryHeight
       pool->AddObjectToPool(&p.Object());
     }
   }
+}
+
+// Between the runner entering a block and the next physics step the areas
+// still lie beside the block it left; the answer is for the block entered.
+TEST_F(RunnerSpaceAssemblyTest, AnswersForTheBlockEnteredBeforeAnyStepSawIt) {
+  // A full step down, then three level columns: only the first level one
+  // lacks floor beside its left quarter.
+  const std::vector<std::pair<float, float>> floor = {{-1, -1}, {0, 0}, {0, 0}, {0, 0}};
+  std::vector<std::pair<float, float>> ceiling;
+  for (auto [l, r] : floor) ceiling.push_back({l + 3.0f, r + 3.0f});
+  BlockPattern& p = Instance(Rows("stepDown", floor, ceiling));
+  RunnerSpaceLogic& space = StandOn(p.BotBlocks()[1], 0.2f);
+  ASSERT_EQ(space.AvailableSpace(), widthType::quarterLeft) << "no floor left of the first block";
+  MoveOnto(p.BotBlocks()[2], 0.2f);
+  EXPECT_EQ(space.AvailableSpace(), widthType::full) << "on the frame the runner entered";
+  Leave();
 }
 
 }  // namespace

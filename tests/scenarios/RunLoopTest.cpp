@@ -7,10 +7,12 @@
 #include "core/InputManager.h"
 #include "persistence/PlayerSave.h"
 #include "platform/Files.h"
+#include "platform/ui/UIText.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/BlockManager.h"
 #include "terrain/BlockPattern.h"
 #include "tests/scenarios/GameFixture.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 namespace {
@@ -110,6 +112,27 @@ TEST_F(RunLoopTest, ANewRunnerAfterADeathCannotChangeSpeedForTwoSeconds) {
   ASSERT_TRUE(RunUntil([&] { return !fresh->IsVelocityLocked(); }, kMinute));
   EXPECT_NEAR(scene->time.time - lockedAt, 2.0f, 0.05f);
   EXPECT_FALSE(InputManager::Instance()->VelocityLocked);
+}
+
+// A stage mark passed just before a crush: the speed-up falls due while the
+// next runner is not yet sent in, and its notice waits for that runner.
+TEST_F(RunLoopTest, TheSpeedUpNoticeWaitsForTheRunnerAfterACrush) {
+  UseCrushOnlyLibrary();
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  Director().timescaleIncrementDist = Director().CurRunDist();
+  ASSERT_TRUE(RunUntil([&] { return Director().MainRunner() == nullptr; }, 2 * kMinute));
+  ASSERT_TRUE(RunUntil([&] { return !Director().TimeModList().empty(); }, kMinute));
+  EXPECT_EQ(Director().MainRunner(), nullptr) << "due while no runner exists";
+  const std::string& notice = UIManager::CurrentTexts().dialogue_speedup;
+  const auto shown = [&] {
+    for (const Component* c : scene->LiveComponents())
+      if (const auto* text = dynamic_cast<const UIText*>(c); text && text->Text() == notice)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(RunUntil(shown, kMinute / 2));
+  EXPECT_NE(Director().MainRunner(), nullptr);
 }
 
 TEST_F(RunLoopTest, InvincibleTurnsEveryCrushIntoAnEscape) {

@@ -156,6 +156,24 @@
       return JSON.parse(Module.ccall("quobble_layout_text", "string", ["number", "string", "string", "number"],
                                      [game, text, language, maxWidth]));
     };
+    // The page records every input from its first frame, as an input script
+    // that replays the session headless (`quobble --input-script`): start()
+    // begins again from the next frame, stop() ends it and returns its text,
+    // download() ends it and saves it as a file to attach to a report.
+    hook.recording = {
+      start: function () { Module._quobble_record_start(game); },
+      stop: function () { return Module.UTF8ToString(Module._quobble_record_stop(game)); },
+      download: function () {
+        var text = hook.recording.stop();
+        var link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
+        link.download = "quobble-input.txt";
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        return text;
+      }
+    };
     // Resolves with the next frame's picture: { width, height, pixels } (RGBA, rows from the top).
     hook.capture = function () {
       Module._quobble_request_capture(game);

@@ -229,5 +229,34 @@ TEST_F(PhysicsWorldTest, RemovingManyCollidersKeepsTheRestLive) {
   EXPECT_EQ(log, (std::vector<std::string>{"area enter runner", "runner enter area"}));
 }
 
+// An overlap query places the asking collider where its object is now and
+// the others where the last step put them, and keeps the meeting rules.
+TEST_F(PhysicsWorldTest, FindOverlapsAnswersBeforeTheNextStep) {
+  Collider& block = Box("block", {0, 0}, BodyKind::Static, false);
+  Box("apart", {0, 0}, BodyKind::Static, false, 3);
+  host->world.SetLayersMeet(1, 3, false);
+  SceneObject& concave = scene.CreateObject("concave");
+  concave.transform.SetPosition({3, 0, 0});
+  concave.AddComponent<Collider>()->SetPoints(
+      {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, 0.5f}});
+  Collider& area = Box("area", {9, 0}, BodyKind::Moved, false, 1);
+  Step();
+  std::vector<Collider*> found;
+  area.FindOverlaps(found);
+  EXPECT_TRUE(found.empty());
+  area.Object().transform.SetPosition({0.5f, 0.5f, 0});
+  area.FindOverlaps(found);
+  EXPECT_EQ(found, std::vector<Collider*>{&block}) << "not the layer it does not meet";
+  found.clear();
+  area.Object().transform.SetPosition({3, -0.5f, 0});
+  area.FindOverlaps(found);
+  EXPECT_EQ(found.size(), 1u) << "an outline made of edges";
+  found.clear();
+  block.FindOverlaps(found);
+  EXPECT_TRUE(found.empty()) << "a static block meets no static one, and the area's body "
+                                "is still where the step put it";
+  EXPECT_TRUE(log.empty()) << "a query raises no callbacks";
+}
+
 }  // namespace
 }  // namespace quobble

@@ -191,5 +191,21 @@ TEST(InputScript, ARecordingPlaysBackAsTheSameInputEveryFrame) {
   EXPECT_TRUE(script.Ended());
 }
 
+// A recording to a full disk says so once and the game plays on.
+TEST(InputScript, ARecordingThatCannotBeWrittenSaysSoOnce) {
+  LogCapture log;
+  std::unique_ptr<InputRecorder> recorder =
+      InputRecorder::Open("/dev/full", "# full", Screen::Whole(64, 64));
+  ASSERT_NE(recorder, nullptr);
+  Input input;
+  for (int f = 0; f < 10; ++f) {
+    input.SetKey(Key::Right, f % 2 == 0);
+    recorder->Record(f, input, Screen::Whole(64, 64));
+  }
+  recorder->End(10);
+  EXPECT_EQ(log.CountOf(LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("/dev/full could not be written completely"));
+}
+
 }  // namespace
 }  // namespace quobble

@@ -17,12 +17,10 @@ Vibration Pattern(std::initializer_list<std::uint16_t> steps, float strength) {
 // tick, the last heart a heavy double beat that trails off.
 void AssembleHaptics(Scene& scene, RunSummary& summary) {
   SceneObject& object = scene.CreateObject("HapticsManager");
-  object.SetActive(false);
   auto* haptics = object.AddComponent<HapticsManager>();
   haptics->crushed = Pattern({90}, 1.0f);
   haptics->closeCall = Pattern({25}, 0.35f);
   haptics->lastHeartLost = Pattern({140, 90, 140, 90, 320}, 1.0f);
-  object.SetActive(true);
   summary.Add("vibrations", [&scene] { return scene.haptics.Count(); });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Menu_SkinButtonLogic.h"
 
 #include "core/GameManager.h"
+#include "localization/MultilanguageManager.h"
 #include "localization/TextDatabase.h"
 #include "platform/Random.h"
 #include "platform/ui/SkeletonGraphic.h"
@@ -11,7 +12,7 @@
 namespace quobble {
 
 void Menu_SkinButtonLogic::OnCreate() {
-  if (!artList.empty()) poseIndex = GetRandom().Range(0, int(artList.size()));
+  if (!artList.empty()) poseIndex = GetEffectsRandom().Range(0, int(artList.size()));
   PlayPose(0.0f);
 }
 
@@ -74,7 +75,8 @@ void Menu_SkinButtonLogic::SkinApplied(const Skin* skin) {
 // An empty ID is the first count at start-up, not an unlock.
 void Menu_SkinButtonLogic::SkinLockChanged(const std::string& ID) {
   const SkinManager* skins = SkinManager::Instance();
-  if (skins && skinAmount) skinAmount->SetText(skins->OwnedTotal());
+  if (skins && skinAmount)
+    skinAmount->SetText(skins->OwnedTotal(MultilanguageManager::CurrentCulture()));
   if (shine && !ID.empty()) shine->Shine();
 }
 
@@ -87,7 +89,7 @@ int Menu_SkinButtonLogic::NextPoseIndex() {
   const int count = int(artList.size());
   if (count < 2) return poseIndex;
   int next = poseIndex;
-  while (next == poseIndex) next = GetRandom().Range(0, count);
+  while (next == poseIndex) next = GetEffectsRandom().Range(0, count);
   return next;
 }
 

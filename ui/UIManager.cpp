@@ -83,9 +83,7 @@ void UIManager::WriteCurrency(int value) {
                                              CurrentTexts().skin_currentCurrency, {value}));
 }
 
-// From the next frame on: the screens below the manager are created after it.
 Routine UIManager::DelayedInit() {
-  co_await NextFrame{};
   co_await WaitWhile{[] {
     const TextDatabase* texts = TextDatabase::Instance();
     return !texts || !texts->IsLoaded();
@@ -285,7 +283,7 @@ void UIManager::InitSkinPanel() {
   if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current())
     carousel->Build(skinObjectTemplate);
   if (const SkinManager* skins = SkinManager::Instance(); skins && skinAmount)
-    skinAmount->SetText(skins->OwnedTotal());
+    skinAmount->SetText(skins->OwnedTotal(MultilanguageManager::CurrentCulture()));
 }
 
 void UIManager::RefreshSkinPanel() {
@@ -294,7 +292,7 @@ void UIManager::RefreshSkinPanel() {
 
 void UIManager::SkinLockChanged(const std::string& /*ID*/) {
   if (const SkinManager* skins = SkinManager::Instance(); skins && skinAmount)
-    skinAmount->SetText(skins->OwnedTotal());
+    skinAmount->SetText(skins->OwnedTotal(MultilanguageManager::CurrentCulture()));
 }
 
 }  // namespace quobble

@@ -27,7 +27,12 @@ void AudioMixer::Apply(const AudioCommand& command) {
     case AudioCommand::Kind::SetVolume:
       if (Voice* v = Find(command.voice)) v->target = std::max(0.0f, command.params.volume);
       break;
-    case AudioCommand::Kind::SetMuted: muted = command.muted; break;
+    case AudioCommand::Kind::SetMuted:
+      muted = command.muted;
+      // Before the first sample there is nothing to glide from: a record's
+      // mute applied at start-up silences the mix from its first sample.
+      if (!mixedAny) masterGain = muted ? 0.0f : 1.0f;
+      break;
     case AudioCommand::Kind::SetMusicVolume:
       musicTarget = std::max(0.0f, command.params.volume);
       break;
@@ -82,6 +87,7 @@ void AudioMixer::MixVoices(float* out, int frames) {
 }
 
 void AudioMixer::Mix(float* out, int frames) {
+  mixedAny = true;
   const float masterTarget = muted ? 0.0f : 1.0f;
   for (int from = 0; from < frames; from += kBlock) {
     const int n = std::min(kBlock, frames - from);

@@ -70,6 +70,7 @@ class AudioMixer {
   std::uint64_t startCount = 0;
   bool muted = false;
   float masterGain = 1.0f;  // glides to 0 (muted) or 1
+  bool mixedAny = false;    // a sample has been mixed: a mute glides from then on
   StereoRing* music = nullptr;
   float musicGain = 1.0f;    // current
   float musicTarget = 1.0f;  // glided to

@@ -5,7 +5,23 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/audio/AudioContentCheck.h"
+
 namespace quobble {
+
+bool ReadBarEntry(const std::string& entry, std::string& name, int& repeat) {
+  const auto star = entry.find('*');
+  name = entry.substr(0, star);
+  repeat = 1;
+  if (star == std::string::npos) return true;
+  try {
+    repeat = std::stoi(entry.substr(star + 1));
+  } catch (...) {
+    return false;
+  }
+  return repeat > 0 && repeat < 1000;
+}
+
 namespace {
 
 using Patterns = std::map<std::string, std::vector<std::string>>;
@@ -60,20 +76,6 @@ bool ReadPatterns(const nlohmann::json& in, int stepsPerBar, Patterns& patterns,
   }
   patterns["rest"] = std::vector<std::string>(std::size_t(stepsPerBar), ".");
   return true;
-}
-
-// "name" or "name*N".
-bool ReadBarEntry(const std::string& entry, std::string& name, int& repeat) {
-  const auto star = entry.find('*');
-  name = entry.substr(0, star);
-  repeat = 1;
-  if (star == std::string::npos) return true;
-  try {
-    repeat = std::stoi(entry.substr(star + 1));
-  } catch (...) {
-    return false;
-  }
-  return repeat > 0 && repeat < 1000;
 }
 
 // Turns the steps of one track, bar after bar, into notes.
@@ -218,7 +220,7 @@ bool ReadGrid(const nlohmann::json& in, Score& s, std::string& error) {
 }  // namespace
 
 bool ReadScore(const nlohmann::json& in, Score& out, std::string& error) {
-  if (!in.is_object()) return error = "the score is not an object", false;
+  if (!AudioContentCheck::CheckScore(in, error)) return false;
   Score score;
   Patterns patterns;
   if (!ReadGrid(in, score, error) ||
@@ -227,6 +229,7 @@ bool ReadScore(const nlohmann::json& in, Score& out, std::string& error) {
                     patterns, error))
     return false;
   if (!ReadSections(in, patterns, score, error)) return false;
+  if (!AudioContentCheck::CheckScoreCost(score, error)) return false;
   out = std::move(score);
   return true;
 }

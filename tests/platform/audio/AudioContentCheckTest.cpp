@@ -44,7 +44,7 @@ TEST(AudioContentCheck, ADamagedScoreIsRefusedWithItsReason) {
       {Score(one, R"({"release": -1})"), "release"},
       {Score(one, R"({"cutoff": "high"})"), "\"cutoff\" is not a number in 10.0..24000.0"},
       // 999 bars of 0.5 s fit in 1024 bars, not in the loop's 300 s.
-      {Score(Bars("a*999", 1)), "loop lasts"},
+      {Score(Bars("a*999", 1)), "section lasts"},
       // 200 notes of 30 s: 6,050 s to synthesise.
       {Score(Bars("a*200", 1), R"({"release": 30})"), "sound for"},
       // 16 notes of 30 s ring on past a loop of 8 s: 484 s rendered up front.
@@ -59,7 +59,7 @@ TEST(AudioContentCheck, ADamagedScoreIsRefusedWithItsReason) {
   quobble::Score score;
   std::string error;
   EXPECT_TRUE(ReadScore(Score(Bars("a*8", 4)), score, error)) << error;
-  EXPECT_EQ(score.bars, 32);
+  EXPECT_EQ(score.sections.at(0).bars, 32);
 }
 
 TEST(AudioContentCheck, ScoresWithTooManyPartsAreRefused) {

@@ -27,8 +27,8 @@ using VoiceId = std::uint32_t;  // 0 = no voice
 
 class Audio final : private AudioSource {
  public:
-  // Seconds of sound synthesised per second of frames: 2 keeps ahead of a
-  // playing voice by a growing margin at about 0.5 ms a frame for the music.
+  // Seconds of a slice-made bank sound synthesised per second of frames: 2
+  // keeps ahead of a playing voice by a growing margin.
   static constexpr float kSynthesisSpeed = 2.0f;
 
   Audio();

@@ -1,6 +1,6 @@
 #pragma once
 // A mono sound at the audio layer's sample rate, as floats or, for a long
-// one (the music loop: half the memory), as 16-bit samples. The mixer reads it from the
+// one (half the memory), as 16-bit samples. The mixer reads it from the
 // audio thread while the main thread holds it. A finished sound is immutable;
 // a sound still being synthesised (see Audio::AddSynthesisedSound) has its
 // whole length allocated up front and grows only past `ready`: the main thread

@@ -1,6 +1,6 @@
 #pragma once
 // A sound made in slices: the audio layer asks for its samples in order, a
-// slice per game frame, so a long sound (the music loop) costs nothing up
+// slice per game frame, so a long sound costs nothing up
 // front. Runs on the main thread.
 
 #include <cstddef>

@@ -108,10 +108,10 @@ TEST_F(DamagedContentTest, DamagedSoundAndSkeletonFilesAreNamedAndTheGamePlaysOn
   fs::create_directories(contentDir);
   fs::copy(Resources().Folder(), contentDir, fs::copy_options::recursive);
   const fs::path audio = contentDir / "Audio";
-  std::string bars = "\"kick*999\"";
-  for (int i = 1; i < 1000; ++i) bars += ", \"kick*999\"";
+  std::string bars = "\"kick4*999\"";
+  for (int i = 1; i < 1000; ++i) bars += ", \"kick4*999\"";
   Write(audio / "music_loop.json",
-        Changed(audio / "music_loop.json", R"("bars": ["kick*3")", "\"bars\": [" + bars));
+        Changed(audio / "music_loop.json", R"("bars": ["kick4*7")", "\"bars\": [" + bars));
   std::string layer = R"({"wave": "noise", "freq": 100, "length": 0.3}, )";
   std::string layers;
   for (int i = 0; i < 2000; ++i) layers += layer;

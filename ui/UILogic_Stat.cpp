@@ -10,6 +10,21 @@ namespace quobble {
 
 void UILogic_Stat::SetStat(stat s) {
   statName = s;
+  statPending = true;
+}
+
+void UILogic_Stat::OnEnable() {
+  TextDatabase::OnLanguageChanged.Subscribe([this] { statPending = true; }, this);
+}
+
+void UILogic_Stat::OnDisable() {
+  TextDatabase::OnLanguageChanged.Unsubscribe(this);
+  UILogic::OnDisable();
+}
+
+void UILogic_Stat::WriteStat() {
+  statPending = false;
+  if (statName == stat::unknown) return;  // a ready text
   const char* name = PlayerSave::StatName(s);
   const std::string* label =
       name ? TextDatabase::FindCurrentText(std::string("stat_") + name) : nullptr;
@@ -20,6 +35,7 @@ void UILogic_Stat::SetStat(stat s) {
 }
 
 void UILogic_Stat::LateUpdate() {
+  if (statPending) WriteStat();
   const GameManager* director = GameManager::Instance();
   const UIManager* ui = UIManager::Instance();
   const bool hidden =

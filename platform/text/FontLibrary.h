@@ -19,7 +19,8 @@ namespace quobble {
 class FontLibrary {
  public:
   static constexpr std::string_view kFolder = "Fonts";
-  // The font folder's settings: {"fallback": [font names, the default first], ...}.
+  // The font folder's settings: {"fallback": [font names, the default first],
+  // "lineBoxes": {font name: [em above, em below the baseline]}, ...}.
   static constexpr std::string_view kConfigFile = "fonts.json";
 
   // The fonts of content/Fonts/. Without any font the library is empty and
@@ -48,6 +49,7 @@ class FontLibrary {
 
  private:
   static std::vector<std::string> ReadFallbackOrder(const Resources& content);
+  void ReadLineBoxes(const Resources& content);
 
   FT_LibraryRec_* freetype = nullptr;
   std::vector<std::unique_ptr<FontFace>> fonts;  // by file name

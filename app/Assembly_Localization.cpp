@@ -10,23 +10,40 @@
 namespace quobble {
 namespace {
 
-// Size factors of the languages whose texts run longer than English in the
-// same boxes (German and Portuguese by about a tenth), or whose script needs
-// more room to stay legible (Thai's stacked marks). Whole-point sizes are
-// truncated from these products.
-std::map<SystemLanguage, float> AuthoredSizeFactors() {
-  return {{SystemLanguage::German, 0.9f},
-          {SystemLanguage::Portuguese, 0.9f},
-          {SystemLanguage::Thai, 1.1f}};
+constexpr const char* kFontConfig = "Fonts/fonts.json";
+
+nlohmann::json FontConfig(const Resources& content) {
+  return nlohmann::json::parse(content.ReadText(kFontConfig).value_or(""), nullptr, false);
+}
+
+// The size factor of each language whose texts run longer than English in
+// the same boxes (German by about a tenth), or whose script inks smaller
+// than the Latin capitals at one em size: the "sizes" of Fonts/fonts.json.
+// Factors outside 0.5..2 or of unknown languages are logged and ignored.
+// Whole-point sizes are truncated from these products.
+std::map<SystemLanguage, float> SizeFactors(const nlohmann::json& root) {
+  std::map<SystemLanguage, float> sizes;
+  if (!root.is_object() || !root.contains("sizes")) return sizes;
+  if (!root["sizes"].is_object()) {
+    Log::Warning(std::string(kFontConfig) + ": \"sizes\" is not a table; every size is kept");
+    return sizes;
+  }
+  for (const auto& [name, factor] : root["sizes"].items()) {
+    const SystemLanguage language = SystemLanguageOfName(name);
+    const float f = factor.is_number() ? factor.get<float>() : 0.0f;
+    if (language == SystemLanguage::Unknown || !(f >= 0.5f && f <= 2.0f))
+      Log::Warning(std::string(kFontConfig) + ": the size of '" + name + "' is ignored");
+    else
+      sizes[language] = f;
+  }
+  return sizes;
 }
 
 // The font of each language that needs its own: the "languages" of
 // Fonts/fonts.json, the same table the font tool cuts the fonts by.
-std::map<SystemLanguage, std::string> LanguageFonts(const Resources& content) {
-  const std::string path = "Fonts/fonts.json";
+std::map<SystemLanguage, std::string> LanguageFonts(const nlohmann::json& root) {
+  const std::string path = kFontConfig;
   std::map<SystemLanguage, std::string> fonts;
-  const nlohmann::json root =
-      nlohmann::json::parse(content.ReadText(path).value_or(""), nullptr, false);
   if (!root.is_object() || !root.contains("languages") || !root["languages"].is_object()) {
     Log::Error(path + " has no \"languages\" table; every language draws with the default font");
     return fonts;
@@ -43,8 +60,9 @@ std::map<SystemLanguage, std::string> LanguageFonts(const Resources& content) {
 
 // One record per font and size factor, naming every language that takes them.
 std::vector<LanguageTextOverride> AuthoredOverrides(const Resources& content) {
-  const std::map<SystemLanguage, float> sizes = AuthoredSizeFactors();
-  const std::map<SystemLanguage, std::string> fonts = LanguageFonts(content);
+  const nlohmann::json root = FontConfig(content);
+  const std::map<SystemLanguage, float> sizes = SizeFactors(root);
+  const std::map<SystemLanguage, std::string> fonts = LanguageFonts(root);
   std::map<std::pair<std::string, float>, LanguageTextOverride> records;
   for (int i = 0; i < kSystemLanguageCount; ++i) {
     const auto language = static_cast<SystemLanguage>(i);

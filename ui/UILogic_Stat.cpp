@@ -25,12 +25,12 @@ void UILogic_Stat::OnDisable() {
 void UILogic_Stat::WriteStat() {
   statPending = false;
   if (statName == stat::unknown) return;  // a ready text
-  const char* name = PlayerSave::StatName(s);
+  const char* name = PlayerSave::StatName(statName);
   const std::string* label =
       name ? TextDatabase::FindCurrentText(std::string("stat_") + name) : nullptr;
   prefix = label ? *label + ": " : std::string();
   const GameManager* director = GameManager::Instance();
-  suffix = director ? director->currentPlayerSave.getStatString(s) : std::string();
+  suffix = director ? director->currentPlayerSave.getStatString(statName) : std::string();
   displayString = prefix + suffix;
 }
 

@@ -33,6 +33,15 @@ class FontFace {
   float Ascender() const { return ascender; }    // em above the baseline
   float Descender() const { return descender; }  // em below the baseline, positive
   float LineHeight() const { return lineHeight; }
+  // Lays lines out in a box of its own instead of the font's: `above` em over
+  // the baseline and `below` em under it, one line as high as both (a script
+  // whose font reserves room for rare stacked marks draws at the size of the
+  // others in the same box). Both 0..3; the caller checks.
+  void SetLineBox(float above, float below) {
+    ascender = above;
+    descender = below;
+    lineHeight = above + below;
+  }
 
   FT_FaceRec_* Face() const { return face; }
   hb_font_t* Shaper() const { return shaper; }

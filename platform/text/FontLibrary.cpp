@@ -37,6 +37,32 @@ FontLibrary::FontLibrary(const Resources& content) {
       nlohmann::json::parse(content.ReadText(path).value_or(""), nullptr, false);
   SetFallbackOrder(ReadFallbackOrder(config, path));
   CheckLanguageFonts(config, path);
+  ReadLineBoxes(config, path);
+}
+
+// The "lineBoxes" of Fonts/fonts.json: the fonts laid out in a line box of
+// their own. A box of an unknown font, or not two numbers in 0..3 em with a
+// positive sum, is logged and the font keeps its own metrics.
+void FontLibrary::ReadLineBoxes(const nlohmann::json& root, const std::string& path) {
+  if (!root.is_object() || !root.contains("lineBoxes")) return;
+  if (!root["lineBoxes"].is_object()) {
+    Log::Warning(path + ": \"lineBoxes\" is not a table; every font keeps its own line box");
+    return;
+  }
+  auto inRange = [](const nlohmann::json& v) {
+    return v.is_number() && v.get<float>() >= 0.0f && v.get<float>() <= 3.0f;
+  };
+  for (const auto& [name, box] : root["lineBoxes"].items()) {
+    auto font = std::find_if(fonts.begin(), fonts.end(),
+                             [&name = name](const auto& f) { return f->Name() == name; });
+    const bool valid = box.is_array() && box.size() == 2 && inRange(box[0]) && inRange(box[1]) &&
+                       box[0].get<float>() + box[1].get<float>() > 0.0f;
+    if (font == fonts.end() || !valid) {
+      Log::Warning(path + ": the line box of '" + name + "' is ignored");
+      continue;
+    }
+    (*font)->SetLineBox(box[0].get<float>(), box[1].get<float>());
+  }
 }
 
 // The "fallback" list of Fonts/fonts.json; without it the fonts follow by name.

@@ -20,7 +20,8 @@ namespace quobble {
 class FontLibrary {
  public:
   static constexpr std::string_view kFolder = "Fonts";
-  // The font folder's settings: {"fallback": [font names, the default first], ...}.
+  // The font folder's settings: {"fallback": [font names, the default first],
+  // "lineBoxes": {font name: [em above, em below the baseline]}, ...}.
   static constexpr std::string_view kConfigFile = "fonts.json";
 
   // The fonts of content/Fonts/. Without any font the library is empty and
@@ -51,6 +52,7 @@ class FontLibrary {
   static std::vector<std::string> ReadFallbackOrder(const nlohmann::json& config,
                                                     const std::string& path);
   void CheckLanguageFonts(const nlohmann::json& config, const std::string& path) const;
+  void ReadLineBoxes(const nlohmann::json& config, const std::string& path);
 
   FT_LibraryRec_* freetype = nullptr;
   std::vector<std::unique_ptr<FontFace>> fonts;  // by file name

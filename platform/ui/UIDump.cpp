@@ -1,5 +1,7 @@
 #include "platform/ui/UIDump.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,41 @@ std::string FontName(TextLayout* layout, const std::string& font) {
   return face ? face->Name() : std::string();
 }
 
+nlohmann::json ColorOf(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+// Screen pixels per canvas unit of the element, along its vertical axis (a
+// text's em runs along it).
+float VerticalScale(const RectTransform& rt) {
+  return std::hypot(rt.toScreen.ey.x, rt.toScreen.ey.y);
+}
+
+// Height of the ink of the text's first line, in the layout's units: from
+// the lowest to the highest covered pixel of its glyphs (0 without glyphs).
+float FirstLineInk(const LaidOutText& laid) {
+  if (laid.lines.empty() || laid.lines.front().glyphCount == 0) return 0.0f;
+  const LaidOutLine& line = laid.lines.front();
+  float low = laid.glyphs[line.firstGlyph].min.y, high = laid.glyphs[line.firstGlyph].max.y;
+  for (std::size_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+    low = std::min(low, laid.glyphs[i].min.y);
+    high = std::max(high, laid.glyphs[i].max.y);
+  }
+  return high - low;
+}
+
+// What a reader checks size and contrast by: the em size and first line's
+// ink height in screen pixels after autoSize, the colour, and the outline
+// (colour and width in screen pixels) when there is one.
+void AddTextLook(const UIText& t, const RectTransform& rt, nlohmann::json& e) {
+  const float scale = VerticalScale(rt);
+  e["font_size"] = t.DrawnSize() * scale;
+  e["ink_height"] = FirstLineInk(t.Laid()) * scale;
+  e["lines"] = t.Laid().lines.size();
+  e["color"] = ColorOf(t.color);
+  if (t.outlineWidth > 0.0f)
+    e["outline"] = {{"color", ColorOf(t.outlineColor)},
+                    {"width", std::clamp(t.outlineWidth, 0.0f, 0.2f) * t.DrawnSize() * scale}};
+}
+
 }  // namespace
 
 nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
@@ -52,6 +89,7 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
       for (const auto& component : rt.Object().Components()) {
         if (const auto* g = dynamic_cast<const UIGraphic*>(component.get()); g && g->Shown()) {
           nlohmann::json e = Entry(PathOf(rt, *canvas), g->Kind(), bounds, screen, g->Alpha());
+          e["color"] = ColorOf(g->color);
           if (const auto* t = dynamic_cast<const UIText*>(g)) {
             if (t->Text().empty()) continue;
             // Headless runs draw nothing: the dump lays the text out itself.
@@ -59,6 +97,7 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
             e["text"] = t->Text();
             e["font"] = FontName(layout, t->font);
             e["missing_glyphs"] = t->MissingGlyphs();
+            AddTextLook(*t, rt, e);
           }
           elements.push_back(std::move(e));
         }

@@ -3,8 +3,11 @@
 // least partly on screen): its path of object names from its canvas, its kind
 // ("text", "image" or "button"), its rectangle in screen pixels as
 // [x, y, width, height] with the origin at the top left (as in a screenshot),
-// its alpha, and for texts the string, the font and the number of characters
-// the font had no glyph for. Lays the canvases out first.
+// its alpha and colour ([r, g, b, a], 0..1), and for texts the string, the
+// font, the number of characters the font had no glyph for, the em size and
+// the first line's ink height in screen pixels after autoSize, the number of
+// lines, and the outline's colour and width in screen pixels. Lays the
+// canvases out first.
 
 #include <nlohmann/json.hpp>
 

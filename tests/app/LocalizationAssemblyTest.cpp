@@ -24,7 +24,7 @@ TEST(LocalizationAssembly, EveryLanguageGetsItsFontAndSize) {
       {"ChineseSimplified", "NotoSansCJKsc-Bold", 1.0f},
       {"ChineseTraditional", "NotoSansCJKtc-Bold", 1.0f},
       {"Arabic", "NotoSansArabic-Bold", 1.0f},
-      {"Hebrew", "NotoSansHebrew-Bold", 1.0f},
+      {"Hebrew", "NotoSansHebrew-Bold", 1.1f},
       {"Thai", "NotoSansThai-Bold", 1.1f},
       {"German", "", 0.9f},
       {"Russian", "", 1.0f},

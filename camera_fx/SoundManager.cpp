@@ -16,8 +16,8 @@ namespace {
 
 // The names of the effects in the effects file, in the order of Effect.
 constexpr const char* kEffectNames[SoundManager::kEffectCount] = {
-    "tremble", "slam",  "closecall",  "crush", "heartlost",
-    "revive",  "medal", "skinunlock", "button"};
+    "tremble", "slam",  "closecall",  "crush",  "heartlost",
+    "revive",  "medal", "skinunlock", "button", "newbest"};
 constexpr const char* kMusicSound = "music_loop";
 // Music synthesised before it starts; the rest follows a slice a frame.
 constexpr float kMusicLeadSeconds = 1.0f;
@@ -106,6 +106,7 @@ void SoundManager::OnDisable() {
 void SoundManager::Play(Effect effect, float pitch) {
   const SoundBuffer* sound = effects[static_cast<int>(effect)];
   if (!sound) return;
+  ++playCounts[static_cast<int>(effect)];
   const VoiceId voice =
       GetScene().audio.Play(*sound, PlayParams{effectVolume, pitch, 0.0f, false, kEffectPriority});
   if (effect == Effect::Tremble) {

@@ -28,8 +28,9 @@ class SoundManager : public SingleInstance<SoundManager> {
     Medal,         // one medal of the tally; pitch rises with its index
     SkinUnlocked,  // a new runner skin
     Button,        // a UI press
+    NewBest,       // the run goes past the record
   };
-  static constexpr int kEffectCount = 9;
+  static constexpr int kEffectCount = 10;
 
   float musicVolume = 0.55f;  // linear
   float effectVolume = 0.9f;  // linear
@@ -38,6 +39,7 @@ class SoundManager : public SingleInstance<SoundManager> {
 
   // Played by the smash cycle (tremble, slam, close call, crush, heart lost,
   // revive); a skin unlocked plays when the skin manager reports one.
+  // The record's flag plays Effect::NewBest once a run.
   // Every animated button (ButtonAnimator) plays Effect::Button on a press;
   // the sound button calls SetMuted.
   void Play(Effect effect, float pitch = 1.0f);
@@ -45,6 +47,8 @@ class SoundManager : public SingleInstance<SoundManager> {
   // stretch: each one a step higher. Called as the runner picks each one up.
   void PlayMedal(int index);
   void StopTremble();
+  // How many times `effect` has started playing since creation.
+  int PlayCount(Effect effect) const { return playCounts[static_cast<int>(effect)]; }
   void SetMusicVolume(float volume);
 
   // Mutes or unmutes all sound and keeps the choice in the record.
@@ -62,6 +66,7 @@ class SoundManager : public SingleInstance<SoundManager> {
 
   const SoundBuffer* music = nullptr;
   const SoundBuffer* effects[kEffectCount] = {};
+  int playCounts[kEffectCount] = {};
   VoiceId musicVoice = 0;
   VoiceId trembleVoice = 0;
 };

@@ -1,9 +1,8 @@
 #include "analytics/AnalyticsSink_JsonLines.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace quobble {
@@ -20,12 +19,17 @@ std::string AnalyticsSink_JsonLines::ToJsonLine(const AnalyticsEvent& event) {
 }
 
 void AnalyticsSink_JsonLines::Send(const AnalyticsEvent& event) {
-  std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  out << ToJsonLine(event) << '\n';
-  out.flush();
-  if (!out) Log::Warning("Analytics event " + event.name + " not written to " + path.string());
+  std::string error;
+  if (Files::AppendLine(path, ToJsonLine(event), &error)) {
+    failing = false;
+    return;
+  }
+  // One Warning per spell of failures: a file that cannot take events (a
+  // FIFO, a link, a full disk) would otherwise repeat it for every event.
+  if (!failing)
+    Log::Warning("Analytics event " + event.name + " not written to " + path.string() + ": " +
+                 error + "; later events are dropped quietly until one can be written");
+  failing = true;
 }
 
 }  // namespace quobble

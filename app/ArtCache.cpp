@@ -3,13 +3,13 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 
 #include "platform/Files.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace quobble {
@@ -50,23 +50,26 @@ bool WritePicture(const Image& picture, const std::filesystem::path& path) {
 
 // The picture WritePicture stored, left in its file: its size, and its rows
 // read from there when they are asked for (the renderer uploads them a strip
-// at a time). Nothing for a file of another size or header.
-std::optional<SpriteAtlas::StoredPage> OpenPicture(const std::filesystem::path& path) {
-  auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
+// at a time). Nothing for a file of another size or header, or one that is
+// not a regular file (links too, unless `links` follows them).
+std::optional<SpriteAtlas::StoredPage> OpenPicture(const std::filesystem::path& path,
+                                                   Files::Links links) {
+  const std::shared_ptr<std::FILE> in = Files::OpenForReading(path, nullptr, links);
   char header[kHeaderBytes] = {};
-  if (!in->read(header, kHeaderBytes) || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+  if (!in || std::fread(header, 1, kHeaderBytes, in.get()) != kHeaderBytes ||
+      std::memcmp(header, kMagic, sizeof kMagic) != 0)
     return std::nullopt;
   const std::uint32_t width = GetUint32(header + 8), height = GetUint32(header + 12);
   if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
   const std::size_t rowBytes = std::size_t(width) * sizeof(Rgba8);
-  std::error_code ec;
-  if (std::filesystem::file_size(path, ec) != kHeaderBytes + rowBytes * height || ec)
+  if (std::fseek(in.get(), 0, SEEK_END) != 0 ||
+      std::ftell(in.get()) != long(kHeaderBytes + rowBytes * height))
     return std::nullopt;
   auto rows = [in, rowBytes](int first, int count, Rgba8* pixels) {
-    in->clear();
-    in->seekg(std::streamoff(kHeaderBytes + rowBytes * std::size_t(first)));
-    return bool(
-        in->read(reinterpret_cast<char*>(pixels), std::streamsize(rowBytes * std::size_t(count))));
+    const std::size_t bytes = rowBytes * std::size_t(count);
+    return std::fseek(in.get(), long(kHeaderBytes + rowBytes * std::size_t(first)), SEEK_SET) ==
+               0 &&
+           std::fread(pixels, 1, bytes, in.get()) == bytes;
   };
   return SpriteAtlas::StoredPage{int(width), int(height), rows};
 }
@@ -89,10 +92,15 @@ nlohmann::json RegionsJson(const SpriteAtlas& atlas) {
   return regions;
 }
 
-// The regions of a cache file; nothing when it is not what Store writes.
-std::optional<std::map<std::string, SpriteRegion>> ParseRegions(const std::string& text) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+// The regions of a cache file; nothing when it is not what Store writes (an
+// object of arrays of numbers: 2 levels).
+std::optional<std::map<std::string, SpriteRegion>> ReadRegions(const std::filesystem::path& path,
+                                                               Files::Links links) {
+  std::string error;
+  const std::optional<nlohmann::json> parsed =
+      JsonText::ReadFile(path, Files::kMaxReadBytes, 2, error, links);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const nlohmann::json& doc = *parsed;
   std::map<std::string, SpriteRegion> regions;
   for (const auto& [name, v] : doc.items()) {
     if (!v.is_array() || v.size() != 6) return std::nullopt;
@@ -112,20 +120,22 @@ std::filesystem::path PixelsPath(const std::filesystem::path& folder, const std:
 }
 
 // The second page's file is there only when the atlas has a second page.
-bool Restore(SpriteAtlas& atlas, const std::filesystem::path& folder, const std::string& stem) {
+// The game's own baked art may be installed as links; the data folder's
+// cache is never read through one.
+bool Restore(SpriteAtlas& atlas, const std::filesystem::path& folder, const std::string& stem,
+             Files::Links links) {
   const std::filesystem::path json = folder / (stem + ".json");
   std::error_code ec;
   if (!std::filesystem::exists(PixelsPath(folder, stem, 0), ec) ||
       !std::filesystem::exists(json, ec))
     return false;
-  const std::optional<std::string> text = Files::Read(json);
-  auto regions = text ? ParseRegions(*text) : std::nullopt;
+  auto regions = ReadRegions(json, links);
   std::array<SpriteAtlas::StoredPage, SpriteAtlas::kPages> pages;
   bool opened = bool(regions);
   for (int page = 0; opened && page < SpriteAtlas::kPages; ++page) {
     const std::filesystem::path path = PixelsPath(folder, stem, page);
     if (page > 0 && !std::filesystem::exists(path, ec)) continue;
-    std::optional<SpriteAtlas::StoredPage> picture = OpenPicture(path);
+    std::optional<SpriteAtlas::StoredPage> picture = OpenPicture(path, links);
     opened = bool(picture);
     if (picture) pages[std::size_t(page)] = std::move(*picture);
   }
@@ -159,7 +169,7 @@ bool Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
       continue;
     }
     std::optional<SpriteAtlas::StoredPage> stored;
-    if (WritePicture(picture, path)) stored = OpenPicture(path);
+    if (WritePicture(picture, path)) stored = OpenPicture(path, Files::Links::Refuse);
     written = written && stored;
     if (!stored || !atlas.Keep(page, std::move(*stored))) atlas.Keep(page, std::move(picture));
   }
@@ -203,12 +213,12 @@ ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& fol
   set.shaders = ArtBaker::LoadShaders(content);
   const std::string stem = Stem(Key(content));
   if (!shipped.empty()) {
-    if (Restore(set.atlas, shipped, stem)) return set;
+    if (Restore(set.atlas, shipped, stem, Files::Links::Follow)) return set;
     Log::Info("The game's baked art (" + shipped.string() +
               ") is missing or was baked from other art; the art comes from the cache in " +
               folder.string() + " or is baked now");
   }
-  if (Restore(set.atlas, folder, stem)) return set;
+  if (Restore(set.atlas, folder, stem, Files::Links::Refuse)) return set;
   BakeInto(set.atlas, content, set.palette, folder, stem);
   return set;
 }

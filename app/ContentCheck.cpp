@@ -1,5 +1,7 @@
 #include "app/ContentCheck.h"
 
+#include <utility>
+
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "terrain/BlockManager.h"
@@ -14,9 +16,15 @@ constexpr const char* kPaletteFile = "Art/palette.json";
 std::vector<std::string> MissingEssentialContent(const Scene& scene) {
   std::vector<std::string> missing;
   const BlockManager* terrain = scene.FindFirst<BlockManager>();
-  if (!terrain || !terrain->FindTemplate(BlockManager::pattern_menu))
-    missing.push_back(std::string("the menu pattern ") + BlockManager::pattern_menu +
-                      " (in Templates/Patterns/)");
+  // The start pattern holds the line that begins a run, the tutorial pattern
+  // the first run's steps: no other pattern stands in for them.
+  const std::pair<const char*, const char*> patterns[] = {
+      {"the menu pattern ", BlockManager::pattern_menu},
+      {"the start pattern ", BlockManager::pattern_start},
+      {"the tutorial pattern ", BlockManager::pattern_tutorial}};
+  for (const auto& [what, name] : patterns)
+    if (!terrain || !terrain->FindTemplate(name))
+      missing.push_back(std::string(what) + name + " (in Templates/Patterns/)");
   if (!scene.resources.Exists(kPaletteFile))
     missing.push_back(std::string("the colour palette ") + kPaletteFile);
   return missing;

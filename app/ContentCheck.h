@@ -1,7 +1,8 @@
 #pragma once
 // The content the game cannot start without: the menu pattern (the terrain
-// has nothing to lay without it) and the colour palette every picture is
-// drawn in. The language files are not among them: English is built in.
+// has nothing to lay without it), the start and tutorial patterns (a run
+// begins at their start line) and the colour palette every picture is drawn
+// in. The language files are not among them: English is built in.
 
 #include <string>
 #include <vector>

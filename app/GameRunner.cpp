@@ -34,12 +34,14 @@ namespace {
 // Headless and screenshot runs give every display frame one game frame.
 constexpr float kHeadlessFrameTime = GameClock::kGameFrame;  // s
 
-// --dump-ui: the visible UI as the last frame left it.
-void DumpUi(const Scene& scene, const Options& options) {
-  if (options.dumpUi.empty()) return;
+// --dump-ui: the visible UI as the last frame left it. False (with an Error)
+// when it was asked for and could not be written.
+bool DumpUi(const Scene& scene, const Options& options) {
+  if (options.dumpUi.empty()) return true;
   const nlohmann::json dump = UIDump::Build(scene, UIScreen::From(scene.screen));
-  if (!Files::WriteAtomic(options.dumpUi, dump.dump(2) + "\n"))
-    Log::Error("The UI dump " + options.dumpUi + " cannot be written");
+  if (Files::WriteAtomic(options.dumpUi, dump.dump(2) + "\n")) return true;
+  Log::Error("The UI dump " + options.dumpUi + " cannot be written");
+  return false;
 }
 
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
@@ -50,10 +52,12 @@ int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary)
     if (driver.Ended()) break;  // the recorded session played back ends here
     scene.Frame(kHeadlessFrameTime);
   }
-  DumpUi(scene, options);
+  const bool dumped = DumpUi(scene, options);
   scene.Quit();
+  // The WAV file is complete (or known not to be) once its output stops.
+  const bool sounded = scene.audio.CloseOutput();
   std::printf("%s\n", summary.Build().dump().c_str());
-  return 0;
+  return dumped && sounded ? 0 : 1;
 }
 
 constexpr float kMaxFrameTime = 0.1f;  // s: a longer stall counts as this much
@@ -86,11 +90,11 @@ int RunWindowed(Scene& scene, const Options& options, const RunSummary& summary)
     dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
     last = now;
   }
-  DumpUi(scene, options);
+  const bool dumped = DumpUi(scene, options);
   scene.Quit();
   // A recorded session comes with its summary, to compare with its playback.
   if (!options.recordInput.empty()) std::printf("%s\n", summary.Build().dump().c_str());
-  return 0;
+  return dumped ? 0 : 1;
 }
 
 // Offscreen at a fixed frame time, so a screenshot is the same on every machine.
@@ -115,11 +119,11 @@ int RunScreenshot(Scene& scene, const Options& options, const RunSummary& summar
   for (int i = 0; i < frames && !QuitSignal::Requested(); ++i)
     if (!game->Step(kHeadlessFrameTime, i + 1 == frames ? writePicture : WindowedGame::FrameHook()))
       break;
-  DumpUi(scene, options);
+  const bool dumped = DumpUi(scene, options);
   scene.Quit();
   std::printf("%s\n", summary.Build().dump().c_str());
   if (!drawn) Log::Error("No picture to write to " + options.screenshot);
-  return written ? 0 : 1;
+  return written && dumped ? 0 : 1;
 }
 
 std::filesystem::path ContentFolder(const Options& options, const char* executablePath) {
@@ -129,7 +133,8 @@ std::filesystem::path ContentFolder(const Options& options, const char* executab
 
 // Headless runs render to the WAV file of --audio-out, or to nothing; a window
 // plays on the default device (none found: silence, with a warning); a
-// screenshot is silent. False if the WAV file cannot be written.
+// screenshot is silent (the options refuse --audio-out without --headless).
+// False if the WAV file cannot be written.
 bool ChooseAudioOutput(Scene& scene, const Options& options) {
   if (options.headless) {
     if (options.audioOut.empty()) return true;
@@ -137,7 +142,6 @@ bool ChooseAudioOutput(Scene& scene, const Options& options) {
     Log::Error("cannot write the audio file " + options.audioOut);
     return false;
   }
-  if (!options.audioOut.empty()) Log::Warning("--audio-out works with --headless only");
   if (options.screenshot.empty()) scene.audio.SetOutput(std::make_unique<SdlAudioOutput>());
   return true;
 }

@@ -29,6 +29,28 @@ bool KeyNamed(const std::string& name, Key& key) {
   return false;
 }
 
+constexpr char kHex[] = "0123456789abcdef";
+
+// The start of a line as a Warning can show it: printable ASCII as it is,
+// any other byte (and the backslash, so the excerpt reads one way) as \xNN,
+// cut after kExcerptBytes bytes.
+std::string Excerpt(const std::string& line) {
+  std::string out;
+  const std::size_t shown = std::min(line.size(), InputScript::kExcerptBytes);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out += char(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    }
+  }
+  if (shown < line.size()) out += "... (" + std::to_string(line.size()) + " bytes)";
+  return out;
+}
+
 bool ReadDirection(std::istream& in, bool& down) {
   std::string direction;
   if (!(in >> direction) || (direction != "down" && direction != "up")) return false;
@@ -103,9 +125,11 @@ bool ParseLine(const std::string& line, InputScript::Event& e) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path) {
-  const std::optional<std::string> text = Files::Read(path);
+  std::string error;
+  const std::optional<std::string> text =
+      Files::Read(path, Files::kMaxReadBytes, &error, Files::Links::Follow);
   if (!text) {
-    Log::Error("The input script " + path + " cannot be read");
+    Log::Error("The input script " + path + " cannot be read: " + error);
     return std::nullopt;
   }
   return Parse(*text, path);
@@ -115,31 +139,47 @@ InputScript InputScript::Parse(const std::string& text, const std::string& what)
   InputScript script;
   std::istringstream lines(text);
   std::string line;
+  int skipped = 0;
   for (int number = 1; std::getline(lines, line); ++number) {
     const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     Event e;
-    if (!ParseLine(line, e)) {
-      Log::Warning(what + ":" + std::to_string(number) + ": not an input event, skipped: " + line);
-      continue;
+    if (ParseLine(line, e)) {
+      script.events.push_back(e);
+    } else if (++skipped <= kMaxWarnings) {
+      Log::Warning(what + ":" + std::to_string(number) +
+                   ": not an input event, skipped: " + Excerpt(line));
     }
-    script.events.push_back(e);
   }
+  if (skipped > kMaxWarnings)
+    Log::Warning(what + ": " + std::to_string(skipped - kMaxWarnings) +
+                 " more lines that are not input events skipped (" + std::to_string(skipped) +
+                 " in all)");
   std::stable_sort(script.events.begin(), script.events.end(),
                    [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return script;
 }
 
+// A pointer's event: a press goes down at the end of the order (letting go of
+// where it was first), a release lets go, a move shifts a held pointer.
+// Logarithmic in the number held.
 void InputScript::ApplyPointer(const Event& e, Vec2 scale) {
   const Vec2 at{e.position.x * scale.x, (kReferenceHeight - e.position.y) * scale.y};
-  const auto found =
-      std::find_if(held.begin(), held.end(), [&](const Pointer& p) { return p.id == e.pointer; });
+  const auto it = pressOf.find(e.pointer);
   if (e.kind == Kind::Move) {
-    if (found != held.end()) found->position = at;  // a pointer that is up cannot move
+    if (it == pressOf.end()) return;  // a pointer that is up cannot move
+    held[it->second].position = at;
+    heldChanged = true;
     return;
   }
-  if (found != held.end()) held.erase(found);
-  if (e.down) held.push_back({e.pointer, at, true});
+  heldChanged = true;
+  if (it != pressOf.end()) {
+    held.erase(it->second);
+    pressOf.erase(it);
+  }
+  if (!e.down) return;
+  held[presses] = {e.pointer, at, true};
+  pressOf[e.pointer] = presses++;
 }
 
 void InputScript::ApplyController(const Event& e) {
@@ -148,7 +188,12 @@ void InputScript::ApplyController(const Event& e) {
 }
 
 void InputScript::WriteInto(Input& input, float frameWheel) {
-  input.SetPointers(held);
+  if (heldChanged) {
+    down.clear();
+    for (const auto& [press, pointer] : held) down.push_back(pointer);
+  }
+  heldChanged = false;
+  input.SetPointers(down);
   for (const auto& [key, down] : keys) input.SetKey(key, down);
   if (pad[0]) input.padLeft = *pad[0];
   if (pad[1]) input.padRight = *pad[1];

@@ -17,11 +17,20 @@
 //   <frame> end                         the session ended before this frame
 //
 // Frames count from 0, the first frame run; blank lines and lines starting
-// with '#' are skipped. A line that cannot be read is skipped with a log line
-// naming it. Pointers stay where they went down (or last moved) until they go up.
+// with '#' are skipped. A line that cannot be read is skipped with a Warning
+// naming it and showing its start (at most kExcerptBytes; a backslash and
+// any byte but printable ASCII written as \xNN); after kMaxWarnings such
+// lines one more Warning counts the rest. A file over Files::kMaxReadBytes,
+// a FIFO or a device is refused unread, with the reason. Pointers stay where
+// they went down (or last moved) until they go up; a frame's cost grows with
+// the number held, not with its square.
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Input.h"
@@ -54,6 +63,9 @@ class InputScript {
     int height = 0;
   };
 
+  static constexpr std::size_t kExcerptBytes = 60;  // of a line in its Warning
+  static constexpr int kMaxWarnings = 20;           // lines named one by one
+
   // The script of a file; none (with a log line) when the file cannot be read.
   static std::optional<InputScript> Load(const std::string& path);
   static InputScript Parse(const std::string& text, const std::string& what);
@@ -74,7 +86,11 @@ class InputScript {
 
   std::vector<Event> events;  // in file order, frames ascending
   std::size_t next = 0;
-  std::vector<Pointer> held;
+  std::map<std::uint64_t, Pointer> held;           // by press number: the order they went down
+  std::unordered_map<int, std::uint64_t> pressOf;  // pointer id -> its press number
+  std::uint64_t presses = 0;
+  std::vector<Pointer> down;  // `held` as the input takes it, rebuilt when it changes
+  bool heldChanged = false;
   std::vector<std::pair<Key, bool>> keys;  // keys the script has set
   // The controller state the script has set; none until it sets it.
   std::optional<bool> pad[2];       // d-pad left, right

@@ -78,6 +78,39 @@ const Value* FindValue(const std::string& arg) {
   return nullptr;
 }
 
+// The options that choose what the run is: one at most.
+const Flag kModes[] = {{"--headless", &Options::headless},
+                       {"--screenshot", nullptr},
+                       {"--text-report", &Options::textReport},
+                       {"--pattern-report", &Options::patternReport},
+                       {"--anim-report", &Options::animReport}};
+
+bool Given(const Flag& mode, const Options& o) {
+  return mode.field ? o.*(mode.field) : !o.screenshot.empty();
+}
+
+// What is wrong with a combination of options, or nothing: each one that
+// would be ignored silently is refused instead.
+std::string Conflict(const Options& o) {
+  const Flag* chosen = nullptr;
+  for (const Flag& mode : kModes) {
+    if (!Given(mode, o)) continue;
+    if (chosen) return std::string(chosen->name) + " and " + mode.name + " cannot be combined";
+    chosen = &mode;
+  }
+  if (o.autoplay && !o.inputScript.empty())
+    return "--autoplay and --input-script cannot be combined";
+  if (!o.audioOut.empty() && !o.headless) return "--audio-out works with --headless only";
+  const bool report = o.textReport || o.patternReport || o.animReport;
+  const std::pair<bool, const char*> played[] = {{o.autoplay, "--autoplay"},
+                                                 {o.start, "--start"},
+                                                 {!o.inputScript.empty(), "--input-script"},
+                                                 {!o.dumpUi.empty(), "--dump-ui"}};
+  for (const auto& [given, name] : played)
+    if (report && given) return std::string(name) + " plays the game: a report does not";
+  return {};
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -109,7 +142,8 @@ const char* UsageText() {
          "  --anim-report         list the runner's animations, records and skins, and what\n"
          "                        is missing (exit 1 when anything is), then exit\n"
          "  --debug               show the debug overlay (not in a release build)\n"
-         "  --help                this text\n";
+         "  --help                this text\n"
+         "--headless, --screenshot and the reports exclude each other.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -126,8 +160,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     const std::string& text = args[++i];
     if (!value->set(text, o)) return {std::nullopt, "bad value '" + text + "' for " + arg};
   }
-  if (o.autoplay && !o.inputScript.empty())
-    return {std::nullopt, "--autoplay and --input-script cannot be combined"};
+  if (std::string conflict = Conflict(o); !conflict.empty()) return {std::nullopt, conflict};
   return {o, {}};
 }
 

@@ -1,4 +1,5 @@
-// Engine benchmarks: the frame loop, the pool and the routine scheduler.
+// Engine benchmarks: the frame loop, the pool, the routine scheduler and the
+// UI event system's held pointers.
 // Run: build/bench/engine_bench
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include "core/ObjectPool.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace quobble {
 namespace {
@@ -78,6 +80,21 @@ void BM_Resume1000Routines(benchmark::State& state) {
                                        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Resume1000Routines);
+
+// A frame of the UI event system with N pointers held down (all pressed
+// before the timing starts): the time per frame grows linearly with N.
+void BM_FrameWithHeldPointers(benchmark::State& state) {
+  Scene scene;
+  scene.CreateObject("events").AddComponent<UIEventSystem>();
+  std::vector<Pointer> held;
+  for (int id = 0; id < int(state.range(0)); ++id)
+    held.push_back({id, {float(id % 1280), float(id % 720)}, true});
+  scene.input.SetPointers(held);
+  for (int i = 0; i < 3; ++i) scene.Frame(kFrame);
+  for (auto _ : state) scene.Frame(kFrame);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FrameWithHeldPointers)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 
 }  // namespace
 }  // namespace quobble

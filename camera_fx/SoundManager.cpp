@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioContentCheck.h"
 #include "platform/audio/Score.h"
 #include "platform/audio/ScoreRenderer.h"
 #include "platform/audio/SoundEffectRecipe.h"
@@ -25,18 +27,25 @@ constexpr int kMusicPriority = 100;  // never stolen by an effect
 constexpr int kEffectPriority = 10;
 constexpr int kMedalSteps = 12;  // a tally rises a semitone a medal, an octave at most
 
-std::optional<nlohmann::json> ReadJson(const Resources& resources, const char* file) {
-  const std::optional<std::string> text = resources.ReadText(file);
-  if (!text) {
-    Log::Error(std::string("cannot read ") + file);
-    return std::nullopt;
-  }
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Error(std::string(file) + " is not valid JSON");
-    return std::nullopt;
-  }
+// The file's JSON within the audio content's size and nesting, or nothing;
+// the resource reader names a file it cannot read.
+std::optional<nlohmann::json> ReadJson(const Resources& resources, const char* file,
+                                       const char* without) {
+  const std::optional<std::string> text =
+      resources.ReadText(file, AudioContentCheck::kMaxFileBytes);
+  if (!text) return std::nullopt;
+  std::string error;
+  std::optional<nlohmann::json> json = JsonText::Parse(*text, AudioContentCheck::kMaxDepth, error);
+  if (!json) Log::Warning(std::string(file) + " is skipped: " + error + "; " + without);
   return json;
+}
+
+// True when a warning already says why the effect `name` is missing: the
+// file lists it (so it was refused), or the file has no effects at all.
+bool Explained(const nlohmann::json& file, const char* name) {
+  if (!file.is_object()) return true;
+  const auto effects = file.find("effects");
+  return effects == file.end() || !effects->is_object() || effects->contains(name);
 }
 
 }  // namespace
@@ -54,12 +63,12 @@ void SoundManager::LoadMusic() {
   Audio& audio = GetScene().audio;
   music = audio.FindSound(kMusicSound);
   if (music) return;
-  const std::optional<nlohmann::json> json = ReadJson(GetScene().resources, musicFile);
+  const std::optional<nlohmann::json> json = ReadJson(GetScene().resources, musicFile, "no music");
   if (!json) return;
   Score score;
   std::string error;
   if (!ReadScore(*json, score, error)) {
-    Log::Error(std::string(musicFile) + ": " + error + "; no music");
+    Log::Warning(std::string(musicFile) + " is skipped: " + error + "; no music");
     return;
   }
   music = &audio.AddSynthesisedSound(kMusicSound, std::make_unique<ScoreRenderer>(std::move(score)),
@@ -74,16 +83,19 @@ void SoundManager::LoadEffects() {
     allThere = allThere && effects[i];
   }
   if (allThere) return;
-  const std::optional<nlohmann::json> json = ReadJson(GetScene().resources, effectsFile);
+  const std::optional<nlohmann::json> json =
+      ReadJson(GetScene().resources, effectsFile, "no sound effects");
   if (!json) return;
   std::vector<std::string> errors;
   const std::vector<SoundEffectRecipe> recipes = ReadSoundEffects(*json, errors);
-  for (const std::string& e : errors) Log::Error(std::string(effectsFile) + ": " + e);
+  for (const std::string& e : errors)
+    Log::Warning(std::string(effectsFile) + ": " + e + "; that sound is left out");
   for (int i = 0; i < kEffectCount; ++i) {
     if (effects[i]) continue;
     for (const SoundEffectRecipe& r : recipes)
       if (r.name == kEffectNames[i]) effects[i] = &audio.AddSound(r.name, RenderSoundEffect(r));
-    if (!effects[i]) Log::Warning(std::string("no sound effect \"") + kEffectNames[i] + "\"");
+    if (!effects[i] && !Explained(*json, kEffectNames[i]))
+      Log::Warning(std::string(effectsFile) + " has no sound effect \"" + kEffectNames[i] + "\"");
   }
 }
 

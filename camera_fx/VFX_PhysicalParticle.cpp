@@ -35,9 +35,11 @@ Routine VFX_PhysicalParticle::lifetimeRoutine() {
 void VFX_PhysicalParticle::OnContactBegin(Collider& other) {
   const SceneObject& object = other.Object();
   if (object.layer == GlobalSettings::layer_ground) isTouchingGround = true;
-  if (object.layer == GlobalSettings::layer_ceiling)
-    isTouchingCeiling =
-        std::fabs(GetTransform().Position().x - object.transform.Position().x) < 0.5f;
+  // Only ever set here: a contact with a ceiling block farther away (the next
+  // one along) leaves a touch of the block above standing.
+  if (object.layer == GlobalSettings::layer_ceiling &&
+      std::fabs(GetTransform().Position().x - object.transform.Position().x) < 0.5f)
+    isTouchingCeiling = true;
   const GameManager* director = GameManager::Instance();
   if (director && director->IsSmashing() && isTouchingGround && isTouchingCeiling) ReturnToPool();
 }

@@ -53,7 +53,7 @@ class GameManager : public SingleInstance<GameManager> {
 
   // [SECTION] Authored values (set in the scene before activation).
   bool Invincible = false;   // debug: a crush never kills
-  bool PauseSmash = false;   // debug: no automatic smashes
+  bool PauseSmash = false;   // debug: no new smash, a trigger's neither
   bool InstantKill = false;  // debug: a death takes all hearts
   bool FixedRoll = false;    // debug: read by the powerup roll
   const ObjectTemplate* RunnerTemplate = nullptr;
@@ -136,7 +136,8 @@ class GameManager : public SingleInstance<GameManager> {
 
   // [SECTION] Smash cycle (GameManager_Smash.cpp).
   // Starts a smash at once; with tutorial, also when the rhythm forbids it,
-  // and it cuts a running warning shake short. Only in InGame or Tutorial.
+  // and it cuts a running warning shake short. Only in InGame or Tutorial,
+  // never while PauseSmash is on.
   void StartSmash(bool tutorial = false);
   void DecreaseSmashInterval(float amount) { lastSmashTime -= amount; }
   void SetSmashInterval(float amount) { lastSmashTime = amount; }

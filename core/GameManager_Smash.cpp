@@ -105,6 +105,8 @@ void GameManager::StartSmash(bool tutorial) {
   // Smashes belong to a run: a trigger on the track after the run has ended
   // (a landmark in the post-game terrain) starts none.
   if (currentGameState != GameState::InGame && currentGameState != GameState::Tutorial) return;
+  // The debug switch stops every new smash, the triggers' (landmarks) too.
+  if (PauseSmash) return;
   if (!CanSmash() && !tutorial) return;
   if (!isPerformingSmashRoutine) StartRoutine(SmashRoutine(!tutorial));
   if (tutorial) {

@@ -30,6 +30,12 @@ void TextDatabase::OnCreate() {
 }
 
 void TextDatabase::LoadTextDatabase(SystemLanguage lang) {
+  // A device language the game has no texts for (a locale it does not know)
+  // reads as English: that is the fallback, not a missing file.
+  if (lang == SystemLanguage::Unknown) {
+    Log::Info("The device language is not one the game has texts for; the texts are English");
+    lang = SystemLanguage::English;
+  }
   const std::string path = PathOf(lang);
   const Resources& content = GetScene().resources;
   if (!content.Exists(path)) {

@@ -29,7 +29,8 @@ class TextDatabase : public SingleInstance<TextDatabase> {
   // The content-folder path of a language's file.
   static std::string PathOf(SystemLanguage lang);
   // Loads the file of `lang` over the English defaults; without the file the
-  // texts stay as they were ("FILE NOT FOUND" in the log).
+  // texts stay as they were ("FILE NOT FOUND" in the log). Unknown (a
+  // device language the game does not know) loads English's file.
   void LoadTextDatabase(SystemLanguage lang);
   // The text under a key composed at run time ("powerup_" + ID + "_n",
   // "stat_" + a statistic). A key that is not a text field is a programmer

@@ -1,7 +1,7 @@
 #include "persistence/ComfortSettings.h"
 
-#include <nlohmann/json.hpp>
-
+#include "persistence/SaveLoad.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace quobble {
@@ -18,25 +18,49 @@ const Field kFields[] = {{"reducedMotion", &ComfortSettings::reducedMotion},
 }  // namespace
 
 ComfortSettings ComfortSettings::Load(const Files& files) {
-  ComfortSettings settings;
   const std::filesystem::path path = files.PathOf(kFileName);
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return settings;
-  const std::optional<std::string> text = Files::Read(path);
-  const nlohmann::json json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
+  // The record's caps: the settings file is smaller still.
+  std::string error;
+  const std::optional<nlohmann::json> json =
+      JsonText::ReadFile(path, SaveLoad::kMaxFileBytes, SaveLoad::kMaxDepth, error);
+  if (!json) {
+    Log::Warning("the settings file " + path.string() + " is unreadable (" + error +
+                 "); default settings");
+    return {};
+  }
+  return FromJson(*json, path.string());
+}
+
+ComfortSettings ComfortSettings::FromJson(const nlohmann::json& json, const std::string& what) {
+  ComfortSettings settings;
   if (!json.is_object()) {
-    Log::Warning("the settings file " + path.string() + " is unreadable; default settings");
+    Log::Warning("the settings file " + what + " is not a JSON object; default settings");
     return settings;
   }
-  for (const Field& f : kFields)
-    if (json.contains(f.key) && json[f.key].is_boolean()) settings.*(f.value) = json[f.key];
+  for (const Field& f : kFields) {
+    const auto it = json.find(f.key);
+    if (it == json.end()) continue;
+    if (it->is_boolean()) {
+      settings.*(f.value) = it->get<bool>();
+      continue;
+    }
+    Log::Warning("the settings file " + what + ": \"" + f.key +
+                 "\" is not true or false; it keeps its default (" +
+                 (settings.*(f.value) ? "true" : "false") + ")");
+  }
   return settings;
 }
 
-bool ComfortSettings::Save(const Files& files) const {
+nlohmann::json ComfortSettings::ToJson() const {
   nlohmann::json json = nlohmann::json::object();
   for (const Field& f : kFields) json[f.key] = this->*(f.value);
-  return Files::WriteAtomic(files.PathOf(kFileName), json.dump());
+  return json;
+}
+
+bool ComfortSettings::Save(const Files& files) const {
+  return Files::WriteAtomic(files.PathOf(kFileName), ToJson().dump());
 }
 
 }  // namespace quobble

@@ -57,7 +57,9 @@ const std::array<Field, 24> kFields{{
     {"deathList", &PlayerSave::deathList},
 }};
 
-// [SECTION] Writing: plain decimal notation that reads back to the same value.
+// [SECTION] Writing: numbers that read back to the same value, in at most 24
+// characters (a float's largest value is "3.4028235e38", not its 39 digits),
+// so that a record read back is written no longer than a few bytes a number.
 
 template <typename Real>
 void AppendReal(std::string& out, Real value) {
@@ -65,7 +67,7 @@ void AppendReal(std::string& out, Real value) {
   if (std::isnan(value)) value = 0;
   value = std::fmax(std::fmin(value, std::numeric_limits<Real>::max()),
                     std::numeric_limits<Real>::lowest());
-  out += ShortestNumber::Fixed(value);
+  out += ShortestNumber::Compact(value);
 }
 
 void AppendValue(std::string& out, bool value) { out += value ? "true" : "false"; }
@@ -84,8 +86,8 @@ void AppendValue(std::string& out, const std::vector<T>& values) {
   out += ']';
 }
 
-// [SECTION] Reading: the wrong JSON type is an error, a number out of range
-// is clamped.
+// [SECTION] Reading: a value of the wrong JSON type is refused (its field
+// keeps the fresh value), a number out of range is clamped.
 
 bool ReadValue(const Json& j, bool& out) {
   if (!j.is_boolean()) return false;
@@ -175,7 +177,8 @@ std::string SaveLoad::Serialize(const PlayerSave& record) {
 }
 
 std::optional<PlayerSave> SaveLoad::Deserialize(const std::string& text, const PlayerSave& base,
-                                                std::string& error) {
+                                                std::string& error,
+                                                std::vector<std::string>* freshFields) {
   const std::optional<Json> parsed = JsonText::Parse(text, kMaxDepth, error);
   if (!parsed) return std::nullopt;
   const Json& root = *parsed;
@@ -187,12 +190,10 @@ std::optional<PlayerSave> SaveLoad::Deserialize(const std::string& text, const P
   for (const Field& field : kFields) {
     const auto found = root.find(field.key);
     if (found == root.end()) continue;
+    // A refused value leaves its field as it was (a list is never read in part).
     const bool ok =
         std::visit([&](auto member) { return ReadValue(*found, record.*member); }, field.member);
-    if (!ok) {
-      error = std::string("\"") + field.key + "\" holds a value of the wrong type";
-      return std::nullopt;
-    }
+    if (!ok && freshFields) freshFields->push_back(field.key);
   }
   MergeDuplicates(record.unlockedSkinIDs);
   // Only the last deaths are kept.
@@ -204,7 +205,14 @@ std::optional<PlayerSave> SaveLoad::Deserialize(const std::string& text, const P
 }
 
 bool SaveLoad::Save(const PlayerSave& record) const {
-  return Files::WriteAtomic(filePath, Serialize(record));
+  const std::string text = Serialize(record);
+  if (text.size() > kMaxFileBytes) {
+    Log::Error("The player record needs " + std::to_string(text.size()) + " bytes, more than the " +
+               std::to_string(kMaxFileBytes) + " a save file may hold; " + filePath.string() +
+               " stays as it was");
+    return false;
+  }
+  return Files::WriteAtomic(filePath, text);
 }
 
 std::optional<PlayerSave> SaveLoad::Load() const {
@@ -216,16 +224,24 @@ std::optional<PlayerSave> SaveLoad::Load() const {
     MoveAside(error);
     return std::nullopt;
   }
-  std::optional<PlayerSave> record = Deserialize(*text, PlayerSave(), error);
+  std::vector<std::string> freshFields;
+  std::optional<PlayerSave> record = Deserialize(*text, PlayerSave(), error, &freshFields);
   if (!record) MoveAside(error);
+  if (record && !freshFields.empty()) CopyAside(*text, freshFields);
   return record;
 }
 
-void SaveLoad::MoveAside(const std::string& reason) const {
+std::filesystem::path SaveLoad::AsidePath() const {
   const std::string stem = filePath.string() + ".corrupt-" + Timestamp();
   std::filesystem::path aside = stem;
   std::error_code ec;
   for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = stem + "-" + std::to_string(n);
+  return aside;
+}
+
+void SaveLoad::MoveAside(const std::string& reason) const {
+  const std::filesystem::path aside = AsidePath();
+  std::error_code ec;
   std::filesystem::rename(filePath, aside, ec);
   if (ec) {
     Log::Error("The save file " + filePath.string() + " is unusable (" + reason +
@@ -234,6 +250,19 @@ void SaveLoad::MoveAside(const std::string& reason) const {
   }
   Log::Warning("The save file " + filePath.string() + " is unusable (" + reason +
                "); moved it aside as " + aside.string() + " and started a fresh record");
+}
+
+// The file stays where it is (the next save replaces it); the copy keeps the
+// player's values of the fields that start fresh.
+void SaveLoad::CopyAside(const std::string& text,
+                         const std::vector<std::string>& freshFields) const {
+  const std::filesystem::path aside = AsidePath();
+  const bool copied = Files::WriteAtomic(aside, text);
+  const std::string kept = copied ? "; the file as it was is kept as " + aside.string()
+                                  : "; the file as it was could not be copied aside";
+  for (const std::string& key : freshFields)
+    Log::Warning("The save file " + filePath.string() + " holds a value of the wrong type for \"" +
+                 key + "\"; that field starts fresh, the others are kept" + kept);
 }
 
 }  // namespace quobble

@@ -2,18 +2,24 @@
 // Stores the player record as one compact JSON object in the data folder.
 //
 // Writing is atomic: a crash or kill during Save leaves the previous file
-// whole. A file that exists but cannot be read as a record is moved aside as
-// "save.json.corrupt-<timestamp>" with a Warning naming it, and Load reports no
-// record, so the caller starts a fresh one: a file that is not a regular file
-// (never read, so a FIFO cannot block), is larger than kMaxFileBytes, is not
-// one JSON object (anything after it, a NUL byte too, makes it unreadable),
-// nests deeper than kMaxDepth, or holds a field of the wrong type. Unknown keys
-// are ignored, missing keys keep their fresh value, numbers out of their
-// field's range are clamped, a skin owned twice is owned once.
+// whole, and a record whose text would be larger than kMaxFileBytes is not
+// written at all (an Error; the previous file stays), so every file Save
+// writes is one Load reads. A file that exists but cannot be read as a record
+// is moved aside as "save.json.corrupt-<timestamp>" with a Warning naming it,
+// and Load reports no record, so the caller starts a fresh one: a file that is
+// not a regular file (never read, so a FIFO cannot block), is larger than
+// kMaxFileBytes, is not one JSON object (anything after it, a NUL byte too,
+// makes it unreadable) or nests deeper than kMaxDepth. A field of the wrong
+// type keeps its fresh value and the record keeps every other field: a
+// Warning names each such field, and the file as it was is copied aside under
+// the same name. Unknown keys are ignored, missing keys keep their fresh value,
+// numbers out of their field's range are clamped, a skin owned twice is owned
+// once.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "persistence/PlayerSave.h"
 #include "platform/Files.h"
@@ -33,7 +39,7 @@ class SaveLoad {
 
   const std::filesystem::path& FilePath() const { return filePath; }
 
-  // False (and a Warning) when the file could not be written.
+  // False (and a Warning or an Error) when the file could not be written.
   bool Save(const PlayerSave& record) const;
   // The stored record; none when there is no file or it was moved aside.
   std::optional<PlayerSave> Load() const;
@@ -41,12 +47,18 @@ class SaveLoad {
   // The file's text for a record: keys in declaration order, no spaces.
   static std::string Serialize(const PlayerSave& record);
   // The record a text describes, over the fresh values of `base`; none with
-  // the reason in `error` when the text is not such a record.
+  // the reason in `error` when the text is not such a record. The keys of
+  // the fields whose value had the wrong type (they keep `base`'s value) are
+  // appended to `freshFields` when it is given.
   static std::optional<PlayerSave> Deserialize(const std::string& text, const PlayerSave& base,
-                                               std::string& error);
+                                               std::string& error,
+                                               std::vector<std::string>* freshFields = nullptr);
 
  private:
+  // A name beside the file that no file has yet: "<file>.corrupt-<timestamp>[-n]".
+  std::filesystem::path AsidePath() const;
   void MoveAside(const std::string& reason) const;
+  void CopyAside(const std::string& text, const std::vector<std::string>& freshFields) const;
 
   std::filesystem::path filePath;
 };

@@ -80,7 +80,49 @@ std::string PosixLocale(std::string_view text) {
   return std::string(base);
 }
 
+// The length of the UTF-8 character that starts with `lead`.
+std::size_t CharacterLength(unsigned char lead) {
+  return lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+}
+
 }  // namespace
+
+struct Culture::Numerals {
+  std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  std::string minus = "-";
+};
+
+void Culture::LearnNumerals() {
+  auto learnt = std::make_shared<Numerals>();
+  for (int d = 0; d < 10; ++d) {
+    const std::string text = FormatNumber(double(d), 0, false);
+    // One character, else the ASCII digit stays.
+    if (!text.empty() && CharacterLength(static_cast<unsigned char>(text[0])) == text.size())
+      learnt->digits[std::size_t(d)] = text;
+  }
+  // -1 without its digit: the sign with any direction mark it carries.
+  std::string negative = FormatNumber(-1.0, 0, false);
+  const std::size_t one = negative.find(learnt->digits[1]);
+  if (one != std::string::npos && one > 0 && one + learnt->digits[1].size() == negative.size())
+    learnt->minus = negative.substr(0, one);
+  numerals = std::move(learnt);
+}
+
+std::string Culture::LocalDigits(std::string_view plain) const {
+  std::string out;
+  out.reserve(plain.size() * 2);
+  for (const char c : plain) {
+    if (c >= '0' && c <= '9')
+      out += numerals->digits[std::size_t(c - '0')];
+    else if (c == '-')
+      out += numerals->minus;
+    else if (c == '.')
+      out += DecimalSeparator();
+    else
+      out += c;
+  }
+  return out;
+}
 
 std::string_view Culture::LanguageName(std::size_t index) {
   return index < kLanguages.size() ? kLanguages[index].first : std::string_view();

@@ -43,10 +43,20 @@ class Culture {
   std::string FormatNumber(double value, int decimals, bool grouping = true) const;
   // The culture's decimal mark, as UTF-8.
   const std::string& DecimalSeparator() const;
+  // A number written plainly ("-1234.5": ASCII digits, '-' and '.') in the
+  // culture's own digits, minus sign and decimal mark, as FormatNumber writes
+  // them ("-1234.5" -> "؜-١٢٣٤٫٥" in Arabic); other characters are copied.
+  std::string LocalDigits(std::string_view plain) const;
 
  private:
   struct Impl;
+  struct Numerals;
+  // Learns the digits and the minus sign from FormatNumber; the last step of
+  // construction.
+  void LearnNumerals();
+
   std::shared_ptr<const Impl> impl;
+  std::shared_ptr<const Numerals> numerals;
 };
 
 }  // namespace quobble

@@ -32,17 +32,86 @@ std::optional<std::string> Refuse(std::string* error, std::string reason, int fd
   return std::nullopt;
 }
 
+std::string OpenFailure(int number, Files::Links links) {
+  if (number == ENOENT) return "it does not exist";
+  // O_NOFOLLOW's refusal of a link (ELOOP on Linux, EMLINK on the BSDs).
+  if (links == Files::Links::Refuse && (number == ELOOP || number == EMLINK))
+    return "it is a symbolic link";
+  // A FIFO opened for writing without a reader, or a device.
+  if (number == ENXIO || number == ENODEV) return "it is not a regular file";
+  return std::strerror(number);
+}
+
+// "16 MiB" for a whole number of mebibytes, else "1000 bytes".
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kMebibyte = 1u << 20;
+  if (bytes >= kMebibyte && bytes % kMebibyte == 0) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// A descriptor of the regular file at `path` opened with `flags`, or -1 with
+// the reason in `error`. Non-blocking, so that opening a FIFO or a device
+// returns at once; the type is checked on the open file, not on the path.
+int OpenRegular(const fs::path& path, int flags, Files::Links links, std::string* error) {
+  flags |= O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  if (links == Files::Links::Refuse) flags |= O_NOFOLLOW;
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) {
+    Refuse(error, OpenFailure(errno, links));
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    Refuse(error, std::strerror(errno), fd);
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    Refuse(error, "it is not a regular file", fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Writes all of `content`, resuming after interruptions and short writes.
+bool WriteWhole(int fd, std::string_view content) {
+  std::size_t written = 0;
+  while (written < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Clears the way for a new temporary file: a stale one of any kind goes (a
+// link itself, never what it points to; a folder with what it holds).
+void RemoveStale(const fs::path& temporary) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(temporary, ec);
+  if (ec || !fs::exists(status)) return;
+  if (fs::is_directory(status))
+    fs::remove_all(temporary, ec);
+  else
+    fs::remove(temporary, ec);
+  if (ec)
+    Log::Warning("A stale " + temporary.string() + " could not be removed: " + ec.message());
+  else
+    Log::Info("Removed a stale " + temporary.string());
+}
+
 }  // namespace
 
 std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxBytes,
-                                       std::string* error) {
-  // Non-blocking, so that opening a FIFO returns at once; it is refused below.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Refuse(error, errno == ENOENT ? "it does not exist" : std::strerror(errno));
+                                       std::string* error, Links links) {
+  const int fd = OpenRegular(path, O_RDONLY, links, error);
+  if (fd < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd, &info) != 0) return Refuse(error, std::strerror(errno), fd);
-  if (!S_ISREG(info.st_mode)) return Refuse(error, "it is not a regular file", fd);
-  const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
+  const std::string tooLarge = "it is larger than " + SizeText(maxBytes);
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Refuse(error, tooLarge, fd);
   std::string content(static_cast<std::size_t>(info.st_size), '\0');
   std::size_t length = 0;
@@ -62,6 +131,39 @@ std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxByte
   return content;
 }
 
+std::shared_ptr<std::FILE> Files::OpenForReading(const fs::path& path, std::string* error,
+                                                 Links links) {
+  const int fd = OpenRegular(path, O_RDONLY, links, error);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) {
+    Refuse(error, std::strerror(errno), fd);
+    return nullptr;
+  }
+  return std::shared_ptr<std::FILE>(file, [](std::FILE* f) { std::fclose(f); });
+}
+
+bool Files::AppendLine(const fs::path& path, std::string_view line, std::string* error) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  // Read and write: the last byte is read back to see whether a line was torn.
+  const int fd = OpenRegular(path, O_RDWR | O_APPEND | O_CREAT, Links::Refuse, error);
+  if (fd < 0) return false;
+  struct stat info {};
+  char last = '\n';
+  if (::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) != 1)
+    last = '\n';
+  std::string text;
+  text.reserve(line.size() + 2);
+  if (last != '\n') text += '\n';
+  text.append(line);
+  text += '\n';
+  int reason = WriteWhole(fd, text) ? 0 : errno;
+  if (::close(fd) != 0 && reason == 0) reason = errno;
+  if (reason != 0) Refuse(error, std::strerror(reason));
+  return reason == 0;
+}
+
 std::optional<fs::path> Files::WriteTemporary(const fs::path& path, std::string_view content) {
   return WriteTemporaryParts(path, {content});
 }
@@ -72,29 +174,21 @@ std::optional<fs::path> Files::WriteTemporaryParts(const fs::path& path,
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   fs::path temporary = path;
   temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  RemoveStale(temporary);
+  // Created afresh (O_EXCL): never a file or a link that was already there.
+  std::string error;
+  const int fd = OpenRegular(temporary, O_WRONLY | O_CREAT | O_EXCL, Links::Refuse, &error);
   if (fd < 0) {
-    Log::Warning("Could not write " + temporary.string() + ": " + std::strerror(errno));
+    Log::Warning("Could not write " + temporary.string() + ": " + error);
     return std::nullopt;
   }
-  bool ok = true;
-  for (std::size_t part = 0; ok && part < parts.size(); ++part) {
-    const std::string_view content = parts[part];
-    std::size_t written = 0;
-    while (written < content.size()) {
-      const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        ok = false;
-        break;
-      }
-      written += static_cast<std::size_t>(n);
-    }
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) {
-    Log::Warning("Could not write " + temporary.string() + ": " + std::strerror(errno));
+  int reason = 0;
+  for (std::size_t part = 0; reason == 0 && part < parts.size(); ++part)
+    if (!WriteWhole(fd, parts[part])) reason = errno;
+  if (reason == 0 && ::fsync(fd) != 0) reason = errno;
+  if (::close(fd) != 0 && reason == 0) reason = errno;
+  if (reason != 0) {
+    Log::Warning("Could not write " + temporary.string() + ": " + std::strerror(reason));
     fs::remove(temporary, ec);
     return std::nullopt;
   }

@@ -48,4 +48,12 @@ std::optional<nlohmann::json> JsonText::Parse(std::string_view text, int maxDept
   return value;
 }
 
+std::optional<nlohmann::json> JsonText::ReadFile(const std::filesystem::path& path,
+                                                 std::size_t maxBytes, int maxDepth,
+                                                 std::string& error, Files::Links links) {
+  const std::optional<std::string> text = Files::Read(path, maxBytes, &error, links);
+  if (!text) return std::nullopt;
+  return Parse(*text, maxDepth, error);
+}
+
 }  // namespace quobble

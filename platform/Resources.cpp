@@ -48,7 +48,7 @@ std::optional<std::string> Resources::ReadText(std::string_view relative,
     return std::nullopt;
   }
   std::string error;
-  auto text = Files::Read(path, maxBytes, &error);
+  auto text = Files::Read(path, maxBytes, &error, Files::Links::Follow);
   if (!text) Log::Warning(std::string(relative) + " skipped: " + error);
   return text;
 }

@@ -38,24 +38,22 @@ double AsDouble(const FormatArg& arg) {
   return 0.0;
 }
 
-// The shortest text that reads back to `value`, with the culture's mark.
+// The shortest text that reads back to `value`, in the culture's digits and mark.
 template <typename Real>
 std::string General(const Culture& culture, Real value) {
   if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-  std::string text = ShortestNumber::Fixed(value);
-  if (const std::size_t dot = text.find('.'); dot != std::string::npos)
-    text.replace(dot, 1, culture.DecimalSeparator());
-  return text;
+  return culture.LocalDigits(ShortestNumber::Fixed(value));
 }
 
 std::string Plain(const Culture& culture, const FormatArg& arg) {
   if (const auto* s = std::get_if<std::string>(&arg.value)) return *s;
-  if (const auto* i = std::get_if<std::int64_t>(&arg.value)) return std::to_string(*i);
+  if (const auto* i = std::get_if<std::int64_t>(&arg.value))
+    return culture.LocalDigits(std::to_string(*i));
   if (const auto* f = std::get_if<float>(&arg.value)) return General(culture, *f);
   return General(culture, std::get<double>(arg.value));
 }
 
-std::string Digits(const FormatArg& arg, int width) {
+std::string Digits(const Culture& culture, const FormatArg& arg, int width) {
   // Beyond the range of a 64-bit integer the value is clamped to it.
   constexpr double kLimit = 9.2e18;
   const double truncated = std::trunc(AsDouble(arg));
@@ -64,7 +62,7 @@ std::string Digits(const FormatArg& arg, int width) {
   std::string digits = std::to_string(magnitude);
   if (static_cast<int>(digits.size()) < width)
     digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-  return value < 0 ? "-" + digits : digits;
+  return culture.LocalDigits(value < 0 ? "-" + digits : digits);
 }
 
 std::optional<int> Precision(std::string_view digits, int fallback) {
@@ -94,7 +92,7 @@ std::optional<std::string> Apply(const Culture& culture, const FormatArg& arg,
   if (kind == 'D' || kind == 'd') {
     const auto width = Precision(formatString.substr(1), 0);
     if (!width) return std::nullopt;
-    return Digits(arg, *width);
+    return Digits(culture, arg, *width);
   }
   return std::nullopt;
 }

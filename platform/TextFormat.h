@@ -1,10 +1,12 @@
 #pragma once
 // The one composite formatter of the game's texts:
-//   "{0}"     the argument as is (numbers in the culture's decimal mark)
+//   "{0}"     the argument as is (numbers in their shortest plain text)
 //   "{0:N1}"  a number grouped by thousands with 1 decimal (N0, N2, ... alike)
 //   "{0:D2}"  an integer of at least 2 digits, zero-padded (truncated toward zero)
 //   "{0:#,#}" a grouped integer that writes nothing for 0
-// "{{" and "}}" are literal braces; all other text is copied. A placeholder
+// Every number is written in the culture's own digits, minus sign and decimal
+// mark, whatever its format (Arabic: "{0}" and "{0:D2}" of 42 give "٤٢" as
+// "{0:N0}" does). "{{" and "}}" are literal braces; all other text is copied. A placeholder
 // that cannot be read (the formats may come from language files) is copied as
 // written, never a crash.
 

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
+#include "platform/TextFormat.h"
 #include "platform/anim/SkeletonData.h"
 #include "runner/RunnerAnimationLogic.h"
 #include "skins/TrailManager.h"
@@ -143,8 +144,8 @@ int SkinManager::UnlockCount() const {
   return record ? static_cast<int>(record->unlockedSkinIDs.size()) : 0;
 }
 
-std::string SkinManager::OwnedTotal() const {
-  return std::to_string(UnlockCount()) + "/" + std::to_string(TotalSkinCount());
+std::string SkinManager::OwnedTotal(const Culture& culture) const {
+  return TextFormat::Format(culture, "{0}/{1}", {UnlockCount(), TotalSkinCount()});
 }
 
 const SkinData* SkinManager::NextDistanceSkin(float distance) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "platform/Culture.h"
 #include "platform/Event.h"
 #include "skins/SkinData.h"
 
@@ -56,8 +57,8 @@ class SkinManager : public SingleInstance<SkinManager> {
   // Takes a skin away again; for tools, no game flow calls it.
   void RelockSkin(const std::string& id);
   int UnlockCount() const;
-  // "{0}/{1}": owned and total, for example "5/27".
-  std::string OwnedTotal() const;
+  // "{0}/{1}": owned and total, for example "5/27", in the culture's digits.
+  std::string OwnedTotal(const Culture& culture) const;
   // The nearest distance skin still locked whose requirement (m) is at least
   // `distance`: its requirement, or -1 when none is left; its ID, or "".
   float GetNextUnlockRequirement(float distance) const;

@@ -39,11 +39,12 @@ void BlockManager::LoadLibrary() {
     patternList.push_back(&recipe);
     if (data.active) AddToLibrary(data, recipe);
   }
-  if (!FindTemplate(pattern_menu))
-    Log::Error(std::string("Pattern library has no ") + pattern_menu);
+  // Without these the game does not start (the content check names them).
+  for (const char* essential : {pattern_menu, pattern_start, pattern_tutorial})
+    if (!FindTemplate(essential)) Log::Error(std::string("Pattern library has no ") + essential);
   if (landmarkList.empty()) Log::Warning("Pattern library has no landmark pattern");
   // The other special patterns fall back to the menu pattern when they are needed.
-  for (const char* special : {pattern_start, pattern_tutorial, pattern_enterMenu, pattern_postGame})
+  for (const char* special : {pattern_enterMenu, pattern_postGame})
     if (!FindTemplate(special))
       Log::Warning(std::string("Pattern library has no ") + special +
                    "; the menu pattern stands in");

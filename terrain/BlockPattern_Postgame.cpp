@@ -10,8 +10,10 @@
 #include "core/GlobalSettings.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
+#include "localization/MultilanguageManager.h"
 #include "localization/TextDatabase.h"
 #include "platform/SceneObject.h"
+#include "platform/TextFormat.h"
 #include "platform/ui/UIText.h"
 #include "powerups/PowerupManager.h"
 #include "terrain/Block.h"
@@ -132,7 +134,8 @@ void BlockPattern_Postgame::Update() {
   const int shown = int(collectedSCL->DisplayValue());
   if (shown != shownCollected) {
     shownCollected = shown;
-    collectedText->SetText("+" + std::to_string(shown) + "x2");
+    collectedText->SetText(TextFormat::Format(MultilanguageManager::CurrentCulture(), "+{0}x{1}",
+                                              {shown, 2}));  // paid out doubled
   }
   // The number jitters upward by up to 0.1 while it counts.
   const float jitter = collectedSCL->Rolling() ? GetRandom().Range(0.0f, 1.0f) * 0.1f : 0.0f;

@@ -113,6 +113,28 @@ std::vector<std::vector<Vec2>> Row(const json& root, const char* key, const std:
   return row;
 }
 
+// The heights of a block's surface at its left and right ends (the outline's
+// first two points).
+std::pair<float, float> SurfaceEnds(const std::vector<Vec2>& outline) {
+  const Vec2 a = outline[0];
+  const Vec2 b = outline[1];
+  return a.x <= b.x ? std::pair{a.y, b.y} : std::pair{b.y, a.y};
+}
+
+// Each column's ceiling stands above its floor at both ends: a ceiling at or
+// below its floor leaves the runner no way through and turns the smash
+// inside out.
+void CheckGaps(const PatternData& p) {
+  for (std::size_t i = 0; i < p.floor.size(); ++i) {
+    const auto [floorLeft, floorRight] = SurfaceEnds(p.floor[i]);
+    const auto [ceilingLeft, ceilingRight] = SurfaceEnds(p.ceiling[i]);
+    const float gap = std::min(ceilingLeft - floorLeft, ceilingRight - floorRight);
+    if (!(gap > 0.0f))
+      throw BadPattern{"column " + std::to_string(i) +
+                       ": the ceiling is not above the floor (gap " + json(gap).dump() + ")"};
+  }
+}
+
 VisualDifficulty Rating(const json& root) {
   if (!root.contains("rating")) return VisualDifficulty::Unrated;
   const json& r = root["rating"];
@@ -181,6 +203,7 @@ PatternData Pattern(const json& root, const std::string& file) {
   if (p.floor.size() != p.ceiling.size())
     throw BadPattern{"rows of different lengths (floor " + std::to_string(p.floor.size()) +
                      ", ceiling " + std::to_string(p.ceiling.size()) + ")"};
+  CheckGaps(p);
   const json none = json::array();
   for (const json& t : Array(root, "triggers", Limits::kMaxListEntries, none))
     p.triggers.push_back(Trigger(t));

@@ -27,11 +27,10 @@
 //
 // Limits (a file beyond any of them is skipped with one Warning naming it):
 // at most kMaxFileBytes and kMaxDepth levels of nesting; 1..kMaxColumns
-// columns; heights and outline y within ±kMaxHeight, outline x within
-// ±kMaxOutlineX; an outline of 3..kMaxOutlinePoints points that is a simple
-// polygon of edges of at least OutlineCheck::kMinEdge, at least kMinArea and
-// kMinThickness (a point repeating the one before it is dropped, with a
-// Warning); positions x within
+// columns, each ceiling above its floor at both surface ends; heights and outline y within
+// ±kMaxHeight, outline x within ±kMaxOutlineX; an outline of 3..kMaxOutlinePoints points that is a
+// simple polygon of edges of at least OutlineCheck::kMinEdge, at least kMinArea and kMinThickness
+// (a point repeating the one before it is dropped, with a Warning); positions x within
 // ±(kMaxColumns + 8) and y within ±kMaxHeight; sizes kMinSize..kMaxSize;
 // showTime 0..kMaxShowTime s; at most kMaxListEntries triggers, sprites and
 // anchors; a name of at most kMaxNameLength bytes. Every number must be finite.

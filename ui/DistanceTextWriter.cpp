@@ -43,14 +43,9 @@ DistanceTextWriter::DistanceTextWriter(const TextData& textData, const Culture& 
     }
 }
 
-// "0123456789" in the culture's digits: each digit alone, formatted without grouping.
+// "0123456789" in the culture's digits, one character each.
 bool DistanceTextWriter::LearnDigits() {
-  std::array<std::string, 10> one;
-  for (int d = 0; d < 10; ++d) {
-    const std::string s = culture.FormatNumber(double(d), 0, false);
-    if (SplitCharacters(s, one) != 1) return false;
-    digits[std::size_t(d)] = one[0];
-  }
+  if (SplitCharacters(culture.LocalDigits("0123456789"), digits) != digits.size()) return false;
   decimalMark = culture.DecimalSeparator();
   return !decimalMark.empty();
 }

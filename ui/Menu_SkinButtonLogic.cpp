@@ -1,6 +1,7 @@
 #include "ui/Menu_SkinButtonLogic.h"
 
 #include "core/GameManager.h"
+#include "localization/MultilanguageManager.h"
 #include "localization/TextDatabase.h"
 #include "platform/Random.h"
 #include "platform/ui/SkeletonGraphic.h"
@@ -74,7 +75,8 @@ void Menu_SkinButtonLogic::SkinApplied(const Skin* skin) {
 // An empty ID is the first count at start-up, not an unlock.
 void Menu_SkinButtonLogic::SkinLockChanged(const std::string& ID) {
   const SkinManager* skins = SkinManager::Instance();
-  if (skins && skinAmount) skinAmount->SetText(skins->OwnedTotal());
+  if (skins && skinAmount)
+    skinAmount->SetText(skins->OwnedTotal(MultilanguageManager::CurrentCulture()));
   if (shine && !ID.empty()) shine->Shine();
 }
 

@@ -285,7 +285,7 @@ void UIManager::InitSkinPanel() {
   if (Menu_SkinCarousel* carousel = Menu_SkinCarousel::Current())
     carousel->Build(skinObjectTemplate);
   if (const SkinManager* skins = SkinManager::Instance(); skins && skinAmount)
-    skinAmount->SetText(skins->OwnedTotal());
+    skinAmount->SetText(skins->OwnedTotal(MultilanguageManager::CurrentCulture()));
 }
 
 void UIManager::RefreshSkinPanel() {
@@ -294,7 +294,7 @@ void UIManager::RefreshSkinPanel() {
 
 void UIManager::SkinLockChanged(const std::string& /*ID*/) {
   if (const SkinManager* skins = SkinManager::Instance(); skins && skinAmount)
-    skinAmount->SetText(skins->OwnedTotal());
+    skinAmount->SetText(skins->OwnedTotal(MultilanguageManager::CurrentCulture()));
 }
 
 }  // namespace quobble

@@ -1,7 +1,9 @@
 #include "ui/UI_SkinUnlockIngame.h"
 
 #include "core/ObjectPool.h"
+#include "localization/MultilanguageManager.h"
 #include "platform/SceneObject.h"
+#include "platform/TextFormat.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "skins/SkinData.h"
@@ -23,8 +25,9 @@ void UI_SkinUnlockIngame::OnEnable() {
 void UI_SkinUnlockIngame::SetData(const SkinData& skinData) {
   if (skinImage) skinImage->sprite = skinData.SpriteID();
   if (text_text)
-    text_text->SetText(std::to_string(skinData.requirement) +
-                       UIManager::CurrentTexts().skin_requirementDistanceSuffix);
+    text_text->SetText(
+        TextFormat::Format(MultilanguageManager::CurrentCulture(), "{0}", {skinData.requirement}) +
+        UIManager::CurrentTexts().skin_requirementDistanceSuffix);
   if (text_next) text_next->SetText(UIManager::CurrentTexts().skin_next);
 }
 

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/anim/SkeletonCheck.h"
 #include "platform/render/VectorArt.h"
 
 namespace quobble {
@@ -258,7 +260,10 @@ void ReadAnimations(const json& root, SkeletonData& data) {
 
 std::optional<SkeletonData> SkeletonJson::Parse(const std::string& text, const std::string& what) {
   try {
-    const json root = json::parse(text);
+    std::string error;
+    const std::optional<json> parsed = JsonText::Parse(text, SkeletonCheck::kMaxDepth, error);
+    if (!parsed || !SkeletonCheck::Check(*parsed, error)) throw Problem(error);
+    const json& root = *parsed;
     SkeletonData data;
     data.name = root.value("skeleton", std::string());
     ReadBones(root, data);
@@ -275,7 +280,8 @@ std::optional<SkeletonData> SkeletonJson::Parse(const std::string& text, const s
 }
 
 SkeletonData SkeletonJson::Load(const Resources& resources, const std::string& relativePath) {
-  const std::optional<std::string> text = resources.ReadText(relativePath);
+  const std::optional<std::string> text =
+      resources.ReadText(relativePath, SkeletonCheck::kMaxFileBytes);
   if (!text) {
     Log::Error("Skeleton file " + relativePath +
                " could not be read; a placeholder figure stands in");

@@ -27,8 +27,9 @@
 //   "events": [ {"time", "name"} ] }
 // A key's "curve" is "linear" (default), "stepped" or [cx1, cy1, cx2, cy2].
 //
-// A file that cannot be read, does not parse or names what does not exist is
-// logged with its name and the problem, and the placeholder stands in for it.
+// A file that cannot be read, does not parse, names what does not exist or
+// is beyond the limits of SkeletonCheck is logged with its name and the
+// problem, and the placeholder stands in for it.
 
 #include <optional>
 #include <string>

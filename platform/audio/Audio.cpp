@@ -116,6 +116,15 @@ bool Audio::SetOutput(std::unique_ptr<AudioOutput> next) {
   return started;
 }
 
+bool Audio::CloseOutput() {
+  output->Stop();
+  const bool whole = output->Whole();
+  output = std::make_unique<NullAudioOutput>();
+  output->Start(*this);
+  audible = false;
+  return whole;
+}
+
 void Audio::AdvanceFrame(float seconds) {
   if (!synthesising.empty()) Synthesise(seconds * kSynthesisSpeed);
   output->Advance(seconds);

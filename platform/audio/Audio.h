@@ -58,6 +58,9 @@ class Audio final : private AudioSource {
   // Replaces the output (the old one stops first); a null or failing output
   // leaves the null output in place. False if the new output failed to start.
   bool SetOutput(std::unique_ptr<AudioOutput> output);
+  // Stops the output and puts the null output in its place; false when the
+  // stopped output lost part of the mix (a file not written completely).
+  bool CloseOutput();
   // False while the mix goes nowhere (the null output): callers may then skip
   // making sounds nobody hears.
   bool Audible() const { return audible; }

@@ -6,7 +6,9 @@
 // - Start(source): begin pulling; false if the output cannot be opened;
 // - Stop(): stop pulling; after it returns the source is not called again;
 // - Advance(seconds): called once per game frame with the frame's real time;
-//   outputs that run in step with the frames render that much there.
+//   outputs that run in step with the frames render that much there;
+// - Whole(): false once the output lost part of the mix it was given (a file
+//   that could not be written completely); known for certain after Stop().
 
 namespace quobble {
 
@@ -25,6 +27,7 @@ class AudioOutput {
   virtual bool Start(AudioSource& source) = 0;
   virtual void Stop() = 0;
   virtual void Advance(float /*seconds*/) {}
+  virtual bool Whole() const { return true; }
 };
 
 }  // namespace quobble

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/audio/AudioContentCheck.h"
 #include "platform/audio/ScoreRenderer.h"
 
 namespace quobble {
@@ -48,20 +49,6 @@ bool ReadPatterns(const nlohmann::json& in, int stepsPerBar, Patterns& patterns,
   }
   patterns["rest"] = std::vector<std::string>(std::size_t(stepsPerBar), ".");
   return true;
-}
-
-// "name" or "name*N".
-bool ReadBarEntry(const std::string& entry, std::string& name, int& repeat) {
-  const auto star = entry.find('*');
-  name = entry.substr(0, star);
-  repeat = 1;
-  if (star == std::string::npos) return true;
-  try {
-    repeat = std::stoi(entry.substr(star + 1));
-  } catch (...) {
-    return false;
-  }
-  return repeat > 0 && repeat < 1000;
 }
 
 // Turns the steps of one track, bar after bar, into notes.
@@ -151,8 +138,22 @@ bool ReadGrid(const nlohmann::json& in, Score& s, std::string& error) {
 
 }  // namespace
 
+// "name" or "name*N".
+bool ReadBarEntry(const std::string& entry, std::string& name, int& repeat) {
+  const auto star = entry.find('*');
+  name = entry.substr(0, star);
+  repeat = 1;
+  if (star == std::string::npos) return true;
+  try {
+    repeat = std::stoi(entry.substr(star + 1));
+  } catch (...) {
+    return false;
+  }
+  return repeat > 0 && repeat < 1000;
+}
+
 bool ReadScore(const nlohmann::json& in, Score& out, std::string& error) {
-  if (!in.is_object()) return error = "the score is not an object", false;
+  if (!AudioContentCheck::CheckScore(in, error)) return false;
   Score score;
   Patterns patterns;
   if (!ReadGrid(in, score, error) ||
@@ -165,6 +166,7 @@ bool ReadScore(const nlohmann::json& in, Score& out, std::string& error) {
   for (const auto& track : in["tracks"])
     if (!ReadTrack(track, patterns, score, error)) return false;
   if (score.bars == 0) return error = "the score has no bars", false;
+  if (!AudioContentCheck::CheckScoreCost(score, error)) return false;
   out = std::move(score);
   return true;
 }

@@ -49,8 +49,12 @@ struct Score {
   float LoopSeconds() const { return StepSeconds() * float(stepsPerBeat * beatsPerBar * bars); }
 };
 
-// False with a message when the score cannot be read; nothing is half read.
+// False with a message when the score cannot be read or is beyond the limits
+// of AudioContentCheck; nothing is half read.
 bool ReadScore(const nlohmann::json& in, Score& score, std::string& error);
+
+// One entry of a track's "bars": "name" or "name*N" (N in 1..999).
+bool ReadBarEntry(const std::string& entry, std::string& name, int& repeat);
 
 // The whole loop in one go, mono, at the score's gain (see ScoreRenderer for
 // the same in slices).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/AudioContentCheck.h"
 #include "platform/audio/AudioFormat.h"
 
 namespace quobble {
@@ -58,17 +59,22 @@ float SoundEffectRecipe::Duration() const {
 std::vector<SoundEffectRecipe> ReadSoundEffects(const nlohmann::json& in,
                                                 std::vector<std::string>& errors) {
   std::vector<SoundEffectRecipe> recipes;
-  if (!in.is_object() || !in.contains("effects") || !in["effects"].is_object()) {
-    errors.push_back("the file has no \"effects\" object");
+  std::string error;
+  if (!AudioContentCheck::CheckEffectsFile(in, error)) {
+    errors.push_back(error);
     return recipes;
   }
   for (const auto& [name, value] : in["effects"].items()) {
     SoundEffectRecipe recipe;
-    std::string error;
-    if (ReadRecipe(name, value, recipe, error))
+    if (AudioContentCheck::CheckEffect(value, error) && ReadRecipe(name, value, recipe, error) &&
+        AudioContentCheck::CheckEffectLength(recipe, error))
       recipes.push_back(std::move(recipe));
     else
       errors.push_back(name + ": " + error);
+  }
+  if (!AudioContentCheck::CheckEffectsCost(recipes, error)) {
+    errors.push_back(error + "; no effect of the file is made");
+    recipes.clear();
   }
   return recipes;
 }

@@ -26,7 +26,9 @@ struct SoundEffectRecipe {
   float Duration() const;
 };
 
-// Every effect that reads; each one that does not gets a message in `errors`.
+// Every effect that reads and keeps within the limits of AudioContentCheck;
+// each one that does not gets a message in `errors`, and a file beyond them
+// as a whole gives one message and no effect.
 std::vector<SoundEffectRecipe> ReadSoundEffects(const nlohmann::json& in,
                                                 std::vector<std::string>& errors);
 

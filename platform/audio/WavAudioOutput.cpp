@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/Log.h"
 
 namespace quobble {
 
@@ -12,8 +15,16 @@ bool WavAudioOutput::Start(AudioSource& s) {
 }
 
 void WavAudioOutput::Stop() {
+  const bool opened = source != nullptr;
   source = nullptr;
-  wav.Close();
+  if (!wav.Close() && opened) Fail();
+}
+
+void WavAudioOutput::Fail() {
+  if (failed) return;
+  failed = true;
+  Log::Error("The audio file " + path + " could not be written completely (" +
+             std::to_string(wav.FramesWritten()) + " frames written)");
 }
 
 void WavAudioOutput::Advance(float seconds) {
@@ -26,6 +37,7 @@ void WavAudioOutput::Advance(float seconds) {
     wav.Write(chunk.data(), n);
     framesDone += static_cast<std::uint64_t>(n);
   }
+  if (!wav.Whole()) Fail();
 }
 
 }  // namespace quobble

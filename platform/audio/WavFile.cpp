@@ -26,8 +26,10 @@ bool WavFile::Open(const std::string& path) {
   file.open(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   framesWritten = 0;
+  failed = false;
   WriteHeader(0);
-  return static_cast<bool>(file);
+  failed = !file;
+  return !failed;
 }
 
 void WavFile::WriteHeader(std::uint32_t dataBytes) {
@@ -48,7 +50,13 @@ void WavFile::WriteHeader(std::uint32_t dataBytes) {
 }
 
 void WavFile::Write(const float* frames, int count) {
-  if (!file.is_open()) return;
+  if (!file.is_open() || failed) return;
+  constexpr std::uint32_t kFrameBytes = kAudioChannels * 2;
+  if (count < 0 || std::uint64_t(framesWritten) + std::uint64_t(count) >
+                       std::uint64_t(kMaxDataBytes / kFrameBytes)) {
+    failed = true;
+    return;
+  }
   std::array<char, 512> bytes{};  // 128 stereo frames of 16 bits at a time
   std::size_t used = 0;
   for (int i = 0; i < count * kAudioChannels; ++i) {
@@ -63,13 +71,18 @@ void WavFile::Write(const float* frames, int count) {
   }
   file.write(bytes.data(), static_cast<std::streamsize>(used));
   framesWritten += static_cast<std::uint32_t>(count);
+  failed = !file;
 }
 
-void WavFile::Close() {
-  if (!file.is_open()) return;
+bool WavFile::Close() {
+  if (!file.is_open()) return !failed;
   file.seekp(0);
   WriteHeader(framesWritten * kAudioChannels * 2);
+  file.flush();
+  failed = failed || !file;
   file.close();
+  failed = failed || !file;
+  return !failed;
 }
 
 }  // namespace quobble

@@ -68,6 +68,7 @@ Culture::Culture(const std::string& localeName) {
     made->decimalSeparator =
         ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
   impl = std::move(made);
+  LearnNumerals();
 }
 
 const std::string& Culture::Name() const { return impl->name; }

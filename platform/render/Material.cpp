@@ -17,4 +17,12 @@ int Material::GetInt(const std::string& name) const {
   return it == ints.end() ? 0 : it->second;
 }
 
+std::vector<std::string> Material::PropertyNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : floats) names.push_back(entry.first);
+  for (const auto& entry : colors) names.push_back(entry.first);
+  for (const auto& entry : ints) names.push_back(entry.first);
+  return names;
+}
+
 }  // namespace quobble

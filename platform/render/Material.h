@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -25,6 +26,8 @@ class Material {
   bool HasColor(const std::string& name) const { return colors.count(name) != 0; }
   void SetInt(const std::string& name, int value) { ints[name] = value; }
   int GetInt(const std::string& name) const;
+  // The names of every property set, floats, colours and integers alike.
+  std::vector<std::string> PropertyNames() const;
 
  private:
   std::string shader;

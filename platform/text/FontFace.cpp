@@ -5,7 +5,11 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <optional>
+
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/text/FontFileCheck.h"
 #include "platform/text/GlyphAtlas.h"
 
 namespace quobble {
@@ -13,7 +17,18 @@ namespace quobble {
 std::unique_ptr<FontFace> FontFace::Load(FT_LibraryRec_* library, const std::string& path,
                                          std::string name, int id) {
   std::unique_ptr<FontFace> font(new FontFace());
-  if (!library || FT_New_Face(library, path.c_str(), 0, &font->face) != 0 ||
+  std::string error;
+  std::optional<std::string> bytes = Files::Read(path, Files::kMaxReadBytes, &error);
+  if (bytes && !FontFileCheck::Check(*bytes, error)) bytes.reset();
+  if (!bytes) {
+    Log::Warning("The font " + path + " is skipped: " + error +
+                 "; its texts take the next font of the fallback order");
+    return nullptr;
+  }
+  font->bytes = std::move(*bytes);
+  const auto* data = reinterpret_cast<const FT_Byte*>(font->bytes.data());
+  if (!library ||
+      FT_New_Memory_Face(library, data, FT_Long(font->bytes.size()), 0, &font->face) != 0 ||
       FT_Set_Pixel_Sizes(font->face, 0, GlyphAtlas::kPixelsPerEm) != 0) {
     Log::Error("Could not load the font " + path);
     return nullptr;

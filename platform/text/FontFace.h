@@ -18,7 +18,8 @@ namespace quobble {
 
 class FontFace {
  public:
-  // The face of `path`, or nullptr (with a log line) when it cannot be loaded.
+  // The face of `path`, or nullptr (with a log line) when it cannot be loaded
+  // or fails FontFileCheck (cut short, flipped bits).
   // `name` is how texts ask for it: the file name without ".ttf"/".otf".
   static std::unique_ptr<FontFace> Load(FT_LibraryRec_* library, const std::string& path,
                                         std::string name, int id);
@@ -39,6 +40,7 @@ class FontFace {
  private:
   FontFace() = default;
 
+  std::string bytes;  // the file, read whole: FreeType reads its tables from here
   FT_FaceRec_* face = nullptr;
   hb_font_t* shaper = nullptr;
   std::string name;

@@ -27,26 +27,40 @@ FontLibrary::FontLibrary(const Resources& content) {
   std::sort(fonts.begin(), fonts.end(),
             [](const auto& a, const auto& b) { return a->Name() < b->Name(); });
   for (const auto& font : fonts) order.push_back(font.get());
-  if (fonts.empty())
+  if (fonts.empty()) {
     Log::Error("No font in " + content.PathOf(kFolder).string() + "; texts show no glyphs");
-  else
-    SetFallbackOrder(ReadFallbackOrder(content));
+    return;
+  }
+  const std::string path = std::string(kFolder) + "/" + std::string(kConfigFile);
+  if (!content.Exists(path)) return;
+  const nlohmann::json config =
+      nlohmann::json::parse(content.ReadText(path).value_or(""), nullptr, false);
+  SetFallbackOrder(ReadFallbackOrder(config, path));
+  CheckLanguageFonts(config, path);
 }
 
 // The "fallback" list of Fonts/fonts.json; without it the fonts follow by name.
-std::vector<std::string> FontLibrary::ReadFallbackOrder(const Resources& content) {
-  const std::string path = std::string(kFolder) + "/" + std::string(kConfigFile);
-  if (!content.Exists(path)) return {};
-  const std::optional<std::string> text = content.ReadText(path);
-  const nlohmann::json root = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  const auto fallback = root.is_object() ? root.find("fallback") : root.end();
+std::vector<std::string> FontLibrary::ReadFallbackOrder(const nlohmann::json& config,
+                                                        const std::string& path) {
+  const auto fallback = config.is_object() ? config.find("fallback") : config.end();
   std::vector<std::string> names;
-  if (root.is_object() && fallback != root.end() && fallback->is_array())
+  if (config.is_object() && fallback != config.end() && fallback->is_array())
     for (const nlohmann::json& name : *fallback)
       if (name.is_string()) names.push_back(name.get<std::string>());
   if (names.empty())
     Log::Error(path + " has no list of fonts under \"fallback\"; fonts go by name");
   return names;
+}
+
+// The fonts the "languages" table of Fonts/fonts.json gives the languages
+// are fonts of the folder (the table itself is read with the languages).
+void FontLibrary::CheckLanguageFonts(const nlohmann::json& config, const std::string& path) const {
+  const auto languages = config.is_object() ? config.find("languages") : config.end();
+  if (!config.is_object() || languages == config.end() || !languages->is_object()) return;
+  for (const auto& [language, font] : languages->items())
+    if (font.is_string() && !Find(font.get<std::string>()))
+      Log::Warning(path + ": " + language + " names the font '" + font.get<std::string>() +
+                   "', which is not loaded; its texts take the default font");
 }
 
 FontLibrary::~FontLibrary() {
@@ -78,7 +92,8 @@ void FontLibrary::SetFallbackOrder(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const FontFace* font = Find(name);
     if (!font) {
-      Log::Warning("The fallback order names the font '" + name + "', which is not loaded");
+      Log::Warning(std::string(kFolder) + "/" + std::string(kConfigFile) +
+                   ": the fallback order names the font '" + name + "', which is not loaded");
       continue;
     }
     if (std::find(ordered.begin(), ordered.end(), font) == ordered.end()) ordered.push_back(font);

@@ -6,6 +6,7 @@
 // same rule, so each has the characters it will draw.
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,9 @@ class FontLibrary {
   const GlyphAtlas& Atlas() const { return *atlas; }
 
  private:
-  static std::vector<std::string> ReadFallbackOrder(const Resources& content);
+  static std::vector<std::string> ReadFallbackOrder(const nlohmann::json& config,
+                                                    const std::string& path);
+  void CheckLanguageFonts(const nlohmann::json& config, const std::string& path) const;
 
   FT_LibraryRec_* freetype = nullptr;
   std::vector<std::unique_ptr<FontFace>> fonts;  // by file name

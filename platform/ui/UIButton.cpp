@@ -1,16 +1,13 @@
 #include "platform/ui/UIButton.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace quobble {
 
-bool UIButton::HeldBy(int pointer) const {
-  return std::find(holders.begin(), holders.end(), pointer) != holders.end();
-}
+bool UIButton::HeldBy(int pointer) const { return holders.count(pointer) > 0; }
 
 void UIButton::PointerDown(int pointer) {
-  if (HeldBy(pointer)) return;
-  holders.push_back(pointer);
+  if (!holders.insert(pointer).second) return;
   onPointerDown.Raise(pointer);
 }
 
@@ -19,9 +16,7 @@ void UIButton::PointerExit(int pointer) {
 }
 
 void UIButton::PointerUp(int pointer, bool over) {
-  const auto it = std::find(holders.begin(), holders.end(), pointer);
-  if (it == holders.end()) return;
-  holders.erase(it);
+  if (holders.erase(pointer) == 0) return;
   onPointerUp.Raise(pointer);
   if (over && interactable) onClick.Raise();
 }
@@ -29,8 +24,8 @@ void UIButton::PointerUp(int pointer, bool over) {
 // A button switched off lets go of its pointers: the up arrives now, no click.
 void UIButton::OnDisable() {
   while (!holders.empty()) {
-    const int pointer = holders.back();
-    holders.pop_back();
+    const int pointer = *holders.rbegin();
+    holders.erase(std::prev(holders.end()));
     onPointerUp.Raise(pointer);
   }
 }

@@ -8,6 +8,7 @@
 // Pointer ids: the mouse 0, touches from 1, keys negative. Several pointers
 // may hold one button at once; Held() is true while any does.
 
+#include <set>
 #include <vector>
 
 #include "platform/Component.h"
@@ -40,7 +41,7 @@ class UIButton : public Component {
   void OnDisable() override;
 
  private:
-  std::vector<int> holders;  // pointers whose press began here
+  std::set<int> holders;  // pointers whose press began here (any number, each found in log time)
 };
 
 }  // namespace quobble

@@ -1,5 +1,8 @@
 #include "platform/ui/UIEventSystem.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -18,8 +21,7 @@ void UIEventSystem::Update() {
   RouteKeys(input);
 }
 
-bool UIEventSystem::Holds(const UIButton& button, Vec2 point) const {
-  const RectTransform* rt = button.GetComponent<RectTransform>();
+bool UIEventSystem::Holds(const RectTransform* rt, Vec2 point) const {
   if (!rt || !rt->laidOut) return false;
   return rt->rect.Contains(rt->toScreen.Inverse().Apply(point));
 }
@@ -29,37 +31,41 @@ UIButton* UIEventSystem::Hit(Vec2 point) const {
   for (const Canvas* canvas : canvases)
     canvas->Visit([&](RectTransform& rt) {
       UIButton* b = rt.GetComponent<UIButton>();
-      if (b && b->IsActiveAndEnabled() && b->interactable && Holds(*b, point)) top = b;
+      if (b && b->IsActiveAndEnabled() && b->interactable && Holds(&rt, point)) top = b;
     });
   return top;
 }
 
+// Each pointer and each press is looked up by its id in a table built for the
+// frame, so a frame costs time linear in the number of pointers held.
 void UIEventSystem::RoutePointers(const Input& input) {
-  // Releases and moves of the presses already known.
-  for (std::size_t i = 0; i < presses.size();) {
-    const Press& press = presses[i];
-    const Pointer* now = nullptr;
-    for (const Pointer& p : input.Pointers())
-      if (p.id == press.pointer) now = &p;
-    if (!now) {
-      const Press released = press;
-      presses.erase(presses.begin() + std::ptrdiff_t(i));
-      Release(released, {-1.0f, -1.0f});
+  std::unordered_map<int, const Pointer*> now;
+  now.reserve(input.Pointers().size());
+  for (const Pointer& p : input.Pointers()) now[p.id] = &p;
+  // Releases and moves of the presses already known, in the order they began.
+  std::vector<Press> known;
+  known.swap(presses);
+  std::unordered_set<int> pressed;
+  pressed.reserve(known.size());
+  for (const Press& press : known) {
+    const auto at = now.find(press.pointer);
+    if (at == now.end()) {
+      Release(press, {-1.0f, -1.0f});
       continue;
     }
-    if (press.button && !press.exited && !Holds(*press.button, now->position)) {
-      presses[i].exited = true;
+    presses.push_back(press);
+    pressed.insert(press.pointer);
+    if (press.button && !press.exited && !Holds(press.rect, at->second->position)) {
+      presses.back().exited = true;
       if (press.button->IsActiveAndEnabled()) press.button->PointerExit(press.pointer);
     }
-    ++i;
   }
   // New presses.
   for (const Pointer& p : input.Pointers()) {
-    bool known = false;
-    for (const Press& press : presses) known = known || press.pointer == p.id;
-    if (known) continue;
+    if (!pressed.insert(p.id).second) continue;
     UIButton* button = Hit(p.position);
-    presses.push_back({p.id, button, false});
+    presses.push_back(
+        {p.id, button, button ? button->GetComponent<RectTransform>() : nullptr, false});
     if (button)
       button->PointerDown(p.id);
     else

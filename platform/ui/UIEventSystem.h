@@ -22,6 +22,7 @@
 namespace quobble {
 
 class Canvas;
+class RectTransform;
 class UIButton;
 
 class UIEventSystem : public Component {
@@ -45,13 +46,14 @@ class UIEventSystem : public Component {
  private:
   struct Press {
     int pointer;
-    UIButton* button;  // none: the press began on no button
+    UIButton* button;           // none: the press began on no button
+    const RectTransform* rect;  // the button's, found once at the press
     bool exited;
   };
   void RoutePointers(const Input& input);
   void RouteKeys(const Input& input);
   void Release(const Press& press, Vec2 at);
-  bool Holds(const UIButton& button, Vec2 point) const;
+  bool Holds(const RectTransform* rect, Vec2 point) const;
 
   std::vector<Press> presses;
   std::vector<Canvas*> canvases;

@@ -49,6 +49,7 @@ void BidiParagraph::SetParagraph(const char16_t* text, std::int32_t length, std:
   ResolveBrackets();
   ResolveNeutrals();
   ResolveImplicit();
+  if (AllAtParagraphLevel()) pointLevels.assign(codes.size(), paragraphLevel);
   implicitLevels.assign(std::size_t(std::max(length, 0)), paragraphLevel);
   for (std::size_t i = 0; i < codes.size(); ++i)
     for (std::int32_t u = unitOf[i]; u < unitOf[i + 1]; ++u)
@@ -226,6 +227,17 @@ void BidiParagraph::ResolveNeutrals() {
     std::fill(types.begin() + std::ptrdiff_t(i), types.begin() + std::ptrdiff_t(end), resolved);
     i = end - 1;
   }
+}
+
+bool BidiParagraph::AllAtParagraphLevel() const {
+  if (paragraphLevel & 1) return false;
+  bool arabicDigits = false, neutrals = false;
+  for (const C c : classes) {
+    if (c == C::R || c == C::AL || c == C::RLE || c == C::RLO || c == C::RLI) return false;
+    arabicDigits = arabicDigits || c == C::AN;
+    neutrals = neutrals || IsNeutral(c) || IsRemoved(c) || c == C::CS || c == C::ES || c == C::ET;
+  }
+  return !(arabicDigits && neutrals);
 }
 
 // I1, I2; a removed character takes the level of the one before it.

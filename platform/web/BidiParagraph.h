@@ -65,6 +65,11 @@ class BidiParagraph {
   BidiClass StrongBefore(std::size_t at) const;
   void ResolveNeutrals();
   void ResolveImplicit();
+  // A left-to-right paragraph without right-to-left characters, and without
+  // Arabic digits beside a neutral that could turn: every level is the
+  // paragraph's, as ICU leaves it (Arabic digits alone read left to right
+  // at level 0 as at level 2).
+  bool AllAtParagraphLevel() const;
   void ResetWhitespace();
   void BuildRuns();
 

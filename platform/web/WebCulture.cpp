@@ -88,6 +88,7 @@ Culture::Culture(const std::string& localeName) {
   const int markLength = quobble_culture_decimal(made->tag.c_str(), mark.data(), int(mark.size()));
   if (markLength > 0) made->decimalSeparator.assign(mark.data(), std::size_t(markLength));
   impl = std::move(made);
+  LearnNumerals();
 }
 
 const std::string& Culture::Name() const { return impl->name; }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -53,12 +55,45 @@ TEST_F(JsonLinesSinkTest, EachEventIsOneParsableLineWhateverItsTexts) {
   EXPECT_EQ(nlohmann::json::parse(lines[1])["params"], nlohmann::json::object());
 }
 
-TEST_F(JsonLinesSinkTest, AFileThatCannotBeWrittenCostsTheEventAndAWarning) {
-  fs::create_directories(folder / "analytics.jsonl");  // a folder where the file should be
+// A folder, a FIFO (which would block an ordinary open until a reader came)
+// or a link (which would create or fill a file outside the data folder) in
+// the file's place: the events are lost with one Warning, nothing else moves.
+TEST_F(JsonLinesSinkTest, AFileThatCannotBeWrittenCostsTheEventsAndOneWarning) {
+  const fs::path file = folder / "analytics.jsonl";
+  const fs::path outside = folder / "outside.jsonl";
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+  } cases[] = {
+      {"folder", [&] { fs::create_directories(file); }},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"dangling link", [&] { fs::create_symlink(outside, file); }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.make();
+    AnalyticsSink_JsonLines sink(file);
+    LogCapture log;
+    sink.Send(AnalyticsEvent{"Milestone", {}});
+    sink.Send(AnalyticsEvent{"Milestone", {}});
+    EXPECT_EQ(log.CountOf(LogType::Warning), 1u) << c.kind;
+    EXPECT_FALSE(fs::exists(outside)) << c.kind;
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file))) << c.kind;
+  }
+}
+
+TEST_F(JsonLinesSinkTest, AnEventAfterATornLineStartsALineOfItsOwn) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "analytics.jsonl") << R"({"event":"RunStart"})"
+                                            << "\n"
+                                            << R"({"event":"Mile)";  // the disk filled up
   AnalyticsSink_JsonLines sink(folder / "analytics.jsonl");
-  LogCapture log;
   sink.Send(AnalyticsEvent{"Milestone", {}});
-  EXPECT_EQ(log.CountOf(LogType::Warning), 1u);
+  const std::vector<std::string> lines = Lines(sink.Path());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], R"({"event":"Mile)");
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "Milestone");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -104,6 +105,36 @@ TEST(ArtCache, RestoresWhatItStoredAndBakesAgainOverADamagedFile) {
     EXPECT_EQ(ReadAll(again.atlas, 1), inMemory.atlas.Picture(1).Pixels()) << "baked";
   }
   std::filesystem::remove_all(folder);
+}
+
+// The cache lives in the data folder: a pixel file replaced by a link (here to
+// a good copy outside the folder) or a FIFO is not read, does not block, and
+// is baked again into a regular file; the link's target is left alone.
+TEST(ArtCache, ALinkOrAFifoInTheCacheIsBakedOverAndNeverFollowed) {
+  const Resources content;
+  const std::filesystem::path folder = FreshTestFolder("art-cache-links");
+  const std::filesystem::path outside = folder.string() + "-outside";
+  std::filesystem::create_directories(outside);
+  ArtCache::Load(content, folder);
+  const std::filesystem::path pixels = PixelsFile(folder);
+  const std::uintmax_t size = std::filesystem::file_size(pixels);
+  std::filesystem::copy_file(pixels, outside / "copy.rgba");
+  for (bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link");
+    std::filesystem::remove(pixels);
+    if (fifo)
+      ASSERT_EQ(::mkfifo(pixels.c_str(), 0644), 0);
+    else
+      std::filesystem::create_symlink(outside / "copy.rgba", pixels);
+    LogCapture log;
+    ArtCache::Load(content, folder);
+    EXPECT_TRUE(log.Contains("is damaged; the art is baked again"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(pixels)));
+    EXPECT_EQ(std::filesystem::file_size(pixels), size);
+  }
+  EXPECT_EQ(std::filesystem::file_size(outside / "copy.rgba"), size);
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(outside);
 }
 
 // The build's baked art serves every start with the same art and is only

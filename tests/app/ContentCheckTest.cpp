@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "app/ContentCheck.h"
 #include "app/GameRunner.h"
@@ -51,12 +52,30 @@ TEST_F(ContentCheckTest, AnEmptyOrWrongContentFolderNamesWhatIsMissingAndExitsWi
   }
 }
 
+// A missing start or tutorial pattern (no other pattern has a start line)
+// stops the game before it plays, naming the file, like the menu pattern.
+TEST_F(ContentCheckTest, AMissingStartOrTutorialPatternIsNamedAndExitsWithOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"start pattern ", "BlockPattern_SpecialStartGame"},
+      {"tutorial pattern ", "BlockPattern_SpecialTutorial"}};
+  for (const auto& [what, name] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(options.contentDir);
+    CopyContentWithout({(std::string("Templates/Patterns/") + name + ".json").c_str()});
+    log.Clear();
+    EXPECT_EQ(RunGame(options, "quobble"), 1);
+    EXPECT_TRUE(log.Contains(std::string("Missing content: the ") + what + name));
+  }
+}
+
 TEST_F(ContentCheckTest, EachEssentialPieceIsNeededAndTheLanguageFilesAreNot) {
   struct Case {
     const char* removed;
     std::size_t missing;
   };
   const Case cases[] = {{"Templates/Patterns/BlockPattern_SpecialMenu.json", 1},
+                        {"Templates/Patterns/BlockPattern_SpecialStartGame.json", 1},
+                        {"Templates/Patterns/BlockPattern_SpecialTutorial.json", 1},
                         {"Art/palette.json", 1},
                         {"Textdata", 0}};
   for (const Case& c : cases) {

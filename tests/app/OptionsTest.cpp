@@ -41,6 +41,32 @@ TEST(Options, RejectsMalformedArguments) {
   }
 }
 
+// Options that would be ignored together are refused with a message naming
+// both (main exits with 2, as for any malformed argument).
+TEST(Options, RefusesOptionsThatCannotWorkTogether) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--headless", "--screenshot", "f.png"}, "--headless and --screenshot cannot be combined"},
+      {{"--screenshot", "f.png", "--text-report"},
+       "--screenshot and --text-report cannot be combined"},
+      {{"--pattern-report", "--anim-report"},
+       "--pattern-report and --anim-report cannot be combined"},
+      {{"--screenshot", "f.png", "--audio-out", "a.wav"}, "--audio-out works with --headless only"},
+      {{"--audio-out", "a.wav"}, "--audio-out works with --headless only"},
+      {{"--anim-report", "--dump-ui", "ui.json"}, "--dump-ui plays the game: a report does not"},
+      {{"--text-report", "--autoplay"}, "--autoplay plays the game: a report does not"},
+  };
+  for (const auto& c : cases) {
+    const auto r = ParseOptions(c.args);
+    EXPECT_FALSE(r.options) << c.error;
+    EXPECT_EQ(r.error, c.error);
+  }
+  EXPECT_TRUE(
+      ParseOptions({"--screenshot", "f.png", "--dump-ui", "ui.json", "--autoplay"}).options);
+}
+
 TEST(Options, TheTestHooksAreOptionsAndListedInTheHelp) {
   const auto r = ParseOptions({"--dump-ui", "ui.json", "--input-script", "moves.txt"});
   ASSERT_TRUE(r.options);

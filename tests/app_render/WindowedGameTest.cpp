@@ -90,5 +90,21 @@ TEST(WindowedGameTest, WithoutADisplayTheWindowedGameSaysSoAndExitsWithOne) {
   std::filesystem::remove_all(folder);
 }
 
+// A picture that cannot be written completely (a full disk takes no byte) is
+// an error, and the run ends with exit status 1.
+TEST(WindowedGameTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  Options options;
+  options.screenshot = "/dev/full";
+  options.frames = 2;
+  options.width = 320;
+  options.height = 180;
+  const std::filesystem::path folder = FreshTestFolder("screenshot-full");
+  options.dataDir = folder.string();
+  LogCapture log;
+  EXPECT_EQ(RunGame(options, "quobble"), 1);
+  EXPECT_TRUE(log.Contains("Could not write /dev/full"));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace quobble

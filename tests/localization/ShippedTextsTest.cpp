@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "localization/SystemLanguage.h"
 #include "localization/TextDataFile.h"
+#include "platform/Culture.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/TextFormat.h"
@@ -91,6 +93,64 @@ TEST(ShippedTexts, EveryLanguageHasItsTranslatedFile) {
   }
   EXPECT_EQ(content.ReadText("Textdata/text_Chinese.json"),
             content.ReadText("Textdata/text_ChineseSimplified.json"));
+}
+
+// No text of a translation is left in English, but those meant to read the
+// same in every language (numbers, the name, units and time formats of the
+// statistics, the comic "POW") and a word a language writes as English does. The
+// reaction lists are not checked: their faces and interjections are shared.
+TEST(ShippedTexts, NoTranslationIsLeftInEnglish) {
+  const std::set<std::string> everywhere = {
+      "start3",    "start2", "start1",      "appName",
+      "titleMain", "titleX", "powerup_pow", "skin_requirementDistanceSuffix"};
+  const std::string statSuffix = "statSuffix_";
+  // Where the language's own word is written as the English one: "SKIN" as
+  // gamers say it, "VIBRATION" in Danish, German and Swedish.
+  const std::map<std::string, std::set<std::string>> sameWord = {
+      {"distanceDisplay_skin",
+       {"Czech", "Danish", "Dutch", "French", "German", "Hungarian", "Indonesian", "Italian",
+        "SerboCroatian", "Slovak", "Swedish"}},
+      {"settings_vibration", {"Danish", "German", "Swedish"}}};
+  const Resources content;
+  const TextData english;
+  for (int i = 0; i < kSystemLanguageCount; ++i) {
+    const auto language = static_cast<SystemLanguage>(i);
+    if (language == SystemLanguage::English || language == SystemLanguage::Unknown) continue;
+    const std::string name(SystemLanguageName(language));
+    const std::string path = "Textdata/text_" + name + ".json";
+    const TextData read = TextDataFile::Read(content.ReadText(path).value_or(""), path);
+    for (const TextData::Field& field : TextData::Fields()) {
+      const auto* member = std::get_if<std::string TextData::*>(&field.member);
+      const std::string key = field.key;
+      if (!member || everywhere.count(key) || key.rfind(statSuffix, 0) == 0) continue;
+      const auto same = sameWord.find(key);
+      if (same != sameWord.end() && same->second.count(name)) continue;
+      EXPECT_NE(read.**member, english.**member) << name << " " << key;
+    }
+  }
+}
+
+// A language whose culture writes numbers in digits of its own writes the
+// numbers of its texts in them too: one digit system on the screen.
+TEST(ShippedTexts, TextsUseTheDigitsOfTheirCulture) {
+  const Resources content;
+  for (int i = 0; i < kSystemLanguageCount; ++i) {
+    const auto language = static_cast<SystemLanguage>(i);
+    const std::string name(SystemLanguageName(language));
+    const Culture culture(Culture::LocaleOfLanguage(name));
+    if (culture.LocalDigits("0123456789") == "0123456789") continue;
+    SCOPED_TRACE(name);
+    const std::string path = "Textdata/text_" + name + ".json";
+    const TextData read = TextDataFile::Read(content.ReadText(path).value_or(""), path);
+    for (const TextData::Field& field : TextData::Fields()) {
+      const auto* member = std::get_if<std::string TextData::*>(&field.member);
+      if (!member) continue;
+      std::string text = read.**member;
+      for (const std::string& placeholder : Placeholders(text))
+        text.erase(text.find(placeholder), placeholder.size());
+      EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << field.key << ": " << text;
+    }
+  }
 }
 
 }  // namespace

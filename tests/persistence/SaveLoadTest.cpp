@@ -98,9 +98,6 @@ TEST_F(SaveLoadTest, UnusableFilesAreMovedAsideWithAWarning) {
       {"not JSON", "garbage"},
       {"empty", ""},
       {"not an object", "[1,2,3]"},
-      {"wrong type", R"({"runs":"many"})"},
-      {"wrong element type", R"({"deathList":[1,"x"]})"},
-      {"null for a string", R"({"selectedSkin":null})"},
       {"junk after a NUL", std::string(R"({"runs":3})") + '\0' + "junk"},
       {"a second value", R"({"runs":3} {"runs":4})"},
       {"nested too deep", std::string(R"({"deathList":)") + std::string(100000, '[') + "]}"},
@@ -120,24 +117,134 @@ TEST_F(SaveLoadTest, UnusableFilesAreMovedAsideWithAWarning) {
   }
 }
 
+// The record keeps what it can: a field of the wrong type (or a list with
+// one element of the wrong type) starts fresh with a Warning naming it, the
+// other fields are kept, the file stays for the next save to replace and the
+// player's text is copied aside.
+TEST_F(SaveLoadTest, AFieldOfTheWrongTypeStartsFreshAndTheOthersAreKept) {
+  const struct {
+    std::string text;
+    std::vector<const char*> fresh;
+  } cases[] = {
+      {R"({"coins":"12","runs":5})", {"coins"}},
+      {R"({"selectedTrail":null,"runs":5})", {"selectedTrail"}},
+      {R"({"muteSound":0,"runs":5})", {"muteSound"}},
+      {R"({"deathList":[1,"x"],"runs":5})", {"deathList"}},
+      {R"({"unlockedSkinIDs":"Ninja","coins":true,"runs":5,"playedTutorial":"yes"})",
+       {"playedTutorial", "coins", "unlockedSkinIDs"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (const fs::path& p : CorruptCopies()) fs::remove(p);
+    WriteFile(c.text);
+    LogCapture log;
+    const auto loaded = Storage().Load();
+    ASSERT_TRUE(loaded);
+    PlayerSave expected(loaded->realTimeCreation);
+    expected.runs = 5;
+    EXPECT_EQ(SaveLoad::Serialize(*loaded), SaveLoad::Serialize(expected));
+    EXPECT_EQ(Files::Read(folder / "save.json"), c.text);
+    const auto copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Files::Read(copies[0]), c.text);
+    ASSERT_EQ(log.CountOf(LogType::Warning), c.fresh.size());
+    for (std::size_t i = 0; i < c.fresh.size(); ++i) {
+      const std::string& message = log.Entries()[i].message;
+      EXPECT_NE(message.find(std::string("\"") + c.fresh[i] + "\""), std::string::npos) << message;
+      EXPECT_NE(message.find(copies[0].string()), std::string::npos) << message;
+    }
+  }
+}
+
+// A record read near the size limit is written back within it: its numbers
+// are written in a few characters however they were written in the file (a
+// float's largest value as "3.4028235e38", not its 39 digits), so one run's
+// record is read again at the next start.
+TEST_F(SaveLoadTest, ARecordNearTheSizeLimitIsWrittenBackReadable) {
+  std::string text =
+      R"({"muteSound":false,"playedTutorial":true,"rolledPowerup":true,"realTimeCreation":1e300,)"
+      R"("milestonePowerup":false,"milestoneSkin":false,"coins":120,"stat_coin_total":400,)"
+      R"("stat_coin_most":30,"runs":5,"stat_dist_total":3e38,"stat_dist_totalIngame":3e38,)"
+      R"("stat_dist_totalDrop":1e-40,"stat_dist_totalClimbed":1e-40,"stat_dist_farthest":3e38,)"
+      R"("stat_time_total":3e38,"stat_time_longest":3e38,"stat_death_count":9,)"
+      R"("stat_closecall_count":2,"stat_crushavoid_count":3,"selectedSkin":"Base",)"
+      R"("selectedTrail":"","deathList":[)";
+  for (int i = 0; i < 19; ++i) text += "3e38,";
+  text += R"(3e38],"unlockedSkinIDs":[)";
+  const std::string end = R"("Base"]})";
+  constexpr std::size_t kSize = 1048376;  // bytes, 200 short of the limit
+  for (int i = 0; text.size() + 20 + end.size() < kSize; ++i)
+    text += "\"Skin" + std::to_string(i) + "\",";
+  text += "\"" + std::string(kSize - text.size() - end.size() - 3, 'x') + "\",";
+  text += end;
+  ASSERT_EQ(text.size(), kSize);
+  WriteFile(text);
+
+  auto record = Storage().Load();
+  ASSERT_TRUE(record);
+  const std::size_t skins = record->unlockedSkinIDs.size();
+  ++record->runs;  // one run
+  record->AddDeath(123.4f);
+  PlayerSave::Increase(record->coins, 40);
+  ASSERT_TRUE(Storage().Save(*record));
+  EXPECT_LE(fs::file_size(folder / "save.json"), SaveLoad::kMaxFileBytes);
+  for (int start = 0; start < 2; ++start) {
+    const auto again = Storage().Load();
+    ASSERT_TRUE(again) << "start " << start;
+    EXPECT_EQ(again->coins, 160);
+    EXPECT_EQ(again->runs, 6);
+    EXPECT_EQ(again->unlockedSkinIDs.size(), skins);
+    EXPECT_EQ(again->stat_time_longest, 3e38f);
+    EXPECT_EQ(again->deathList.back(), 123.4f);
+  }
+  EXPECT_TRUE(CorruptCopies().empty());
+}
+
+// A record whose text would be larger than a save file may be is not written:
+// an Error, and the last file stays as it was.
+TEST_F(SaveLoadTest, ARecordTooLargeToReadBackIsNotWritten) {
+  PlayerSave before(0.0);
+  before.coins = 10;
+  ASSERT_TRUE(Storage().Save(before));
+  PlayerSave after = before;
+  after.coins = 20;
+  after.selectedSkin = std::string(SaveLoad::kMaxFileBytes, 'x');
+  LogCapture log;
+  EXPECT_FALSE(Storage().Save(after));
+  EXPECT_EQ(log.CountOf(LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("stays as it was"));
+  EXPECT_EQ(Files::Read(folder / "save.json"), SaveLoad::Serialize(before));
+  EXPECT_FALSE(fs::exists(folder / "save.json.tmp"));
+}
+
 // A save that is not a regular file is never read (a FIFO would block, a
-// link to a device would read without end) and is moved aside like any other
-// unreadable save.
+// link to a device would read without end, a link to a file outside the data
+// folder would have the record written there) and is moved aside like any
+// other unreadable save; a link's target is left alone.
 TEST_F(SaveLoadTest, SpecialFilesAreNotReadAndAreMovedAside) {
   const fs::path save = folder / "save.json";
-  const std::vector<std::pair<const char*, std::function<void()>>> specials = {
-      {"FIFO", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); }},
-      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", save); }},
-      {"folder", [&] { fs::create_directory(save); }},
+  const fs::path outside = folder.string() + "-outside.json";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  } specials[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); }, "not a regular file"},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", save); }, "symbolic link"},
+      {"link outside", [&] { fs::create_symlink(outside, save); }, "symbolic link"},
+      {"folder", [&] { fs::create_directory(save); }, "not a regular file"},
   };
-  for (const auto& [name, make] : specials) {
+  ASSERT_TRUE(Files::WriteAtomic(outside, SaveLoad::Serialize(PlayerSave(0.0))));
+  for (const auto& special : specials) {
     for (const fs::path& p : CorruptCopies()) fs::remove_all(p);
-    make();
+    special.make();
     LogCapture log;
-    EXPECT_FALSE(Storage().Load()) << name;
-    EXPECT_EQ(CorruptCopies().size(), 1u) << name;
-    EXPECT_TRUE(log.Contains("not a regular file")) << name;
+    EXPECT_FALSE(Storage().Load()) << special.name;
+    EXPECT_EQ(CorruptCopies().size(), 1u) << special.name;
+    EXPECT_TRUE(log.Contains(special.reason)) << special.name;
   }
+  EXPECT_EQ(Files::Read(outside), SaveLoad::Serialize(PlayerSave(0.0)));
+  fs::remove(outside);
 }
 
 TEST_F(SaveLoadTest, SkinsOwnedTwiceAreOwnedOnce) {

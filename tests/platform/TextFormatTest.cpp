@@ -44,6 +44,27 @@ TEST(Culture, NumbersInGermanAndFrench) {
   EXPECT_EQ(TextFormat::Format(Culture("fr_FR"), "{0:N1}", {1234.5}), "1\u202F234,5");
 }
 
+// Every format writes a number as the culture's own formatter does: its
+// digits, minus sign and decimal mark, in every language.
+TEST(Culture, EveryFormatWritesTheCulturesOwnDigits) {
+  const Culture ar("ar");
+  EXPECT_EQ(TextFormat::Format(ar, "{0}", {1234567}), "\u0661\u0662\u0663\u0664\u0665\u0666\u0667");
+  EXPECT_EQ(TextFormat::Format(ar, "{0:D2}:{1:D2}", {2, 27}), "\u0660\u0662:\u0662\u0667");
+  EXPECT_EQ(TextFormat::Format(ar, "{0}", {428.9f}), TextFormat::Format(ar, "{0:N1}", {428.9}));
+  EXPECT_EQ(TextFormat::Format(ar, "+{0}x{1}", {10, 2}), "+\u0661\u0660x\u0662");
+  for (std::size_t i = 0; !Culture::LanguageName(i).empty(); ++i) {
+    const std::string language(Culture::LanguageName(i));
+    SCOPED_TRACE(language);
+    const Culture c(Culture::LocaleOfLanguage(language));
+    EXPECT_EQ(TextFormat::Format(c, "{0}", {1234567890}), c.FormatNumber(1234567890.0, 0, false));
+    EXPECT_EQ(TextFormat::Format(c, "{0}", {-5}), c.FormatNumber(-5.0, 0, false));
+    EXPECT_EQ(TextFormat::Format(c, "{0}", {0.25f}), c.FormatNumber(0.25, 2, false));
+    EXPECT_EQ(TextFormat::Format(c, "{0:D2}", {7}),
+              c.FormatNumber(0.0, 0, false) + c.FormatNumber(7.0, 0, false));
+    EXPECT_EQ(TextFormat::Format(c, "{0:#,#}", {1234}), TextFormat::Format(c, "{0:N0}", {1234}));
+  }
+}
+
 TEST(Culture, DeviceLocaleFromLanguageNameOrEnvironment) {
   EXPECT_EQ(Culture::DeviceLocaleName("German"), "de");
   EXPECT_EQ(Culture::DeviceLocaleName("french"), "fr");

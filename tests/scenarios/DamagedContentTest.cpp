@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "persistence/PlayerSave.h"
+#include "platform/Files.h"
 #include "platform/render/ArtBaker.h"
 #include "tests/scenarios/GameFixture.h"
 
@@ -86,6 +88,76 @@ TEST_F(DamagedContentTest, EveryDamagedFileIsNamedAndTheGamePlaysOn) {
   EXPECT_GE(s["avoids"].get<int>(), 1);
   EXPECT_EQ(Director().currentPlayerSave.runs, s["runs_started"].get<int>())
       << "the damaged save was set aside and a fresh record began";
+}
+
+// The shipped file with `from` replaced by `to` (once).
+std::string Changed(const fs::path& file, const std::string& from, const std::string& to) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// A music score of two million bars, a slam of 2,000 layers and a skeleton
+// with a bone scaled to nothing: the music and the slam are left out, the
+// placeholder stands in for the runner, each named in one Warning or Error,
+// and the game plays on with every other sound.
+TEST_F(DamagedContentTest, DamagedSoundAndSkeletonFilesAreNamedAndTheGamePlaysOn) {
+  contentDir = dataDir / "content";
+  fs::create_directories(contentDir);
+  fs::copy(Resources().Folder(), contentDir, fs::copy_options::recursive);
+  const fs::path audio = contentDir / "Audio";
+  std::string bars = "\"kick*999\"";
+  for (int i = 1; i < 1000; ++i) bars += ", \"kick*999\"";
+  Write(audio / "music_loop.json",
+        Changed(audio / "music_loop.json", R"("bars": ["kick*3")", "\"bars\": [" + bars));
+  std::string layer = R"({"wave": "noise", "freq": 100, "length": 0.3}, )";
+  std::string layers;
+  for (int i = 0; i < 2000; ++i) layers += layer;
+  Write(audio / "sound_effects.json",
+        Changed(audio / "sound_effects.json", R"("slam": {"layers": [)",
+                R"("slam": {"layers": [)" + layers));
+  const fs::path skeleton = contentDir / "Skeletons" / "runner.json";
+  Write(skeleton, Changed(skeleton, R"("name": "hip")", R"("name": "hip", "scaleX": 0)"));
+  audioOut = dataDir / "run.wav";
+  options.autoplay = true;
+  Build();
+  Frames(60 * 30);
+  const auto s = summary.Build();
+  for (const std::string& file : damaged) EXPECT_TRUE(log.Contains(file)) << file;
+  EXPECT_TRUE(log.Contains("music_loop.json is skipped: a track lasts more than 1024 bars"));
+  EXPECT_TRUE(log.Contains("sound_effects.json: slam: more than 64 layers"));
+  EXPECT_TRUE(log.Contains("runner.json is malformed: bone \"hip\": \"scaleX\" is 0"));
+  EXPECT_EQ(scene->audio.FindSound("music_loop"), nullptr);
+  EXPECT_EQ(scene->audio.FindSound("slam"), nullptr);
+  EXPECT_NE(scene->audio.FindSound("tremble"), nullptr);
+  EXPECT_NE(scene->audio.FindSound("button"), nullptr);
+  EXPECT_GE(s["runs_started"].get<int>(), 1) << "the bot plays";
+}
+
+// A save with fields of the wrong type keeps the rest: the game starts with
+// the runs and medals it had, each refused field is named, and the file as
+// it was lies beside the save.
+TEST_F(DamagedContentTest, ASaveFieldOfTheWrongTypeStartsFreshAndTheRestIsKept) {
+  const std::string text = R"({"coins":"12","selectedTrail":null,"muteSound":0,"runs":5,)"
+                           R"("stat_coin_total":70,"playedTutorial":true})";
+  fs::create_directories(dataDir);
+  std::ofstream(dataDir / "save.json") << text;
+  Build();
+  Frames(2);
+  const PlayerSave& record = Director().currentPlayerSave;
+  EXPECT_EQ(record.runs, 5);
+  EXPECT_EQ(record.stat_coin_total, 70);
+  EXPECT_TRUE(record.playedTutorial);
+  EXPECT_EQ(record.coins, 0);
+  for (const char* key : {"\"coins\"", "\"selectedTrail\"", "\"muteSound\""})
+    EXPECT_TRUE(log.Contains(key)) << key;
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(dataDir))
+    kept = kept || (entry.path().filename().string().rfind("save.json.corrupt-", 0) == 0 &&
+                    Files::Read(entry.path()) == text);
+  EXPECT_TRUE(kept);
 }
 
 }  // namespace

@@ -119,6 +119,31 @@ TEST_F(EffectsTest, DebrisUnderAKillColumnIsCrushedAndDebrisOnTheFloorHops) {
   EXPECT_TRUE(resting.Object().ActiveInHierarchy());
 }
 
+// A contact with the ceiling block above sets the flag; a second contact,
+// with the next block along, leaves it set.
+TEST_F(EffectsTest, DebrisKeepsItsCeilingTouchWhenItMeetsTheNextCeilingBlock) {
+  Build();
+  Frames(30);
+  std::vector<Collider*> ceiling;
+  for (const auto& object : scene->Objects())
+    if (object->ActiveInHierarchy() && object->layer == GlobalSettings::layer_ceiling)
+      if (Collider* c = object->GetComponent<Collider>()) ceiling.push_back(c);
+  std::sort(ceiling.begin(), ceiling.end(), [](Collider* a, Collider* b) {
+    return a->Object().transform.Position().x < b->Object().transform.Position().x;
+  });
+  ASSERT_GE(ceiling.size(), 2u);
+  const Vec3 above = ceiling[0]->Object().transform.Position();
+  const Collider* next = ceiling[1];
+  ASSERT_GE(next->Object().transform.Position().x - above.x, 0.5f);
+  VFX_PhysicalParticle& piece = Debris({above.x + 0.2f, above.y - 1.0f, 0.0f}, 60.0f);
+  piece.OnContactBegin(*ceiling[0]);
+  EXPECT_TRUE(piece.isTouchingCeiling);
+  piece.OnContactBegin(*ceiling[1]);
+  EXPECT_TRUE(piece.isTouchingCeiling) << "the next block is farther than 0.5 away";
+  piece.OnContactEnd(*ceiling[0]);
+  EXPECT_FALSE(piece.isTouchingCeiling);
+}
+
 TEST_F(EffectsTest, CeilingDustFallsOnlyWhileTheCeilingTrembles) {
   Build();
   ASSERT_TRUE(StartRunInGame());

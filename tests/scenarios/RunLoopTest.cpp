@@ -149,16 +149,22 @@ TEST_F(RunLoopTest, InvincibleTurnsEveryCrushIntoAnEscape) {
   EXPECT_EQ(record.stat_closecall_count, smashes) << "within 0.5 is also within 0.75";
 }
 
-TEST_F(RunLoopTest, PauseSmashStopsTheRhythm) {
+// The switch stops every new smash: the rhythm's and the landmarks' triggers'.
+TEST_F(RunLoopTest, PauseSmashStopsEverySmashLandmarksIncluded) {
   Build();
   Director().PauseSmash = true;
   CountSmashes();
   ASSERT_TRUE(StartRunInGame());
-  // 15 s: two rhythm smashes would have come, and the runner is still short of
-  // the first landmark, whose trigger smashes whatever the switch says.
-  Frames(kMinute / 4);
+  const float start = Director().MainRunner()->transform.Position().x;
+  // Past the second landmark (every 100 m).
+  ASSERT_TRUE(
+      RunUntil([&] { return Director().MainRunner()->transform.Position().x - start > 230.0f; },
+               4 * kMinute));
   EXPECT_EQ(smashes, 0);
   EXPECT_FALSE(Director().CanSmash());
+  Director().StartSmash(true);  // as a trigger does
+  Frames(2);
+  EXPECT_FALSE(Director().IsSmashing());
   Director().PauseSmash = false;
   EXPECT_TRUE(RunUntil([&] { return smashes == 1; }, 10 * 60));
 }

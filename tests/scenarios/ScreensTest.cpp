@@ -2,7 +2,10 @@
 // menu and in a run, two fingers on the hold buttons, the hearts after a
 // death and a revive, and the distance bar's growth.
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/InputManager.h"
 #include "platform/ui/UIDump.h"
@@ -216,6 +219,39 @@ TEST_F(ScreensTest, GermanShowsTheGermanTexts) {
   Frames(20);
   EXPECT_TRUE(Shows("HALTEN ZUM BREMSEN"));
   EXPECT_TRUE(Shows("HALTEN ZUM BESCHLEUNIGEN"));
+}
+
+// Arabic writes every number on the screen in Arabic digits, through a
+// returning player's menu and a whole run: statistics, counts, the HUD's
+// distance and time, the post-game tally.
+TEST_F(ScreensTest, ArabicWritesEveryNumberInArabicDigits) {
+  options.language = "Arabic";
+  options.autoplay = true;
+  options.start = true;
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir / "save.json")
+      << R"({"playedTutorial":true,"rolledPowerup":true,"coins":1234567,"runs":12,)"
+      << R"("stat_dist_total":23500,"stat_dist_farthest":500,"stat_time_total":3725})";
+  Build();
+  Director().InstantKill = true;  // the run ends at its second crush
+  std::set<std::string> numbers;  // the texts shown with a digit
+  bool ended = false;
+  for (int frame = 0; frame < 12000; frame += 20) {
+    Frames(20);
+    ended = ended || Director().CurrentGameState() == GameState::Ending;
+    for (const std::string& text : Texts()) {
+      if (text.find_first_of("0123456789") != std::string::npos)
+        ADD_FAILURE() << "frame " << frame << ": " << text;
+      // U+0660..U+0669 in UTF-8: D9 A0..D9 A9.
+      for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '\xD9' && text[i + 1] >= '\xA0' && text[i + 1] <= '\xA9') {
+          numbers.insert(text);
+          break;
+        }
+    }
+  }
+  EXPECT_TRUE(ended) << "the run reached its post-game";
+  EXPECT_GE(numbers.size(), 6u) << "the menu, the HUD and the tally show numbers";
 }
 
 }  // namespace

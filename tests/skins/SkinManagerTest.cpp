@@ -91,7 +91,8 @@ TEST_F(SkinManagerTest, FirstStartDressesTheRunnerAndGrantsTheFreeSkinsInOrder) 
   const Strings free = {"Base", "BallHead", "CatFace", "Panda", "Bunny"};
   EXPECT_EQ(Record().unlockedSkinIDs, free);
   EXPECT_EQ(changes, free);
-  EXPECT_EQ(skins->OwnedTotal(), "5/27");
+  EXPECT_EQ(skins->OwnedTotal(Culture::English()), "5/27");
+  EXPECT_EQ(skins->OwnedTotal(Culture("ar")), "\u0665/\u0662\u0667");
   EXPECT_EQ(SkinOf(figure), "Base");
   // Free skins other than "Base" are reported; the first one is the skin milestone.
   EXPECT_EQ(EventNames(),

@@ -116,6 +116,10 @@ TEST(PatternLoader, DamagedFilesAreSkippedWithAWarningNamingTheFile) {
        "sprite position is"},
       {PatternWith("0", ", \"pad\": \"" + std::string(PatternLoader::kMaxFileBytes, ' ') + "\""),
        "larger than"},
+      {PatternWith("3"), "column 0: the ceiling is not above the floor (gap 0.0)"},
+      {PatternWith("[0, 4]"), "column 0: the ceiling is not above the floor (gap -1.0)"},
+      {PatternWith(R"({"outline": [[0.5, 3.5], [-0.5, 0], [-0.5, -6], [0.5, -6]]})"),
+       "column 0: the ceiling is not above the floor (gap -0.5)"},
   };
   for (const auto& [text, problem] : damage) {
     const fs::path root = FreshTestFolder("damaged-patterns");

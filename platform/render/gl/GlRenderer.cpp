@@ -77,7 +77,8 @@ uniform sampler2D uScene;
 out vec4 outColor;
 void main() { outColor = texture(uScene, vUv); })";
 
-GLuint Compile(GLenum kind, const char* source) {
+// `what` names the shader in the log: its file, or the built-in one it is.
+GLuint Compile(GLenum kind, const char* source, const std::string& what) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -86,15 +87,16 @@ GLuint Compile(GLenum kind, const char* source) {
   if (!ok) {
     char log[1024] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    Log::Error(std::string("Shader did not compile: ") + log);
+    Log::Error(what + " did not compile: " + log);
   }
   return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment) {
+// The linked program, or 0 (logged, naming `what`) when it does not compile or link.
+GLuint Link(const char* vertex, const char* fragment, const std::string& what) {
   const GLuint program = glCreateProgram();
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, what + " (its vertex stage)");
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, what);
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   glLinkProgram(program);
@@ -102,8 +104,10 @@ GLuint Link(const char* vertex, const char* fragment) {
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) Log::Error("Shader program did not link");
-  return program;
+  if (ok) return program;
+  Log::Error(what + " did not link");
+  glDeleteProgram(program);
+  return 0;
 }
 
 // Rows go up top first, so v = 0 is the picture's top (the atlas convention);
@@ -382,7 +386,8 @@ bool GlRenderer::BuildFrame(const Scene& scene, int width, int height) {
 
 GlRenderer::SpriteProgram GlRenderer::MakeSpriteProgram(bool additive) {
   SpriteProgram p;
-  p.program = Link(SpriteVertex(additive).c_str(), SpriteFragment(additive).c_str());
+  p.program = Link(SpriteVertex(additive).c_str(), SpriteFragment(additive).c_str(),
+                   additive ? "The built-in UI sprite shader" : "The built-in sprite shader");
   p.view = glGetUniformLocation(p.program, "uView");
   p.rotation = glGetUniformLocation(p.program, "uRotation");
   p.uvMap = glGetUniformLocation(p.program, "uUvMap");
@@ -466,25 +471,30 @@ void GlRenderer::DrawFullScreen(const PassShader& shader, const Material& materi
   ++drawCalls;
 }
 
-// What the renderer needs to know of each shader before it runs; none is
-// compiled yet (Mesa's compiler costs memory for every program it builds).
+// Every pass shader, described and compiled at start-up, so that one that
+// does not compile is named at once rather than at the first smash. One
+// that fails is left out: a material naming it gets the picture unchanged.
 void GlRenderer::DescribePassShaders() {
-  auto describe = [](const std::string& fragment) {
+  auto describe = [](const std::string& fragment, std::string file) {
     PassShader shader;
+    shader.file = std::move(file);
     shader.source = fragment;
     shader.unchangedAtZero = fragment.find("#pragma unchanged_at_zero") != std::string::npos;
     shader.texelOffsets = PragmaNames(fragment, "#pragma texel_offsets");
     shader.floats = FloatUniforms(fragment);
+    LinkPassShader(shader);
     return shader;
   };
-  copyShader = describe(kCopyFragment);
-  for (const auto& [name, source] : art.shaders) passShaders[name] = describe(source);
+  copyShader = describe(kCopyFragment, "The built-in copy pass shader");
+  for (const auto& [name, source] : art.shaders) {
+    PassShader shader = describe(source, "Shaders/" + name + ".frag");
+    if (shader.program) passShaders[name] = std::move(shader);
+  }
 }
 
-// Compiles a pass shader the first time it runs and finds its uniforms.
+// Compiles a pass shader and finds its uniforms.
 void GlRenderer::LinkPassShader(PassShader& shader) {
-  if (shader.program) return;
-  shader.program = Link(kPassVertex, shader.source.c_str());
+  shader.program = Link(kPassVertex, shader.source.c_str(), shader.file);
   GLint count = 0;
   glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
   for (GLint i = 0; i < count; ++i) {
@@ -496,10 +506,26 @@ void GlRenderer::LinkPassShader(PassShader& shader) {
   }
 }
 
+// Each property of a material is named by an active uniform of its shader;
+// checked once for each material the shader meets.
+void GlRenderer::CheckUniforms(PassShader& shader, const Material& material) {
+  if (!shader.checked.insert(&material).second) return;
+  for (const std::string& name : material.PropertyNames()) {
+    const bool found = std::any_of(shader.uniforms.begin(), shader.uniforms.end(),
+                                   [&name](const Uniform& u) { return u.name == name; });
+    if (!found)
+      Log::Warning(shader.file + " has no uniform " + name +
+                   " (or does not use it): the material's property changes nothing");
+  }
+}
+
 GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* material) {
   if (!material) return nullptr;
   const auto it = passShaders.find(material->Shader());
-  if (it != passShaders.end()) return &it->second;
+  if (it != passShaders.end()) {
+    CheckUniforms(it->second, *material);
+    return &it->second;
+  }
   if (unknownShaders.insert(material->Shader()).second)
     Log::Warning("No full-screen shader named " + material->Shader() +
                  "; the picture goes to the screen unchanged");
@@ -545,9 +571,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     const Material none;
-    PassShader& pass = shader ? *shader : copyShader;
-    LinkPassShader(pass);
-    DrawFullScreen(pass, shader ? *material : none);
+    DrawFullScreen(shader ? *shader : copyShader, shader ? *material : none);
   }
   if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);
   FenceFrame();

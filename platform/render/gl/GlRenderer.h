@@ -14,8 +14,11 @@
 //   offscreen colour target, then copied to the current framebuffer through
 //   the shader that the
 //   camera's fullScreenMaterial names (the art set's Shaders/<name>.frag).
-//   Each active uniform of that shader takes the material property of the
-//   same name (float, vec4 from a colour, int); its sampler takes the frame.
+//   Every pass shader is compiled when the renderer starts; one that does
+//   not compile is named in an Error and left out. Each active uniform of
+//   that shader takes the material property of the same name (float, vec4
+//   from a colour, int); its sampler takes the frame. A property with no
+//   uniform is named in a Warning, once per shader and material.
 //   A shader marked `#pragma unchanged_at_zero` copies the picture unchanged
 //   while all its float properties are 0, so the frame is then drawn straight
 //   to the framebuffer instead (a software renderer spends most of a frame
@@ -95,10 +98,12 @@ class GlRenderer : public Renderer {
     bool set = false;  // false before the pass's first batch
   };
   struct PassShader {
+    std::string file;  // as the log names it: "Shaders/<name>.frag"
     std::string source;
-    std::vector<std::string> floats;  // its float uniforms, known before it is compiled
-    unsigned program = 0;             // 0 until the pass first runs
+    std::vector<std::string> floats;  // its float uniforms, read from the source
+    unsigned program = 0;             // compiled at start-up; 0 if it failed
     std::vector<Uniform> uniforms;
+    std::set<const Material*> checked;  // materials whose properties were matched to uniforms
     bool unchangedAtZero = false;
     std::vector<std::string> texelOffsets;  // float properties that are offsets in 0..1
   };
@@ -117,6 +122,7 @@ class GlRenderer : public Renderer {
   void DrawFullScreen(const PassShader& shader, const Material& material);
   void DescribePassShaders();
   static void LinkPassShader(PassShader& shader);
+  static void CheckUniforms(PassShader& shader, const Material& material);
   PassShader* FindPassShader(const Material* material);
   static bool PassChangesPicture(const PassShader& shader, const Material& material, int width,
                                  int height);

@@ -42,7 +42,7 @@ TEST(SkeletonJsonTest, AMalformedFileIsLoggedByNameWithItsProblem) {
     const char* json;
     const char* problem;
   } cases[] = {
-      {"{ not json", "parse"},
+      {"{ not json", "not valid JSON"},
       {R"({"bones": []})", "no bones"},
       {R"({"bones": [{"name": "a"}, {"name": "b"}]})", "only the first bone may be a root"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "z"}]})",
@@ -55,6 +55,29 @@ TEST(SkeletonJsonTest, AMalformedFileIsLoggedByNameWithItsProblem) {
          {"m": {"type": "mesh", "sprite": "w", "vertices": [0,0], "uvs": [0,0], "triangles": [0, 5, 1]}}}}})",
        "indexes a vertex"},
       {R"({"bones": [{"name": "a", "rotation": "left"}]})", "type"},
+      {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "a", "scaleY": 0}]})",
+       "bone \"b\": \"scaleY\" is 0"},
+      {R"({"bones": [{"name": "a", "x": 1e30}]})", "1e+30 is beyond"},
+      {R"({"bones": [{"name": "a", "x": 150}]})", "\"x\" is not a number in -100.0..100.0"},
+      {R"({"bones": [{"name": "a"}], "animations": {"run": {"loop": true, "duration": 0}}})",
+       "animation run loops but lasts 0 s"},
+      {R"({"bones": [{"name": "a"}], "animations": {"run": {"loop": true,
+         "bones": {"a": {"rotate": [{"time": 0, "angle": 5}]}}}}})",
+       "loops but lasts 0 s"},
+      {R"({"bones": [{"name": "a"}], "animations": {"run": {"bones": {"a": {"rotate":
+         [{"time": -0.5, "angle": 5}]}}}}})",
+       "animation run: bone a rotate: \"time\" is not a number in 0.0..600.0"},
+      {R"({"bones": [{"name": "a"}], "animations": {"run": {"bones": {"a": {"scale":
+         [{"time": 0.5, "x": 2}, {"time": 0.25, "x": 1}]}}}}})",
+       "a key at 0.25 s follows one at 0.5 s"},
+      {R"({"bones": [{"name": "a"}], "events": ["e"], "animations": {"run": {"events":
+         [{"time": 0.5, "name": "e"}, {"time": 0.1, "name": "e"}]}}})",
+       "run: events: a key at 0.1 s"},
+      {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "a"}, {"name": "b", "parent": "a"}]})",
+       "two bones are named \"b\""},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"},
+         {"name": "s", "bone": "a"}]})",
+       "two slots are named \"s\""},
   };
   for (const auto& c : cases) {
     LogCapture log;

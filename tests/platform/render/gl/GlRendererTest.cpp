@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/ArtBaker.h"
 #include "platform/render/Material.h"
@@ -255,6 +256,37 @@ TEST_F(GlRendererTest, MaterialPropertiesReachTheUniformsOfTheirNames) {
                          std::uint8_t(std::lround(drawn.b * scale.b)), 255};
     EXPECT_LE(Difference(shown, expected), 3);
   }
+}
+
+// Every pass shader is compiled when the renderer starts: one that does not
+// compile is named by its file before any frame, and its material then gets
+// the picture unchanged; a material property the shader has no uniform for
+// is named with the shader, once.
+TEST_F(GlRendererTest, ShaderFaultsAreNamedAtStartWithTheirFiles) {
+  ArtSet custom = art;
+  const std::string head =
+      "#version 300 es\nprecision highp float;\nin highp vec2 vUv;\n"
+      "uniform sampler2D uScene;\nout vec4 outColor;\n";
+  custom.shaders["broken"] = head + "void main() { outColor = texture(uScene, vUv) * _Gone; }";
+  custom.shaders["dim"] =
+      head + "uniform float _Dim;\nvoid main() { outColor = texture(uScene, vUv) * _Dim; }";
+  LogCapture log;
+  GlRenderer shading(custom, nullptr);
+  EXPECT_TRUE(log.Contains("Shaders/broken.frag did not compile: ")) << "before any frame";
+  Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
+  Material broken("broken");
+  camera.fullScreenMaterial = &broken;
+  shading.Render(scene, kWidth, kHeight);
+  EXPECT_TRUE(log.Contains("No full-screen shader named broken"));
+  Material dim("dim");
+  dim.SetFloat("_Dim", 0.5f);
+  dim.SetFloat("_Bright", 2.0f);
+  camera.fullScreenMaterial = &dim;
+  shading.Render(scene, kWidth, kHeight);
+  shading.Render(scene, kWidth, kHeight);
+  EXPECT_TRUE(log.Contains("Shaders/dim.frag has no uniform _Bright"));
+  EXPECT_FALSE(log.Contains("no uniform _Dim"));
+  EXPECT_EQ(log.CountOf(LogType::Warning), 2u) << "each fault once";
 }
 
 // A UI image's material may add a colour to it ("_AdditiveColor", rgb scaled

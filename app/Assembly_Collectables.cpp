@@ -136,8 +136,9 @@ void AssembleNewBest(Scene& scene, RunSummary& summary) {
   object.SetActive(false);
   auto* newBest = object.AddComponent<NewBestManager>();
   newBest->FlagTemplate = &scene.AddTemplate(BestFlagTemplate());
-  // The pole's foot on the floor block's top (blocks are one unit high).
-  newBest->flagOffset = {0.0f, 1.5f, 2.0f};
+  // The pole's foot on the walking surface: the flag is two units tall and a
+  // floor block's position lies half a unit above its surface.
+  newBest->flagOffset = {0.0f, 0.5f, 2.0f};
   object.SetActive(true);
   summary.Add("new_best", [newBest] { return newBest->Beaten(); });
 }

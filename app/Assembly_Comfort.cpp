@@ -32,10 +32,8 @@ void AssembleHaptics(Scene& scene, RunSummary& summary) {
 // the vibrations, which the settings switch.
 void AssembleComfort(Scene& scene, const Options& options, RunSummary& summary) {
   SceneObject& object = scene.CreateObject("ComfortManager");
-  object.SetActive(false);
   auto* comfort = object.AddComponent<ComfortManager>();
   comfort->forceReducedMotion = options.reducedMotion;
-  object.SetActive(true);
   summary.Add("reduced_motion", [comfort] { return comfort->ReducedMotion(); });
   AssembleHaptics(scene, summary);
 }

@@ -112,7 +112,6 @@ void BuildFps(Scene& scene, Transform& safe, DebugLogic& debug) {
 
 void AssembleDebug(Scene& scene, const Options& options, RunSummary& /*summary*/) {
   SceneObject& root = scene.CreateObject("DebugCanvas");
-  root.SetActive(false);
   root.AddComponent<Canvas>()->sortOrder = 20;  // over the launch cover
   auto* debug = root.AddComponent<DebugLogic>();
   debug->overrideDevBuild = kOverlayAllowed && (kOverlayByDefault || options.debug);
@@ -131,7 +130,6 @@ void AssembleDebug(Scene& scene, const Options& options, RunSummary& /*summary*/
   Text(label, "DEBUG", 40.0f);
   BuildPanel(scene, safe.GetTransform(), *debug);
   BuildFps(scene, safe.GetTransform(), *debug);
-  root.SetActive(true);
 }
 
 }  // namespace quobble

@@ -19,12 +19,10 @@ void AssembleDirector(Scene& scene, const Options& /*options*/, RunSummary& summ
   scene.CreateObject("InputManager").AddComponent<InputManager>();
 
   SceneObject& directorObject = scene.CreateObject("GameManager");
-  directorObject.SetActive(false);
   GameManager* director = directorObject.AddComponent<GameManager>();
   director->DifficultyCurve = AuthoredDifficultyCurve();
   // A scene without a runner template has no runner to send in.
   director->canSpawnRunner = director->RunnerTemplate != nullptr;
-  directorObject.SetActive(true);
 
   summary.Add("state", [director] { return GameStateName(director->CurrentGameState()); });
   summary.Add("runs", [director] { return director->currentPlayerSave.runs; });

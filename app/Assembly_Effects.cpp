@@ -1,4 +1,5 @@
 #include "app/SceneAssembly.h"
+#include "camera_fx/GroundFollowerLogic_Trail.h"
 #include "camera_fx/GroundFollowerLogic_Wave.h"
 #include "camera_fx/ParticleLogic_Block.h"
 #include "camera_fx/VFXManager.h"
@@ -9,11 +10,11 @@
 #include "camera_fx/VFX_ScreenFlash.h"
 #include "camera_fx/VFX_Wave.h"
 #include "core/GlobalSettings.h"
-#include "core/ObjectPool.h"
 #include "platform/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace quobble {
 namespace {
@@ -295,12 +296,22 @@ const ObjectTemplate& AddStripTemplate(Scene& scene, const char* name, Color col
   }));
 }
 
+// The trigger area of an effect that runs along the floor: a thin column under
+// its point, so it meets the floor block it is on and the next one, never the
+// ceiling.
+void AddFloorSensor(SceneObject& root) {
+  auto* area = root.AddComponent<Collider>();
+  area->shape = ColliderShape::Box;
+  area->size = {0.1f, 1.2f};  // world units
+  area->offset = {0.0f, -0.65f};
+  area->isTrigger = true;
+  area->bodyKind = BodyKind::Moved;
+}
+
 // A dancing step: where the foot lands, a ring and sparks, and a ripple that
 // runs on along the floor ahead of it, lighting up strips of the ground as it
 // goes and fading out over 0.7 s; it follows slopes and stops at a step
-// between two flat blocks. Its trigger area is a thin column under its
-// point, so it meets the floor block it is on and the next one, never the
-// ceiling.
+// between two flat blocks.
 void AddStepRippleTemplate(Scene& scene, const ObjectTemplate& strip) {
   BurstLook ring = Ring(kSand, 0.9f, 0.35f);
   BurstLook sparks = Sparkle(kSand, kCoral, 6, 1.5f);
@@ -312,12 +323,7 @@ void AddStepRippleTemplate(Scene& scene, const ObjectTemplate& strip) {
     AddBurst(root, ring);  // particles live in the world: they stay where the foot landed
     SceneObject& spark = root.GetScene().CreateObject("Sparks", &root.transform);
     AddBurst(spark, sparks);
-    auto* area = root.AddComponent<Collider>();
-    area->shape = ColliderShape::Box;
-    area->size = {0.1f, 1.2f};
-    area->offset = {0.0f, -0.65f};
-    area->isTrigger = true;
-    area->bodyKind = BodyKind::Moved;
+    AddFloorSensor(root);
     auto* ripple = root.AddComponent<GroundFollowerLogic_Wave>();
     ripple->vfx_wave = strips;
     ripple->direction = 1.0f;
@@ -325,6 +331,29 @@ void AddStepRippleTemplate(Scene& scene, const ObjectTemplate& strip) {
     ripple->waveIntensity = 0.14f;  // world units at the foot
     ripple->waveDuration = 0.45f;
     ripple->speedOverTimeCurve = AnimationCurve::Linear(0.0f, 1.6f, 1.0f, 0.6f);
+  }));
+}
+
+// A light streak at each step: a line drawn along the floor from where the foot
+// lands, shooting ahead of the runner and slowing over 0.5 s, that hops
+// cleanly over steps (along the old block to its end, then up or down the
+// seam).
+void AddStepStreakTemplate(Scene& scene, Color color) {
+  scene.AddTemplate(ObjectTemplate("VFX_StepStreak", [color](SceneObject& root) {
+    root.layer = GlobalSettings::layer_particle;
+    auto* line = root.AddComponent<TrailRenderer>();
+    line->time = 0.35f;  // s: how long the line stays behind the streak's head
+    line->startWidth = 0.1f;
+    line->endWidth = 0.0f;
+    line->minVertexDistance = 0.04f;
+    line->colorGradient = Gradient::Between(color, {color.r, color.g, color.b, 0.0f});
+    line->sortingOrder = kEffectOrder;
+    AddFloorSensor(root);
+    auto* streak = root.AddComponent<GroundFollowerLogic_Trail>();
+    streak->velocity = 12.0f;  // units / s at the foot: well ahead of a sprinting runner
+    streak->lifetime = 0.5f;
+    streak->direction = 1.0f;
+    streak->speedOverTimeCurve = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.3f);
   }));
 }
 
@@ -361,33 +390,10 @@ void AddScreenFlash(Scene& scene) {
   object.AddComponent<VFX_ScreenFlash>();
 }
 
-// Parks idle effects in the pool at start-up, as many as play keeps alive at
-// once, so that the first smashes and celebrations reuse objects instead of
-// building them mid-play.
-void PreloadEffects(Scene& scene, const VFXManager& vfx) {
-  ObjectPool* pool = ObjectPool::Instance();
-  if (!pool) return;
-  const auto preload = [pool](const ObjectTemplate* recipe, int count) {
-    for (int i = 0; recipe && i < count; ++i) pool->Preload(recipe);
-  };
-  preload(vfx.VFX_Impact, VFXManager::kMaxImpactColumns);
-  preload(scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2 + 8);
-  // One dust per two ceiling blocks of every pattern on the track: long
-  // patterns together keep up to about 60 alive.
-  preload(scene.FindTemplate("VFX_ShakeDust"), 64);
-  for (const ObjectTemplate* one :
-       {vfx.VFX_Death, vfx.VFX_Revive, vfx.VFX_Pose, vfx.VFX_CollectSkin, vfx.VFX_SkinSwap})
-    preload(one, 1);
-  preload(vfx.VFX_CollectMedal, 40);  // the post-game stretch collects medals in quick succession
-  preload(vfx.VFX_ConfettiCannon, 2);
-  for (const ObjectTemplate* firework : vfx.VFX_FireworkList) preload(firework, 5);
-}
-
 }  // namespace
 
 void AssembleEffects(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
   SceneObject& object = scene.CreateObject("VFXManager");
-  object.SetActive(false);
   auto* vfx = object.AddComponent<VFXManager>();
   AddEffectTemplates(scene, *vfx);
   const ObjectTemplate& debris = AddDebrisTemplate(scene);
@@ -396,8 +402,7 @@ void AssembleEffects(Scene& scene, const Options& /*options*/, RunSummary& /*sum
   AddShakeDustTemplate(scene);
   AddStripTemplate(scene, "VFX_Wave", kSage);  // the trails that draw waves along the floor
   AddStepRippleTemplate(scene, AddStripTemplate(scene, "VFX_WaveStep", kSand));
-  object.SetActive(true);
-  PreloadEffects(scene, *vfx);
+  AddStepStreakTemplate(scene, {0.271f, 0.941f, 0.875f, 1.0f});  // the light cycle's cyan
   AddScreenFlash(scene);
 }
 

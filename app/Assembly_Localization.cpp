@@ -71,11 +71,9 @@ std::vector<LanguageTextOverride> AuthoredOverrides(const Resources& content) {
 // texts of that language: before the director, whose displays read them.
 void AssembleLocalization(Scene& scene, const Options& options, RunSummary& summary) {
   SceneObject& languageObject = scene.CreateObject("MultilanguageManager");
-  languageObject.SetActive(false);
   MultilanguageManager* languages = languageObject.AddComponent<MultilanguageManager>();
   languages->languageOverride = options.language;
   languages->overrideList = AuthoredOverrides(scene.resources);
-  languageObject.SetActive(true);
 
   scene.CreateObject("TextDatabase").AddComponent<TextDatabase>();
   summary.Add("language", [languages] {

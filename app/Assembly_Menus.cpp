@@ -111,8 +111,6 @@ UIButton& SettingsToggle(Scene& scene, const std::string& name, RectTransform& p
 void BuildSettings(Scene& scene) {
   SceneObject* button = FindNamed(scene, "SettingsButton");
   if (!button) return;
-  // Enabled once its panel is wired, so that it hears the panel's buttons.
-  button->SetActive(false);
   auto* logic = button->AddComponent<Menu_SettingsButtonLogic>();
   // Its own canvas draws it over every other screen element (the title, the
   // blocks, the prompts) and under the launch cover.
@@ -152,8 +150,6 @@ void BuildSettings(Scene& scene) {
   // Escape and a gamepad's back button close the panel (the button is live only while it is open).
   closeButton.keys = {Key::Escape, Key::Back};
   logic->closeButton = &closeButton;
-  logic->Refresh();
-  button->SetActive(true);
 }
 
 // A soft glint over a button's picture: light added at once, fading out over
@@ -212,18 +208,14 @@ void BuildSkinButton(Scene& scene, UIManager& ui) {
   UIImage* icon = IconOf(button);
   SkeletonGraphic* preview = nullptr;
   if (runner && runner->data && icon) {
-    RectTransform& view = Element(scene, "Preview", button->transform, false);
+    RectTransform& view = Element(scene, "Preview", button->transform);
     view.Stretch({0.1f, 0.14f}, {0.9f, 0.9f});
     preview = view.Object().AddComponent<SkeletonGraphic>();
     preview->skeletonData = runner->data;
     preview->initialSkin = SkinManager::kDefaultSkinName;
     preview->referenceHeight = 0.9f;  // world units: the figure up to its hat
-    view.Object().SetActive(true);
     icon->SetEnabled(false);
   }
-  // Configured before it wakes: its first pose and skin go to the preview.
-  const bool active = button->ActiveSelf();
-  button->SetActive(false);
   auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
   logic->mySkeletonView = preview;
   logic->shine = AddGlint(*button);
@@ -240,7 +232,6 @@ void BuildSkinButton(Scene& scene, UIManager& ui) {
   logic->skinAmount = &AddText(amount, "", 44.0f);
   logic->changeDuration = 1.2f;
   ui.skinButtonLogic = logic;
-  button->SetActive(active);
 }
 
 // [Carousel]
@@ -313,9 +304,6 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
     fit->carousel = carousel;
     fit->container = ui.skinPanel->Owner().GetComponent<RectTransform>();
   }
-  // The screens may have finished their delayed set-up already (the texts and
-  // the record load during assembly); building twice adds nothing.
-  carousel->Build(ui.skinObjectTemplate);
   if (ui.skinSelectCheckmark)
     if (RectTransform* check = ui.skinSelectCheckmark->GetComponent<RectTransform>())
       check->sizeDelta = {56.0f, 56.0f};

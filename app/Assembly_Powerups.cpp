@@ -97,7 +97,6 @@ void AssemblePowerups(Scene& scene, const Options& /*options*/, RunSummary& summ
       AddAttachmentTemplate(scene, "VFX_JammedUp", attachType::jammedup, AuthorJammedUp);
 
   SceneObject& object = scene.CreateObject("PowerupManager");
-  object.SetActive(false);
   auto* manager = object.AddComponent<PowerupManager>();
   manager->NormalSprite = "prompt_left";
   manager->FullStopSprite = "prompt_stop";
@@ -111,7 +110,6 @@ void AssemblePowerups(Scene& scene, const Options& /*options*/, RunSummary& summ
   manager->stickyGearsTemplate = &stickyGears;
   manager->jammedUpTemplate = &jammedUp;
   manager->offset = kAttachmentOffset;
-  object.SetActive(true);
 
   summary.Add("powerup", [manager] {
     const Powerup* powerup = manager->CurrentPowerup();

@@ -1,40 +1,94 @@
-// Parks idle instances of what a run spawns now and then (the death figure,
-// the skin pick-up and its badge, the floating texts, the crush powerups'
-// ceiling attachments) in the pool at start-up,
-// after every template exists, so that the first death or pick-up of a run
-// reuses an object instead of building one in the middle of play. The routine
-// frames those objects use are stocked too.
+// Parks idle instances of what play spawns in the pool at start-up, once the
+// scene has come alive (every template exists and every manager is created),
+// so that the first smashes, celebrations, deaths and pick-ups of a run reuse
+// objects instead of building them in the middle of play. The routine frames
+// those objects use are stocked too.
 
 #include "app/SceneAssembly.h"
+#include "camera_fx/VFXManager.h"
 #include "core/GameManager.h"
 #include "core/ObjectPool.h"
 #include "platform/Scene.h"
 #include "powerups/PowerupManager.h"
+#include "terrain/BlockManager.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
+namespace {
+
+void Park(ObjectPool& pool, const ObjectTemplate* recipe, int count) {
+  for (int i = 0; recipe && i < count; ++i) pool.Preload(recipe);
+}
+
+// The effects, as many as play keeps alive at once.
+void ParkEffects(Scene& scene, ObjectPool& pool) {
+  const VFXManager* vfx = VFXManager::Instance();
+  if (!vfx) return;
+  Park(pool, vfx->VFX_Impact, VFXManager::kMaxImpactColumns);
+  Park(pool, scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2 + 8);
+  // One dust per two ceiling blocks of every pattern on the track: long
+  // patterns together keep up to about 60 alive.
+  Park(pool, scene.FindTemplate("VFX_ShakeDust"), 64);
+  for (const ObjectTemplate* one :
+       {vfx->VFX_Death, vfx->VFX_Revive, vfx->VFX_Pose, vfx->VFX_CollectSkin, vfx->VFX_SkinSwap})
+    Park(pool, one, 1);
+  Park(pool, vfx->VFX_CollectMedal,
+       40);  // the post-game stretch collects medals in quick succession
+  Park(pool, vfx->VFX_ConfettiCannon, 2);
+  for (const ObjectTemplate* firework : vfx->VFX_FireworkList) Park(pool, firework, 5);
+}
+
+// Patterns: two of each, so that the streaming builds no blocks, meshes or
+// colliders from the first run on: the same pattern often stands twice in the
+// stretch of terrain kept around the view (up to about 45 columns). A short
+// one drawn again and again can stand there as often as it fits (a 13-column
+// one stood there four times), and short ones are cheap, so they get that
+// many. The one-off patterns (start, tutorial, way back to the menu,
+// after-run, landmarks 100 m apart) never stand there twice: one each. A
+// pattern needed once more than that is built then, and plays exactly like a
+// parked one.
+int ParkedCopies(const PatternData& data) {
+  constexpr int kStretchColumns = 45;
+  constexpr int kShortPattern = 13;  // columns
+  const int width = std::max(1, data.Width());
+  const int repeats =
+      width <= kShortPattern ? std::max(2, (kStretchColumns + width - 1) / width) : 2;
+  const bool special = data.name.find(BlockManager::patternSpecial) != std::string::npos;
+  const bool landmark = data.name.find(BlockManager::patternLandmark) != std::string::npos;
+  return (special && data.name != BlockManager::pattern_menu) || landmark ? 1 : repeats;
+}
+
+void ParkPatterns(ObjectPool& pool) {
+  const BlockManager* terrain = BlockManager::Instance();
+  if (!terrain) return;
+  for (const PatternData& data : terrain->Library())
+    Park(pool, terrain->FindTemplate(data.name), ParkedCopies(data));
+}
+
+}  // namespace
 
 void AssemblePreloads(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
   ObjectPool* pool = ObjectPool::Instance();
   if (!pool) return;
-  const auto preload = [pool](const ObjectTemplate* recipe, int count) {
-    for (int i = 0; recipe && i < count; ++i) pool->Preload(recipe);
-  };
+  ParkEffects(scene, *pool);
+  ParkPatterns(*pool);
+  // The death figure, the skin pick-up and its badge, the floating texts.
   if (const GameManager* director = GameManager::Instance()) {
-    preload(director->DeathTemplate, 1);
-    preload(director->SkinTemplate, 2);
+    Park(*pool, director->DeathTemplate, 1);
+    Park(*pool, director->SkinTemplate, 2);
   }
   if (const UIManager* ui = UIManager::Instance()) {
-    preload(ui->NextSkinUnlockObject, 1);
-    preload(ui->TextFollower, 2);
-    preload(ui->TextOutline, 3);
+    Park(*pool, ui->NextSkinUnlockObject, 1);
+    Park(*pool, ui->TextFollower, 2);
+    Park(*pool, ui->TextOutline, 3);
   }
-  // About half the ceiling blocks in the stretch around the view carry one
-  // while a crush powerup is on: up to some 45 blocks.
+  // The crush powerups' ceiling attachments: about half the ceiling blocks in
+  // the stretch around the view carry one while such a powerup is on, up to
+  // some 45 blocks.
   if (const PowerupManager* powerups = PowerupManager::Instance()) {
     constexpr int kAttachments = 32;
-    preload(powerups->jammedUpTemplate, kAttachments);
-    preload(powerups->stickyGearsTemplate, kAttachments);
+    Park(*pool, powerups->jammedUpTemplate, kAttachments);
+    Park(*pool, powerups->stickyGearsTemplate, kAttachments);
   }
   // Parked effects have started their routines once: keep frames for a
   // celebration's worth of them at once (fireworks, debris, texts).

@@ -7,14 +7,11 @@ namespace quobble {
 // The main camera's look: the light sky every fade returns to, and the
 // channel-offset pass that the smash makes flicker.
 void AssembleRender(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
-  Camera* camera = Camera::Main(scene);
+  Camera* camera = scene.FindFirst<Camera>();
   if (!camera) return;
   camera->backgroundColor = {220.0f / 255.0f, 220.0f / 255.0f, 220.0f / 255.0f, 1.0f};
-  SceneObject& cameraObject = camera->Object();
-  cameraObject.SetActive(false);
-  CameraRenderTexture* pass = cameraObject.AddComponent<CameraRenderTexture>();
+  CameraRenderTexture* pass = camera->Object().AddComponent<CameraRenderTexture>();
   pass->variation = 0.001f;  // screen texture space: about a pixel and a half at 1280 wide
-  cameraObject.SetActive(true);
 }
 
 }  // namespace quobble

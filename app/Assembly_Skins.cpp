@@ -6,11 +6,9 @@ namespace quobble {
 
 void AssembleSkins(Scene& scene, const Options& /*options*/, RunSummary& summary) {
   SceneObject& skinObject = scene.CreateObject("SkinManager");
-  skinObject.SetActive(false);
   SkinManager* skins = skinObject.AddComponent<SkinManager>();
   if (const SkeletonDataAsset* runner = scene.FindFirst<SkeletonDataAsset>())
     skins->skeletonDataAsset = runner->data;
-  skinObject.SetActive(true);
 
   summary.Add("skins_owned", [skins] { return skins->UnlockCount(); });
 }

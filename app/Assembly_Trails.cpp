@@ -5,6 +5,8 @@
 
 #include "app/SceneAssembly.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "skins/TrailFollower.h"
 #include "skins/TrailManager.h"
 
 namespace quobble {
@@ -81,6 +83,25 @@ const ObjectTemplate* ParticleTemplate(Scene& scene, const char* name, Color fro
   }));
 }
 
+// A glowing globe that trails behind its body part (a follower), shedding
+// sparkles where it has been.
+const ObjectTemplate* FollowerTemplate(Scene& scene, const char* name, Color from, Color to,
+                                       float rate, float size) {
+  return &scene.AddTemplate(ObjectTemplate(name, [=](SceneObject& root) {
+    root.AddComponent<TrailFollower>()->followSpeed = 6.0f;  // 1 / s: about 0.15 s behind
+    SceneObject& globe = root.GetScene().CreateObject("Globe", &root.transform);
+    auto* glow = globe.AddComponent<SpriteRenderer>();
+    glow->sprite = "dot";
+    glow->color = WithAlpha(from, 0.8f);
+    glow->sortingOrder = 11;
+    globe.transform.SetLocalScale({size * 4.0f, size * 4.0f, 1.0f});
+    SceneObject& sparks = root.GetScene().CreateObject("Sparks", &root.transform);
+    auto* ps = sparks.AddComponent<ParticleSystem>();
+    Sparkle(*ps, from, to, rate, {0, 0}, size);
+    ps->sortingOrder = 11;
+  }));
+}
+
 TrailManager::trailAttachment_Particle Particle(const char* id, const ObjectTemplate* effect,
                                                 TrailManager::attachType at) {
   TrailManager::trailAttachment_Particle p;
@@ -101,7 +122,7 @@ void AuthorParticles(Scene& scene, TrailManager& trails) {
       Particle("Crown",
                ParticleTemplate(scene, "Trail_Crown", gold, kPaper, 14.0f, {0, 0.3f}, 0.06f),
                At::head),
-      Particle("CatTemp", ParticleTemplate(scene, "Trail_Globe", teal, kMist, 10.0f, {0, 0}, 0.07f),
+      Particle("CatTemp", FollowerTemplate(scene, "Trail_Globe", teal, kMist, 10.0f, 0.07f),
                At::head),
       Particle("Rooster",
                ParticleTemplate(scene, "Trail_Rooster", red, kPaper, 8.0f, {0, -1.5f}, 0.08f),
@@ -119,7 +140,6 @@ void AuthorParticles(Scene& scene, TrailManager& trails) {
 
 void AssembleTrails(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
   SceneObject& object = scene.CreateObject("TrailManager");
-  object.SetActive(false);
   auto* trails = object.AddComponent<TrailManager>();
   trails->ghostList = {
       Ghost("Ghost", WithAlpha(kPaper, 0.55f), 0.0333f, 10, 5.0f),
@@ -128,7 +148,6 @@ void AssembleTrails(Scene& scene, const Options& /*options*/, RunSummary& /*summ
       Ghost("Batman", {0.08f, 0.13f, 0.24f, 0.5f}, 0.06f, 5, 4.0f),
       Ghost("Megaman", {0.3f, 0.79f, 0.94f, 0.55f}, 0.04f, 8, 5.0f),
   };
-  const Color cyan{0.271f, 0.941f, 0.875f, 1.0f};
   const Color pink{1.0f, 0.439f, 0.651f, 1.0f};
   const Color violet{0.616f, 0.306f, 0.867f, 1.0f};
   const Color blue{0.227f, 0.525f, 1.0f, 1.0f};
@@ -139,7 +158,6 @@ void AssembleTrails(Scene& scene, const Options& /*options*/, RunSummary& /*summ
   fighter.trailID = "Streetfighter";
   fighter.trail_larm = fighter.trail_rarm = Line(kPaper, kCoral, 0.07f, 0.25f);
   trails->trailList = {
-      Limbs("Tron", cyan, cyan, 0.05f, 0.5f, false),
       rainbow,
       fighter,
       Limbs("Monkeyking", gold, kCoral, 0.06f, 0.3f, true),
@@ -151,13 +169,16 @@ void AssembleTrails(Scene& scene, const Options& /*options*/, RunSummary& /*summ
   TrailManager::trailAttachment_Step beat;
   beat.trailID = "DJ";
   beat.effectTemplate = scene.FindTemplate("VFX_StepRipple");
-  trails->stepList = {beat};
+  // Tron's every step shoots a light streak ahead along the floor, over steps.
+  TrailManager::trailAttachment_Step streak;
+  streak.trailID = "Tron";
+  streak.effectTemplate = scene.FindTemplate("VFX_StepStreak");
+  trails->stepList = {beat, streak};
   TrailManager::trailAttachment_Grid grid;
   grid.trailID = "GridTest";
   grid.colorGradient = Gradient::Between(kSage, WithAlpha(kMist, 0.0f));
   grid.animCurve = AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
   trails->gridList = {grid};
-  object.SetActive(true);
 }
 
 }  // namespace quobble

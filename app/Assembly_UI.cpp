@@ -207,7 +207,7 @@ Transform& BarMarker(Scene& scene, const std::string& name, Transform& parent,
 // landscape). The live distance rides above the current marker, the best and
 // skin labels hang below theirs, so no label crosses the bar's end numbers.
 void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
-  RectTransform& barRt = Element(scene, "DistanceBar", hud, false);
+  RectTransform& barRt = Element(scene, "DistanceBar", hud);
   constexpr float kWidth = 980.0f;  // canvas units, the track's length
   barRt.Anchor({0.5f, 1.0f}, {kWidth, 70.0f}, {-80.0f, -125.0f});
   barRt.Object().AddComponent<SmoothCounterLogic>();
@@ -252,14 +252,13 @@ void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
   bar->text_best->color = kSand;
   bar->flag_showSkinDist = false;
   bar->flag_showCurrentText = true;
-  barRt.Object().SetActive(true);
   s.ui->distanceDisplay = bar;
 }
 
 UIStateAnimator::State Clip(AnimationCurve scale) { return {std::move(scale), {}}; }
 
 void BuildHearts(Scene& scene, Transform& hud, Screens& s) {
-  RectTransform& row = Element(scene, "Hearts", hud, false);
+  RectTransform& row = Element(scene, "Hearts", hud);
   constexpr float kSlot = 105.0f;  // canvas units per heart
   constexpr int kColumns = 3;      // hearts to a row: three normal ones, bonus ones below
   constexpr int kRows = (kHeartSlots + kColumns - 1) / kColumns;
@@ -283,12 +282,11 @@ void BuildHearts(Scene& scene, Transform& hud, Screens& s) {
     logic->foreImage = &fore;
   }
   UIHeartDisplay* display = row.Object().AddComponent<UIHeartDisplay>();
-  row.Object().SetActive(true);
   s.ui->heartDisplay = display;
 }
 
 ButtonLogic& BuildHoldButton(Scene& scene, Transform& parent, bool left) {
-  RectTransform& area = Element(scene, left ? "LeftHold" : "RightHold", parent, false);
+  RectTransform& area = Element(scene, left ? "LeftHold" : "RightHold", parent);
   area.Stretch({left ? 0.0f : 0.5f, 0.0f}, {left ? 0.5f : 1.0f, 1.0f});
   const Vec2 corner{left ? 0.0f : 1.0f, 0.0f};
   const float side = left ? 1.0f : -1.0f;
@@ -303,7 +301,6 @@ ButtonLogic& BuildHoldButton(Scene& scene, Transform& parent, bool left) {
   ButtonLogic* logic = area.Object().AddComponent<ButtonLogic>();
   logic->btType = left ? buttonType::decelerate : buttonType::accelerate;
   logic->myImage = &image;
-  area.Object().SetActive(true);
   return *logic;
 }
 
@@ -416,7 +413,6 @@ void AssembleUIInput(Scene& scene, const Options& /*options*/, RunSummary& /*sum
 
 void AssembleUI(Scene& scene, const Options& /*options*/, RunSummary& summary) {
   SceneObject& root = scene.CreateObject("ScreenCanvas");
-  root.SetActive(false);
   root.AddComponent<Canvas>();
   Screens s;
   s.ui = root.AddComponent<UIManager>();
@@ -430,7 +426,6 @@ void AssembleUI(Scene& scene, const Options& /*options*/, RunSummary& summary) {
   BuildHud(scene, s);
   BuildPrompts(scene, s);
   BuildWorldCanvas(scene, s);
-  root.SetActive(true);
   BuildFader(scene);
   summary.Add("ui_elements", [&scene] { return scene.CountOf<RectTransform>(); });
 }

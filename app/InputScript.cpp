@@ -194,7 +194,7 @@ void InputScript::WriteInto(Input& input, float frameWheel) {
   }
   heldChanged = false;
   input.SetPointers(down);
-  for (const auto& [key, down] : keys) input.SetKey(key, down);
+  for (const auto& [key, isDown] : keys) input.SetKey(key, isDown);
   if (pad[0]) input.padLeft = *pad[0];
   if (pad[1]) input.padRight = *pad[1];
   if (trigger[0]) input.leftTrigger = *trigger[0];

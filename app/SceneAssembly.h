@@ -1,7 +1,9 @@
 #pragma once
 // Builds the game's scene: every manager, template and authored value. Each
 // subsystem assembles its own part in its own file (Assembly_<part>.cpp); the
-// order of the calls in BuildGameScene is the order of creation.
+// order of the calls in BuildGameScene is the order of creation. The parts run
+// inside one loading scope of the scene: nothing comes alive until all of them
+// are done (the order is written in platform/Scene.h).
 
 #include "app/Options.h"
 #include "app/RunSummary.h"
@@ -13,7 +15,7 @@ namespace quobble {
 // the scene's reload builder.
 void BuildGameScene(Scene& scene, const Options& options, RunSummary& summary);
 
-// The parts, in creation order.
+// The parts, in creation order; AssemblePreloads runs once the scene is alive.
 void AssembleCore(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleComfort(Scene& scene, const Options& options, RunSummary& summary);
 void AssembleCamera(Scene& scene, const Options& options, RunSummary& summary);

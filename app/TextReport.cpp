@@ -86,8 +86,10 @@ UIText* NextSkinText(Scene& scene) {
   return badge ? badge->text_next : nullptr;
 }
 
-// The status line of the carousel's first card.
+// The status line of the carousel's first card, the carousel built as the
+// screens' delayed set-up builds it in the first frames.
 UIText* CardText(Scene& scene) {
+  if (UIManager* ui = UIManager::Instance()) ui->InitSkinPanel();
   const Menu_SkinSelectButton* card = scene.FindFirst<Menu_SkinSelectButton>();
   return card ? card->text_text : nullptr;
 }

@@ -1,6 +1,8 @@
 #include "camera_fx/CameraLogic.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "core/ComfortManager.h"
 #include "core/GameManager.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr float kReferenceWidth = 2436.0f;  // pixels: the width the lead is tuned for
 constexpr float kLeadDivisor = 30.0f;       // lead = -(v - 4) / 30 at the reference width
 constexpr float kLeadFollowRate = 5.0f;     // interpolation factor per second of the lead
+constexpr float kSpawnClearance = 1.0f;     // world units: the runner's width and its trail
 
 }  // namespace
 
@@ -61,12 +64,26 @@ void CameraLogic::Follow(const Camera& view) {
   }
 }
 
+// The smallest camera x at which the view's left edge stands clear right of the
+// point where new runners come in. That point belongs to the game's rules (the
+// same on every screen); a view wider than the reference one (32:9 and beyond)
+// would show it, so there the camera stands a little further right and the
+// runner a little left of 30 % of the width. Lower shapes never reach it.
+float CameraLogic::SpawnClearX() const {
+  const GameManager* director = GameManager::Instance();
+  const std::optional<Vec3> spawn = director ? director->RunnerSpawnPoint() : std::nullopt;
+  if (!spawn || !camera) return std::numeric_limits<float>::lowest();
+  return spawn->x + kSpawnClearance + camera->HalfWidth();
+}
+
 void CameraLogic::FixedUpdate() {
   if (followThis && followRunner && camera && followThis->ActiveInHierarchy() &&
       prevPosition.x < followThis->transform.Position().x) {
     Follow(*camera);
   }
-  GetTransform().SetPosition(actualPosition + shake_positionOffset + runnerSpeedOffset);
+  Vec3 position = actualPosition + shake_positionOffset + runnerSpeedOffset;
+  position.x = std::max(position.x, SpawnClearX());
+  GetTransform().SetPosition(position);
   GetTransform().SetRotation(shake_rotationOffset);
 }
 
@@ -93,7 +110,7 @@ void CameraLogic::ShakeCamera(float duration, float posIntensity, float /*rotInt
 
 Routine CameraLogic::PositionShake(float duration, float posIntensity) {
   for (float timer = duration; timer > 0.0f; timer -= GetTime().deltaTime) {
-    const float u = GetRandom().Range(-1.0f, 1.0f);
+    const float u = GetEffectsRandom().Range(-1.0f, 1.0f);
     shake_positionOffset = {0.0f, u * posIntensity * (timer / duration), 0.0f};
     co_await NextFrame{};
   }

@@ -5,7 +5,9 @@
 // The camera only ever advances: it follows while the runner's x is greater
 // than the x it last followed, and its followed x never decreases. The runner
 // is held 30 % of the view's width from the left edge on every screen shape
-// (the platform camera keeps the view at least its minimum width wide).
+// (the platform camera keeps the view at least its minimum width wide), except
+// where the view is so wide that it would show the point where new runners
+// come in: the view's left edge always stays clear right of that point.
 
 #include "core/SingleInstance.h"
 #include "platform/Math.h"
@@ -37,6 +39,7 @@ class CameraLogic : public SingleInstance<CameraLogic> {
   Routine FadeBackground(float delay, Color from, Color to, float duration);
   Routine PositionShake(float duration, float posIntensity);
   void Follow(const Camera& camera);
+  float SpawnClearX() const;
 
   Camera* camera = nullptr;
   Vec3 actualPosition;                // the followed position, before offsets

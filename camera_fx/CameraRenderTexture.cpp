@@ -51,7 +51,7 @@ void CameraRenderTexture::ShakeAberration(float duration) {
 }
 
 Routine CameraRenderTexture::Aberration(float duration) {
-  Random& random = GetRandom();
+  Random& random = GetEffectsRandom();
   const Vec2 red{random.Value() > 0.5f ? 1.0f : -1.0f, random.Value() > 0.5f ? 1.0f : -1.0f};
   const bool green = random.Value() > 0.5f;  // else blue; the other stays at 0
   float timer = 0.0f;

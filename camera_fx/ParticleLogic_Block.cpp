@@ -28,7 +28,7 @@ void ParticleLogic_Block::Update() {
   const bool shaking = terrain && terrain->IsShaking();
   if (shaking != curShakingStatus) {
     if (shaking)
-      SetEmission(rateOverTime, GetRandom().Range(0.9f, 1.1f));
+      SetEmission(rateOverTime, GetEffectsRandom().Range(0.9f, 1.1f));
     else
       SetEmission(0.0f, 0.0f);
     curShakingStatus = shaking;

@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/TrackView.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioContentCheck.h"
+#include "platform/audio/AudioFormat.h"
+#include "platform/audio/MusicSequencer.h"
 #include "platform/audio/Score.h"
-#include "platform/audio/ScoreRenderer.h"
 #include "platform/audio/SoundEffectRecipe.h"
 #include "skins/SkinManager.h"
 
@@ -20,10 +22,6 @@ namespace {
 constexpr const char* kEffectNames[SoundManager::kEffectCount] = {
     "tremble", "slam",  "closecall",  "crush",  "heartlost",
     "revive",  "medal", "skinunlock", "button", "newbest"};
-constexpr const char* kMusicSound = "music_loop";
-// Music synthesised before it starts; the rest follows a slice a frame.
-constexpr float kMusicLeadSeconds = 1.0f;
-constexpr int kMusicPriority = 100;  // never stolen by an effect
 constexpr int kEffectPriority = 10;
 constexpr int kMedalSteps = 12;  // a tally rises a semitone a medal, an octave at most
 
@@ -61,18 +59,26 @@ void SoundManager::OnCreate() {
 
 void SoundManager::LoadMusic() {
   Audio& audio = GetScene().audio;
-  music = audio.FindSound(kMusicSound);
-  if (music) return;
-  const std::optional<nlohmann::json> json = ReadJson(GetScene().resources, musicFile, "no music");
-  if (!json) return;
-  Score score;
-  std::string error;
-  if (!ReadScore(*json, score, error)) {
-    Log::Warning(std::string(musicFile) + " is skipped: " + error + "; no music");
-    return;
+  if (!audio.Music()) {
+    const std::optional<nlohmann::json> json =
+        ReadJson(GetScene().resources, musicFile, "no music");
+    if (!json) return;
+    Score score;
+    std::string error;
+    if (!ReadScore(*json, score, error)) {
+      Log::Warning(std::string(musicFile) + " is skipped: " + error + "; no music");
+      return;
+    }
+    audio.SetMusic(std::make_unique<MusicSequencer>(std::move(score)));
   }
-  music = &audio.AddSynthesisedSound(kMusicSound, std::make_unique<ScoreRenderer>(std::move(score)),
-                                     kMusicLeadSeconds);
+  const Score& score = audio.Music()->GetScore();
+  const auto find = [&](const char* name) {
+    const int index = score.FindSection(name);
+    if (index < 0)
+      Log::Warning(std::string(musicFile) + " has no section \"" + name + "\"; the first plays");
+    return index < 0 ? 0 : index;
+  };
+  sections = Sections{find("menu"), find("run"), score.FindSection("sting"), find("post")};
 }
 
 void SoundManager::LoadEffects() {
@@ -102,25 +108,81 @@ void SoundManager::LoadEffects() {
 void SoundManager::OnEnable() {
   SkinManager::OnSkinLockChange.Subscribe([this](const std::string& id) { OnSkinUnlocked(id); },
                                           this);
-  if (music)
-    musicVoice =
-        GetScene().audio.Play(*music, PlayParams{musicVolume, 1.0f, 0.0f, true, kMusicPriority});
+  GetScene().audio.SetMusicVolume(musicVolume);
 }
 
 void SoundManager::OnDisable() {
   SkinManager::OnSkinLockChange.Unsubscribe(static_cast<const void*>(this));
   Audio& audio = GetScene().audio;
-  audio.Stop(musicVoice);
+  audio.SetMusicVolume(0.0f);
   audio.Stop(trembleVoice);
-  musicVoice = trembleVoice = 0;
+  trembleVoice = 0;
+}
+
+void SoundManager::Update() {
+  MusicSequencer* music = GetScene().audio.Music();
+  if (!music) return;
+  FollowGame(*music);
+  LogSection(*music);
+}
+
+// One line each time the music synthesised moves on (150 ms before it is heard).
+void SoundManager::LogSection(const MusicSequencer& music) {
+  if (music.Playing() == heardSection && music.Intensity() == heardIntensity) return;
+  heardSection = music.Playing();
+  heardIntensity = music.Intensity();
+  const Time& time = GetScene().time;
+  Log::Info("music: " + music.GetScore().sections[std::size_t(heardSection)].name + ", intensity " +
+            std::to_string(heardIntensity) + ", at " +
+            std::to_string(double(music.FramesRendered()) / kAudioSampleRate) +
+            " s of music (frame " + std::to_string(time.frameCount) + ")");
+}
+
+// The section and intensity the game's state asks for; the sequencer starts
+// them on its grid. Once the last heart is lost the sting plays (from the
+// next beat) and leads into the post-game section by its "then".
+void SoundManager::FollowGame(MusicSequencer& music) {
+  const GameManager* director = GameManager::Instance();
+  if (!director) return;
+  const GameState state = director->CurrentGameState();
+  const bool lost =
+      state == GameState::Ending ||
+      (state == GameState::InGame && director->Lives() <= 0 && director->didReviveThisRun);
+  if (lost) {
+    if (!stung) music.Request(sections.sting, MusicSequencer::Quantum::Beat);
+    stung = true;
+    if (sections.sting < 0 ||
+        (music.Playing() != sections.sting && music.Pending() != sections.sting))
+      music.Request(sections.post);
+    return;
+  }
+  stung = false;
+  if (state == GameState::InMenu) {
+    music.Request(sections.menu);
+    music.SetIntensity(0);
+  } else {
+    // The base while the runner sets off, then a layer more at each stage.
+    music.Request(sections.run);
+    music.SetIntensity(state == GameState::InGame ? 1 + director->CurrentStage() : 0);
+  }
+}
+
+float SoundManager::PanOf(Effect effect) const {
+  if (effect == Effect::Tremble || effect == Effect::Slam || effect == Effect::Button) return 0.0f;
+  const GameManager* director = GameManager::Instance();
+  if (!director) return 0.0f;
+  const SceneObject* runner = director->MainRunner();
+  const Vec3 at = runner ? runner->transform.Position() : director->endPos;
+  const std::optional<float> x = TrackView::ViewportX(GetScene(), at);
+  return x ? std::clamp((*x * 2.0f - 1.0f) * panWidth, -1.0f, 1.0f) : 0.0f;
 }
 
 void SoundManager::Play(Effect effect, float pitch) {
   const SoundBuffer* sound = effects[static_cast<int>(effect)];
   if (!sound) return;
   ++playCounts[static_cast<int>(effect)];
-  const VoiceId voice =
-      GetScene().audio.Play(*sound, PlayParams{effectVolume, pitch, 0.0f, false, kEffectPriority});
+  const VoiceId voice = GetScene().audio.Play(
+      *sound, PlayParams{effectVolume, pitch, PanOf(effect), false, kEffectPriority});
   if (effect == Effect::Tremble) {
     GetScene().audio.Stop(trembleVoice);
     trembleVoice = voice;
@@ -146,7 +208,7 @@ void SoundManager::StopTremble() {
 
 void SoundManager::SetMusicVolume(float volume) {
   musicVolume = volume;
-  GetScene().audio.SetVolume(musicVoice, volume);
+  GetScene().audio.SetMusicVolume(volume);
 }
 
 void SoundManager::SetMuted(bool muted) {

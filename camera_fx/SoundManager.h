@@ -1,12 +1,18 @@
 #pragma once
-// The game's music and sound effects. On creation it puts the music loop
-// (content/Audio/music_loop.json) and the sound effects
-// (content/Audio/sound_effects.json) into the scene's audio bank, once per
-// scene lifetime and only when the mix is heard: the effects synthesised at
-// once, the loop's first second at once and the rest a slice a frame (about
-// 30 s for the 62 s loop). Then it plays the loop through the menu and the
-// runs. One mute silences everything; it is the
-// record's `muteSound`, so muted stays muted after a restart.
+// The game's music and sound effects. On creation it gives the scene's audio
+// the music (the score content/Audio/music_loop.json, played by a sequencer
+// a little ahead of the mix) and puts the sound effects
+// (content/Audio/sound_effects.json) into its bank, once per scene lifetime
+// and only when the mix is heard. Every frame the music follows the game:
+// the "menu" section on the title screen, "run" through a run (intensity 0
+// while the runner sets off, 1 in the first speed stage, one more layer of
+// tracks at each stage after, up to the score's top intensity), a
+// "sting" on the next beat when the last heart is lost, running on into
+// "post" over the post-game stretch; each change on the next bar line. The
+// effects are panned by where they happen on the screen: the runner's
+// effects where the runner is, the ceiling's and the buttons' in the centre.
+// One mute silences everything; it is the record's `muteSound`, so muted
+// stays muted after a restart.
 
 #include <cstdint>
 #include <string>
@@ -32,8 +38,9 @@ class SoundManager : public SingleInstance<SoundManager> {
   };
   static constexpr int kEffectCount = 10;
 
-  float musicVolume = 0.55f;  // linear
-  float effectVolume = 0.9f;  // linear
+  float musicVolume = 1.0f;   // linear, into the master bus
+  float effectVolume = 0.5f;  // linear, into the master bus: under the music
+  float panWidth = 0.7f;      // pan of an effect at the screen's edge (0..1)
   const char* musicFile = "Audio/music_loop.json";
   const char* effectsFile = "Audio/sound_effects.json";
 
@@ -58,16 +65,29 @@ class SoundManager : public SingleInstance<SoundManager> {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
+  // The score's sections the game moves between; -1 where the score has none.
+  struct Sections {
+    int menu = -1;
+    int run = -1;
+    int sting = -1;
+    int post = -1;
+  };
+  void FollowGame(MusicSequencer& music);
+  void LogSection(const MusicSequencer& music);
+  float PanOf(Effect effect) const;
   void LoadMusic();
   void LoadEffects();
   void OnSkinUnlocked(const std::string& id);
 
-  const SoundBuffer* music = nullptr;
   const SoundBuffer* effects[kEffectCount] = {};
   int playCounts[kEffectCount] = {};
-  VoiceId musicVoice = 0;
+  Sections sections;
+  bool stung = false;     // the sting of this run's end is asked for
+  int heardSection = -1;  // the section and intensity last logged
+  int heardIntensity = -1;
   VoiceId trembleVoice = 0;
 };
 

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "camera_fx/VFX_ScreenFlash.h"
 #include "core/GameManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
-#include "platform/Camera.h"
+#include "core/TrackView.h"
 #include "terrain/BlockManager.h"
 
 namespace quobble {
 
 const ObjectTemplate* VFXManager::GetRandomFirework() {
   if (VFX_FireworkList.empty()) return nullptr;
-  return VFX_FireworkList[std::size_t(GetRandom().Range(0, int(VFX_FireworkList.size())))];
+  return VFX_FireworkList[std::size_t(GetEffectsRandom().Range(0, int(VFX_FireworkList.size())))];
 }
 
 SceneObject* VFXManager::Spawn(const ObjectTemplate* effect, Vec3 position) {
@@ -30,18 +31,21 @@ void VFXManager::OnEnable() {
 
 void VFXManager::OnDisable() { GameManager::OnSmash.Unsubscribe(this); }
 
-// The crush columns nearest the middle of the view burst, at most
-// kMaxImpactColumns of them, so one impact stays inside the frame budget.
+// The crush columns nearest the middle of the track view burst, at most
+// kMaxImpactColumns of them, so one impact stays inside the frame budget. The
+// track view is the same on every screen, so every screen bursts the same
+// columns and the effects' draws stay the same too.
 void VFXManager::OnSmash() {
   if (VFX_ScreenFlash* flash = VFX_ScreenFlash::Instance())
     flash->Flash(impactFlashColor, impactFlashStrength, impactFlashTime);
   const BlockManager* terrain = BlockManager::Instance();
-  const Camera* camera = Camera::Main(GetScene());
-  if (!terrain || !camera || !VFX_Impact) return;
+  const std::optional<Vec3> centre = TrackView::ViewportToWorld(GetScene(), {0.5f, 0.5f, 0.0f});
+  const std::optional<Vec3> edge = TrackView::ViewportToWorld(GetScene(), {1.0f, 0.5f, 0.0f});
+  if (!terrain || !centre || !edge || !VFX_Impact) return;
   killPoints.clear();
   terrain->killPoints(killPoints);
-  const float middle = camera->GetTransform().Position().x;
-  const float halfWidth = camera->HalfWidth();
+  const float middle = centre->x;
+  const float halfWidth = edge->x - middle;
   const auto distance = [middle](const Transform* t) {
     return std::fabs(t->Position().x - middle);
   };

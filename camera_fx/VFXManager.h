@@ -1,6 +1,6 @@
 #pragma once
 // The registry of effect templates, and the effects of the smash impact: a
-// dust burst and thrown debris at the crush columns in view, and a short
+// dust burst and thrown debris at the crush columns in the track view, and a short
 // flash. Templates are authored in the scene assembly.
 
 #include <vector>

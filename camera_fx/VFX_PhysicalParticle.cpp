@@ -54,7 +54,7 @@ void VFX_PhysicalParticle::OnSmash() {
   if (!isTouchingGround) return;
   Collider* body = GetComponent<Collider>();
   if (!body) return;
-  Random& random = GetRandom();
+  Random& random = GetEffectsRandom();
   const Vec2 direction{random.Range(-0.1f, 0.1f), 1.0f};
   body->AddImpulse(direction * random.Range(2.5f, 3.0f));
 }

@@ -23,7 +23,7 @@ void VFX_PhysicalParticleEmitter::Emit() {
 }
 
 void VFX_PhysicalParticleEmitter::Launch(SceneObject& piece) {
-  Random& random = GetRandom();
+  Random& random = GetEffectsRandom();
   const float scale = random.Range(sizeMin, sizeMax) * sizeMultiplier;
   piece.transform.SetLocalScale({scale, scale, scale});
   const float a = random.Range(direction - angle * 0.5f, direction + angle * 0.5f) * kDegToRad;

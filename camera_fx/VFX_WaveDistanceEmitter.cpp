@@ -47,7 +47,7 @@ void VFX_WaveDistanceEmitter::SpawnWave(Vec3 position) {
   SceneObject* object = pool->Spawn(waveTemplate, at, waveTemplate->Rotation(), nullptr);
   VFX_Wave* wave = object ? object->GetComponent<VFX_Wave>() : nullptr;
   if (!wave) return;
-  Random& random = GetRandom();
+  Random& random = GetEffectsRandom();
   wave->intensity = random.Range(waveIntensity_min, waveIntensity_max);
   wave->duration = waveDuration;
   wave->animationCurve = waveCurve;

@@ -161,6 +161,9 @@ class GameManager : public SingleInstance<GameManager> {
   // with its scene object and the animation component of that object.
   void SpawnRunner();
   void ReviveRunner();
+  // Where a new runner comes in: a fifth of the track view's width left of it,
+  // at mid height; the same on every screen. None without a track view or camera.
+  std::optional<Vec3> RunnerSpawnPoint() const;
   void AddRunner(RunnerPhysicsLogic* rpl, SceneObject* runnerObject,
                  RunnerAnimationLogic* animation);
   void RemoveRunner(RunnerPhysicsLogic* rpl);

@@ -16,18 +16,18 @@ void GameManager::SpawnRunner() { SpawnRunnerAt(std::nullopt); }
 
 void GameManager::ReviveRunner() { SpawnRunnerAt(deathPos + Vec3{-0.1f, 0.0f, 0.0f}); }
 
+std::optional<Vec3> GameManager::RunnerSpawnPoint() const {
+  const std::optional<Vec3> world = TrackView::ViewportToWorld(GetScene(), {-0.2f, 0.5f, 10.0f});
+  if (!world) return std::nullopt;
+  return Vec3{world->x, world->y, 0.0f};
+}
+
 void GameManager::SpawnRunnerAt(std::optional<Vec3> position) {
   ObjectPool* pool = ObjectPool::Instance();
   if (!pool) return;
-  Vec3 at;
-  if (position) {
-    at = *position;
-  } else {
-    // A fifth of a view width left of the track view, at mid height.
-    const std::optional<Vec3> world = TrackView::ViewportToWorld(GetScene(), {-0.2f, 0.5f, 10.0f});
-    if (!world) return;
-    at = {world->x, world->y, 0.0f};
-  }
+  if (!position) position = RunnerSpawnPoint();
+  if (!position) return;
+  const Vec3 at = *position;
   // Enabling the runner registers it through AddRunner.
   if (!pool->Spawn(RunnerTemplate, at, 0.0f, Level::Root())) return;
   if (SceneObject* sensor = pool->Spawn(RunnerSpaceTemplate, at, 0.0f, Level::Root())) {

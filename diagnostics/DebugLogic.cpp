@@ -30,9 +30,13 @@ void DebugLogic::OnCreate() {
 void DebugLogic::OnEnable() {
   if (fpsObject) fpsObject->SetActive(overrideDevBuild && showFPS);
   if (!overrideDevBuild) return;
-  logHook = Log::AddHook([this](LogType type, const std::string& message) {
+  const auto hear = [this](LogType type, const std::string& message) {
     HandleLog(message, std::string(), type);
-  });
+  };
+  // The scene's start-up wrote its messages before the overlay came alive.
+  if (!heardStartUp) Log::ReplayRecent(hear);
+  heardStartUp = true;
+  logHook = Log::AddHook(hear);
   UpdateButtons();
 }
 

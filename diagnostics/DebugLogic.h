@@ -56,6 +56,7 @@ class DebugLogic : public SingleInstance<DebugLogic> {
  private:
   void ResetData(bool playedTutorial);
   int logHook = -1;
+  bool heardStartUp = false;  // the messages before it first listened are queued
 };
 
 }  // namespace quobble

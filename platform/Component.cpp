@@ -9,6 +9,7 @@ Transform& Component::GetTransform() const { return owner->transform; }
 Scene& Component::GetScene() const { return owner->GetScene(); }
 Time& Component::GetTime() const { return owner->GetScene().time; }
 Random& Component::GetRandom() const { return owner->GetScene().random; }
+Random& Component::GetEffectsRandom() const { return owner->GetScene().effectsRandom; }
 
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;
@@ -17,28 +18,65 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::Refresh() {
+  Scene& scene = GetScene();
   const bool objectActive = owner->ActiveInHierarchy();
-  if (objectActive && !created) {
-    created = true;
-    // Live during OnCreate already, so that it may start routines.
-    SetLive(enabled);
-    OnCreate();
-    if (live && enabled && owner->ActiveInHierarchy()) {
-      OnEnable();
+  if (!created) {
+    if (!objectActive) return;  // created the first time its object is active
+    if (scene.Loading()) {
+      scene.Hold(this);
       return;
     }
-    if (live) GetScene().routines.StopAllOf(this);  // disabled during OnCreate: never enabled
-    SetLive(false);
+    Create();
+    RunOwedEnable();
+    return;
   }
-  const bool shouldLive = enabled && owner->ActiveInHierarchy();
-  if (shouldLive == live) return;
-  SetLive(shouldLive);
-  if (live) {
+  if (enabled && objectActive) {
+    if (live) return;  // live already, or its owed OnEnable is still to come
+    if (scene.Loading()) {
+      scene.Hold(this);
+      return;
+    }
+    SetLive(true);
     OnEnable();
-  } else {
-    GetScene().routines.StopAllOf(this);
-    OnDisable();
+    return;
   }
+  if (!live) return;
+  SetLive(false);
+  scene.routines.StopAllOf(this);
+  if (enableOwed) {
+    enableOwed = false;  // stopped before its OnEnable ran: no OnDisable either
+    return;
+  }
+  OnDisable();
+}
+
+void Component::Create() {
+  created = true;
+  enableOwed = enabled;
+  SetLive(enabled);  // live during OnCreate already, so that it may start routines
+  OnCreate();
+}
+
+void Component::RunOwedEnable() {
+  if (!enableOwed) return;
+  enableOwed = false;
+  OnEnable();
+}
+
+void Component::WakeCreate() {
+  lifecycleHeld = false;
+  if (!created && owner->ActiveInHierarchy()) Create();
+}
+
+void Component::WakeEnable() {
+  if (enableOwed) {
+    RunOwedEnable();
+    return;
+  }
+  // Held while it loaded after an earlier life: enabled again now.
+  if (!created || live || !enabled || !owner->ActiveInHierarchy()) return;
+  SetLive(true);
+  OnEnable();
 }
 
 void Component::SetLive(bool value) {

@@ -28,7 +28,8 @@ class Component {
   Transform& GetTransform() const;
   Scene& GetScene() const;
   Time& GetTime() const;
-  Random& GetRandom() const;
+  Random& GetRandom() const;         // the game's stream
+  Random& GetEffectsRandom() const;  // the looks' stream
 
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);
@@ -42,7 +43,7 @@ class Component {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
-  // Hooks, called by the scene only.
+  // Hooks, called by the scene only; their order is written in platform/Scene.h.
   virtual void OnCreate() {}  // once, the first time the object is active
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -68,8 +69,16 @@ class Component {
   friend class Scene;
 
   // Brings `live` in line with the enabled flag and the object's activity,
-  // running OnCreate/OnEnable or OnDisable as that changes.
+  // running OnCreate/OnEnable or OnDisable as that changes; while the scene
+  // loads, coming alive waits for the scene's waking passes instead.
   void Refresh();
+  // OnCreate, with the component live during it when it is enabled; the
+  // OnEnable it then owes runs in RunOwedEnable.
+  void Create();
+  void RunOwedEnable();
+  // The scene's two waking passes over the components a loading scope held.
+  void WakeCreate();
+  void WakeEnable();
   // Runs OnFirstFrame once; asked of every live component every frame.
   void EnsureStarted() {
     if (!started) RunFirstFrame();
@@ -84,6 +93,8 @@ class Component {
   bool live = false;
   bool created = false;
   bool started = false;
+  bool lifecycleHeld = false;  // listed among the components a loading scope holds
+  bool enableOwed = false;     // created and live, its OnEnable not run yet
   // The component's frame hooks that are the do-nothing ones (found when first called).
   bool noUpdate = false;
   bool noLateUpdate = false;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <initializer_list>
+#include <utility>
 
 namespace quobble {
 namespace {
@@ -19,6 +21,7 @@ struct LogState {
   int nextToken = 1;
   bool echo = true;
   std::array<std::size_t, 4> counts{};
+  std::deque<std::pair<LogType, std::string>> recent;  // at most Log::kRecentMessages
 };
 
 // The process's one log. Nothing logs during static initialisation.
@@ -52,6 +55,8 @@ void Log::Write(LogType type, std::string_view message) {
   LogState& state = State();
   state.counts[static_cast<std::size_t>(type)]++;
   const std::string text(message);
+  state.recent.emplace_back(type, text);
+  if (state.recent.size() > kRecentMessages) state.recent.pop_front();
   if (state.echo) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
   ++state.writing;
   for (LogState::HookEntry& entry : state.hooks)
@@ -65,6 +70,12 @@ int Log::AddHook(Hook hook) {
   const int token = state.nextToken++;
   (state.writing > 0 ? state.pending : state.hooks).push_back({token, std::move(hook)});
   return token;
+}
+
+void Log::ReplayRecent(const Hook& hook) {
+  // A copy: the hook may log.
+  const std::deque<std::pair<LogType, std::string>> recent = State().recent;
+  for (const auto& [type, text] : recent) hook(type, text);
 }
 
 void Log::RemoveHook(int token) {

@@ -25,8 +25,14 @@ class Log {
   static void Error(std::string_view message) { Write(LogType::Error, message); }
   static void Exception(std::string_view message) { Write(LogType::Exception, message); }
 
+  // The last messages written are kept, so that a hook added late (the debug
+  // overlay, once the scene has come alive) may see the start-up's too.
+  static constexpr std::size_t kRecentMessages = 20;
+
   // Returns a token for RemoveHook.
   static int AddHook(Hook hook);
+  // Calls `hook` with each of the last kRecentMessages messages, oldest first.
+  static void ReplayRecent(const Hook& hook);
   static void RemoveHook(int token);
 
   // Whether messages are also printed to stderr (on by default).

@@ -32,13 +32,12 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 
 SceneObject& Scene::Instantiate(const ObjectTemplate& recipe, Vec3 position, float rotation,
                                 Transform* parent) {
+  const LoadingScope loading(*this);  // the template's fields first, then creation and enable
   SceneObject& root = CreateObject(ObjectTemplate::InstanceName(recipe.Name()));
-  root.SetActive(false);  // build the whole tree before any hook runs
   recipe.Build(root);
   root.transform.SetParent(parent, false);
   root.transform.SetPosition(position);
   root.transform.SetRotation(rotation);
-  root.SetActive(true);
   return root;
 }
 
@@ -71,6 +70,9 @@ void Scene::DestroyNow(SceneObject& object) {
     std::erase(components, c.get());
     std::erase(liveComponents, c.get());
     std::erase(pendingLive, c.get());
+    std::erase(held, c.get());
+    std::erase(unstarted, c.get());
+    std::replace(waking.begin(), waking.end(), c.get(), static_cast<Component*>(nullptr));
   }
   std::erase_if(objects, [&](const std::unique_ptr<SceneObject>& o) { return o.get() == &object; });
 }
@@ -121,7 +123,48 @@ void Scene::InsertLive(Component* component) {
   if (at == liveComponents.end() || *at != component) liveComponents.insert(at, component);
 }
 
+void Scene::Hold(Component* component) {
+  assert(Loading());
+  if (component->lifecycleHeld) return;
+  component->lifecycleHeld = true;
+  held.push_back(component);
+}
+
+void Scene::EndLoading() {
+  assert(loadingDepth > 0 && "EndLoading without BeginLoading");
+  if (--loadingDepth == 0) Wake();
+}
+
+// The held components, in creation order: every OnCreate, then every OnEnable.
+// A wake inside one of these hooks (an Instantiate) appends its own batch
+// behind this one and takes it off again before it returns.
+void Scene::Wake() {
+  const std::size_t first = waking.size();
+  std::sort(held.begin(), held.end(),
+            [](const Component* a, const Component* b) { return a->order < b->order; });
+  waking.insert(waking.end(), held.begin(), held.end());
+  held.clear();
+  const std::size_t end = waking.size();
+  for (std::size_t i = first; i < end; ++i)
+    if (Component* c = waking[i]) c->WakeCreate();
+  for (std::size_t i = first; i < end; ++i)
+    if (Component* c = waking[i]) c->WakeEnable();
+  waking.resize(first);
+}
+
+void Scene::RunFirstFrames() {
+  while (!unstarted.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(unstarted);
+    std::sort(batch.begin(), batch.end(),
+              [](const Component* a, const Component* b) { return a->order < b->order; });
+    for (Component* c : batch)
+      if (c->live) c->EnsureStarted();
+  }
+}
+
 void Scene::SetLive(Component* component, bool live) {
+  if (live && !component->started) unstarted.push_back(component);
   if (phaseDepth > 0) {
     if (live) {
       pendingLive.push_back(component);
@@ -188,6 +231,8 @@ void Scene::Frame(float unscaledDeltaTime) {
   time.unscaledDeltaTime = unscaledDeltaTime;
   time.unscaledTime += unscaledDeltaTime;
 
+  RunFirstFrames();
+
   FixedSteps(scaledDelta);
 
   time.time += scaledDelta;
@@ -245,6 +290,9 @@ void Scene::Clear() {
   components.clear();
   liveComponents.clear();
   pendingLive.clear();
+  held.clear();
+  std::fill(waking.begin(), waking.end(), nullptr);
+  unstarted.clear();
   tracked.clear();
   // Destroy children before parents: the newest objects first.
   while (!objects.empty()) objects.pop_back();

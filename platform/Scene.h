@@ -1,21 +1,41 @@
 #pragma once
 // The scene: owns every object, runs the frame, keeps the clock and the random
-// generator, and resumes routines.
+// generators, and resumes routines.
 //
 // Order of calls (the one place it is written down):
-// - Creation: AddComponent on an active object runs OnCreate, then OnEnable, at
-//   once. On an inactive object both wait until it first becomes active. An
-//   enabled component counts as live during OnCreate, so it may start routines.
-// - Activation is synchronous and depth first: the object's own components in
-//   the order they were added, then each child in order. Deactivation runs the
-//   children first, then the object's own components. Disabling a component
-//   stops its routines before OnDisable runs.
+// - Coming alive. Nothing of a scene runs while it is being put together. A
+//   loading scope (LoadingScope, or BeginLoading/EndLoading; they nest) holds
+//   the lifecycle back: the application assembles the whole scene inside one,
+//   creating every object and setting every authored field, and Instantiate
+//   builds a template's tree inside one, its fields first. When the outermost
+//   scope ends, the components it held wake in two passes, each in creation
+//   order: first OnCreate of every one of them, then OnEnable of every one
+//   still enabled on an active object. So no creation or enable step sees a
+//   field its assembly has not set yet, and no enable step sees a component
+//   that is not created yet. While held (and during the creation pass) a
+//   component is found by FindFirst as if live, so a creation step reaches
+//   managers made after it; only their fields are set by then.
+// - A component is created once, the first time its object is active in the
+//   hierarchy (also when it is disabled: OnCreate runs, OnEnable waits). An
+//   enabled component counts as live during OnCreate, so it may start
+//   routines; disabled again before its OnEnable, it gets no OnDisable.
+// - Outside a scope, AddComponent on an active object runs OnCreate, then
+//   OnEnable, at once; on an inactive object both wait until it first becomes
+//   active. Activation is synchronous and depth first: the object's own
+//   components in the order they were added, then each child in order.
+//   Deactivation runs the children first, then the object's own components.
+//   Disabling a component stops its routines before OnDisable runs. A hook
+//   that activates objects or adds components during the waking passes brings
+//   them alive at once.
+// - OnFirstFrame: once per component, at the start of the first frame after
+//   it went live, for all such components in creation order, before anything
+//   else of that frame; one that goes live during a frame starts before its
+//   first FixedUpdate or Update.
 // - A frame (Frame):
 //   1. fixed steps, as many as the scaled time allows, at most kMaxFixedSteps:
 //      each runs FixedUpdate of all live components, then the physics step,
 //      then the physics' contact and trigger callbacks;
-//   2. Update of all live components (OnFirstFrame first, once per component,
-//      before its first Update or FixedUpdate);
+//   2. Update of all live components;
 //   3. routines resumed;
 //   4. LateUpdate of all live components, then the audio output advances by
 //      the frame's real time (offline outputs render the frame's sound);
@@ -77,7 +97,14 @@ class Scene {
   static Scene* Active();
 
   Time time;
+  // The game's stream: every draw that decides what happens or what a text
+  // says. Nothing that depends on the screen, the display rate or what is on
+  // view draws from it, so a seed plays one game everywhere.
   Random random;
+  // The looks' stream: particles, debris, shakes, flickers and the menu's
+  // idle animations. How many of these run may vary (effects are left out of
+  // view, comfort settings calm them); their draws never reach the game's.
+  Random effectsRandom;
   Files files;          // the persistent data folder
   Resources resources;  // the content folder
   Input input;          // polled by the platform before each frame
@@ -92,12 +119,16 @@ class Scene {
   SkeletonLibrary skeletons;  // skeleton files read so far; kept across reloads
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
-  // Builds the template's tree under `parent` at a world position and rotation.
+  // Builds the template's tree under `parent` at a world position and rotation,
+  // inside a loading scope of its own: its components wake before it returns
+  // (or with the scene, when the scene is loading).
   SceneObject& Instantiate(const ObjectTemplate& recipe, Vec3 position, float rotation,
                            Transform* parent = nullptr);
   void Destroy(SceneObject& object);
 
-  // The first live component of type T, in creation order; nullptr if none.
+  // The first live component of type T, in creation order, then the first
+  // held by a loading scope or waking (enabled, on an active object); nullptr
+  // if none.
   template <typename T>
   T* FindFirst() const;
   template <typename T>
@@ -125,6 +156,22 @@ class Scene {
   const ObjectTemplate& AddTemplate(ObjectTemplate recipe);
   const ObjectTemplate* FindTemplate(const std::string& name) const;
 
+  // Holds the lifecycle back while it lives (see the order above).
+  class LoadingScope {
+   public:
+    explicit LoadingScope(Scene& owner) : scene(owner) { scene.BeginLoading(); }
+    ~LoadingScope() { scene.EndLoading(); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+   private:
+    Scene& scene;
+  };
+  void BeginLoading() { ++loadingDepth; }
+  // The outermost end wakes what the scopes held.
+  void EndLoading();
+  bool Loading() const { return loadingDepth > 0; }
+
   void SetPhysics(ScenePhysics* world) { physics = world; }
   ScenePhysics* Physics() const { return physics; }
 
@@ -138,6 +185,8 @@ class Scene {
   void Register(Component* component);
   // A component became live or stopped being live.
   void SetLive(Component* component, bool live);
+  // A component that would come alive while the scene loads waits here.
+  void Hold(Component* component);
 
  private:
   template <typename Hook>
@@ -147,6 +196,10 @@ class Scene {
   void DestroyNow(SceneObject& object);
   void InsertLive(Component* component);
   void ApplyLiveChanges();
+  void Wake();
+  void RunFirstFrames();
+  template <typename T>
+  static T* FindWaiting(const std::vector<Component*>& list);
 
   std::vector<std::unique_ptr<SceneObject>> objects;  // creation order
   std::vector<Component*> components;                 // creation order
@@ -156,9 +209,13 @@ class Scene {
   std::map<std::type_index, std::vector<Component*>> tracked;  // see Track
   const std::vector<Component*> noneTracked;                   // Tracked() of an unknown kind
   std::vector<Component*> pendingLive;                         // became live during a phase
-  bool liveDirty = false;       // some entry stopped being live during a phase
-  int phaseDepth = 0;           // > 0 while a phase walks liveComponents
-  std::uint64_t nextOrder = 1;  // creation sequence of the next component
+  int loadingDepth = 0;                                        // open loading scopes
+  std::vector<Component*> held;       // held by the open loading scopes, in the order they asked
+  std::vector<Component*> waking;     // the batches being woken (nested wakes append theirs)
+  std::vector<Component*> unstarted;  // went live, OnFirstFrame not run yet
+  bool liveDirty = false;             // some entry stopped being live during a phase
+  int phaseDepth = 0;                 // > 0 while a phase walks liveComponents
+  std::uint64_t nextOrder = 1;        // creation sequence of the next component
   std::vector<SceneObject*> pendingDestroy;
   std::vector<std::unique_ptr<ObjectTemplate>> templates;
   ScenePhysics* physics = nullptr;
@@ -175,6 +232,15 @@ T* Scene::FindFirst() const {
       if (auto* t = dynamic_cast<T*>(c)) return t;
   for (Component* c : pendingLive)  // live since the current phase began
     if (c->IsActiveAndEnabled())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  if (T* t = FindWaiting<T>(waking)) return t;
+  return FindWaiting<T>(held);
+}
+
+template <typename T>
+T* Scene::FindWaiting(const std::vector<Component*>& list) {
+  for (Component* c : list)
+    if (c && c->Enabled() && c->Object().ActiveInHierarchy())
       if (auto* t = dynamic_cast<T*>(c)) return t;
   return nullptr;
 }

@@ -22,13 +22,13 @@ void CollectableLogic_Medal::Update() {
   if (now - lastCheckTime <= nextCheckTime) return;
   lastCheckTime = now;
   nextCheckTime = NextWait();
-  if (GetRandom().Range(0.0f, 1.0f) >= animationChance) return;
+  if (GetEffectsRandom().Range(0.0f, 1.0f) >= animationChance) return;
   StopRoutine(glint);
   glint = StartRoutine(Glint());
 }
 
 float CollectableLogic_Medal::NextWait() {
-  return GetRandom().Range(animationCheckTimerMin, animationCheckTimerMax);
+  return GetEffectsRandom().Range(animationCheckTimerMin, animationCheckTimerMax);
 }
 
 void CollectableLogic_Medal::Show(const std::string& sprite) {

@@ -3,11 +3,13 @@
 #include "camera_fx/ParticleLogic_Step.h"
 #include "camera_fx/VFX_WaveDistanceEmitter.h"
 #include "core/GameManager.h"
+#include "core/Level.h"
 #include "core/ObjectPool.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/SkeletonGhost.h"
 #include "platform/render/TrailRenderer.h"
 #include "runner/RunnerAnimationLogic.h"
+#include "skins/TrailFollower.h"
 
 namespace quobble {
 namespace {
@@ -105,6 +107,14 @@ void TrailManager::ApplyAttachment(const trailAttachment* ta) {
       ObjectPool* pool = ObjectPool::Instance();
       if (!anchor || !pool || !p.effectTemplate) return;
       curParticleInst = pool->Spawn(p.effectTemplate, anchor->Position(), 0.0f, anchor);
+      // An effect with a follower trails behind its body part from the level
+      // instead of riding on it.
+      TrailFollower* follower =
+          curParticleInst ? curParticleInst->GetComponent<TrailFollower>() : nullptr;
+      if (follower) {
+        curParticleInst->transform.SetParent(Level::Root());
+        follower->followObject = &anchor->Owner();
+      }
       return;
     }
     case trailType::step: {

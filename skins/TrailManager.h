@@ -1,7 +1,8 @@
 #pragma once
 // The trails that skins bring: after-images of the skeleton (ghost), lines
 // behind six body parts (trail), a particle effect on one body part
-// (particle), a footstep effect (step) or a wave along the ground (grid). The
+// (particle; one that carries a TrailFollower lags behind the part), a
+// footstep effect (step) or a wave along the ground (grid). The
 // manager holds the authored trails and switches the main runner's
 // decorations to the one a skin names; at most one shows at a time.
 

@@ -138,7 +138,7 @@ void BlockPattern_Postgame::Update() {
                                               {shown, 2}));  // paid out doubled
   }
   // The number jitters upward by up to 0.1 while it counts.
-  const float jitter = collectedSCL->Rolling() ? GetRandom().Range(0.0f, 1.0f) * 0.1f : 0.0f;
+  const float jitter = collectedSCL->Rolling() ? GetEffectsRandom().Range(0.0f, 1.0f) * 0.1f : 0.0f;
   if (UIL) UIL->offset = {0.0f, collectedVerticalOffset + jitter, 0.0f};
 }
 

@@ -77,8 +77,9 @@ Routine SmashTrigger::Fireworks(float delay) {
     ObjectPool* pool = ObjectPool::Instance();
     const ObjectTemplate* firework = vfx ? vfx->GetRandomFirework() : nullptr;
     if (firework && pool) {
-      const Vec3 at = GetTransform().Position() - Vec3{0.0f, 0.0f, 2.0f} +
-                      Vec3{GetRandom().Range(-1.0f, 1.0f), float(GetRandom().Range(3, 6)), 0.0f};
+      const Vec3 at =
+          GetTransform().Position() - Vec3{0.0f, 0.0f, 2.0f} +
+          Vec3{GetEffectsRandom().Range(-1.0f, 1.0f), float(GetEffectsRandom().Range(3, 6)), 0.0f};
       pool->Spawn(firework, at, firework->Rotation(), nullptr);
     }
     co_await WaitSeconds{kInterval};

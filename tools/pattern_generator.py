@@ -137,25 +137,33 @@ def profiles():
     def add(rating, width, kills, style, gap=3.0, custom=False):
         out.append((rating, width, kills, style, gap, custom))
 
+    # A first-ever run draws from the custom patterns only until its first
+    # stage, at the difficulty the stage has reached: from about 1.7 at the
+    # start line to 13 by 200 m and 32 by 480 m, give or take the random spread
+    # of 2. Custom patterns stand across that whole range (0.75 apart up to 18,
+    # 1.5 to 3 beyond), so that run meets many of them rather than the hardest
+    # custom one over and over.
     for k, style in enumerate(["flat", "slopes", "flat", "steps"]):
         add("Easy", 8 + 2 * k, 0, style, 3.5, True)
     for k in range(1, 9):
-        add("Easy", 8 + k, k, "single" if k % 2 else "cluster", 3.0 + 0.25 * (k % 3), k <= 5)
-        add("Easy", 10 + k, k, ["slopes", "steps", "flat"][k % 3], 3.5, k <= 4)
+        add("Easy", 8 + k, k, "single" if k % 2 else "cluster", 3.0 + 0.25 * (k % 3), True)
+        add("Easy", 10 + k, k, ["slopes", "steps", "flat"][k % 3], 3.5, True)
     for k in range(1, 11):
         add("Medium", 10 + k, k, ["single", "cluster", "steps", "slopes"][k % 4], [2.5, 3.0, 3.5][k % 3],
-            k <= 3)
+            True)
     for k in (2, 4, 6, 8):
         add("Medium", 14 + k, k, "slowdown", 3.0)
     for k in (3, 5, 7, 9, 11, 12, 13, 14):
-        add("Medium", 12 + k, k, ["speedup", "flat", "slopes", "cluster"][k % 4], [3.0, 4.0][k % 2])
+        add("Medium", 12 + k, k, ["speedup", "flat", "slopes", "cluster"][k % 4], [3.0, 4.0][k % 2],
+            k >= 11)
     for k in range(3, 23):
         add("Hard", 10 + int(k * 1.5), k, ["cluster", "single", "slopes", "steps", "speedup"][k % 5],
-            [2.5, 3.0, 4.0][k % 3])
+            [2.5, 3.0, 4.0][k % 3], 7 <= k <= 12 or k % 2 == 1)
     for k in (4, 8, 12, 16, 20):
         add("Hard", 14 + k, k, "slowdown", 2.5)
     for k in range(2, 14):
-        add("VeryHard", 12 + 2 * k, k, ["speedup", "cluster", "single", "steps"][k % 4], [2.5, 3.0][k % 2])
+        add("VeryHard", 12 + 2 * k, k, ["speedup", "cluster", "single", "steps"][k % 4], [2.5, 3.0][k % 2],
+            k <= 6 or k % 2 == 0)
     for k in (6, 10, 13):
         add("VeryHard", 14 + 2 * k, k, "slowdown", 2.5)
     return out
@@ -236,19 +244,24 @@ def specials():
                   anchors={"position1": [3, 1.5], "position2": [5, 1.5], "position3": [7, 1.5],
                            "flag": [start_line, 0.75]})
     # The tutorial's smash comes down while the runner stands in its trigger,
-    # five columns before the two crush columns it shows.
+    # five columns before the two crush columns it shows; the hint to hide
+    # stands over that trigger. The run arrives sprinting in state Starting,
+    # which takes no input: a speed step first hands it to the tutorial at the
+    # normal velocity, so each side prompt opens while its side is taken. A
+    # second speed step ends the sprint the first prompt asked for; none
+    # follows the slow-down prompt, which would undo the braking it asks for.
     yield special("BlockPattern_SpecialTutorial", 60, 3.5, crush={32: 2.0, 33: 2.0},
                   triggers=[
-                      trigger("TutorialTrigger", 6.5, buttonType="accelerate"),
-                      trigger("TutorialTrigger", 14.5, isButtonTrigger=False),
-                      trigger("TutorialTrigger", 20.5, buttonType="decelerate"),
-                      trigger("TutorialTrigger", 24.5, isButtonTrigger=False),
+                      trigger("TutorialTrigger", 3.5, isButtonTrigger=False),
+                      trigger("TutorialTrigger", 8.5, buttonType="accelerate"),
+                      trigger("TutorialTrigger", 17.5, isButtonTrigger=False),
+                      trigger("TutorialTrigger", 21.5, buttonType="decelerate"),
                       trigger("SmashTrigger", 28.0, w=3.0, onStay=True, tutorial=True),
                       trigger("TutorialTrigger", 40.5, isButtonTrigger=False, isLastTrigger=True),
                       trigger("StartTrigger", tutorial_line)],
-                  sprites=[{"sprite": "prompt_right", "position": [7.5, 2.0], "size": [1.2, 1.2]},
-                           {"sprite": "prompt_left", "position": [21.5, 2.0], "size": [1.2, 1.2]}],
-                  anchors={"hidePosition": [3, 2.0], "position1": [43, 1.5], "position2": [45, 1.5],
+                  sprites=[{"sprite": "prompt_right", "position": [9.5, 2.0], "size": [1.2, 1.2]},
+                           {"sprite": "prompt_left", "position": [22.5, 2.0], "size": [1.2, 1.2]}],
+                  anchors={"hidePosition": [28, 2.0], "position1": [43, 1.5], "position2": [45, 1.5],
                            "position3": [47, 1.5], "flag": [tutorial_line, 0.75]})
     yield special("BlockPattern_SpecialEnterMenu", 14, 3.5,
                   triggers=[trigger("MenuTrigger", 4.5)])

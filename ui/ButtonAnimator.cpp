@@ -82,13 +82,13 @@ Routine ButtonAnimator::ShakeIntervalRoutine() {
   isShaking = true;
   while (true) {
     StartRoutine(ShakeRoutine());
-    co_await WaitRealSeconds{GetRandom().Range(shakeIntervalMin, shakeIntervalMax)};
+    co_await WaitRealSeconds{GetEffectsRandom().Range(shakeIntervalMin, shakeIntervalMax)};
   }
 }
 
 Routine ButtonAnimator::ShakeRoutine() {
   for (float t = 0.0f; t < shakeDuration && !isPressed; t += GetTime().deltaTime) {
-    Animated().SetLocalRotation(GetRandom().Range(-1.0f, 1.0f) * shakeIntensity);
+    Animated().SetLocalRotation(GetEffectsRandom().Range(-1.0f, 1.0f) * shakeIntensity);
     co_await NextFrame{};
   }
   Animated().SetLocalRotation(0.0f);

@@ -8,6 +8,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "powerups/PowerupManager.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -40,9 +41,15 @@ void ButtonLogic::OnDisable() {
   holders = 0;
 }
 
+// The slow-down label is Full Stop's while that powerup is active, also when
+// the texts are written again (on enable, on a change of language).
 void ButtonLogic::InitText() {
   const TextData& texts = UIManager::CurrentTexts();
-  SetText(btType == buttonType::accelerate ? texts.holdRight : texts.holdLeft);
+  const PowerupManager* powerups = PowerupManager::Instance();
+  const bool fullStop = powerups && powerups->FullStop;
+  SetText(btType == buttonType::accelerate ? texts.holdRight
+          : fullStop                       ? texts.holdStop
+                                           : texts.holdLeft);
 }
 
 void ButtonLogic::SetText(const std::string& text) {

@@ -12,7 +12,7 @@
 namespace quobble {
 
 void Menu_SkinButtonLogic::OnCreate() {
-  if (!artList.empty()) poseIndex = GetRandom().Range(0, int(artList.size()));
+  if (!artList.empty()) poseIndex = GetEffectsRandom().Range(0, int(artList.size()));
   PlayPose(0.0f);
 }
 
@@ -89,7 +89,7 @@ int Menu_SkinButtonLogic::NextPoseIndex() {
   const int count = int(artList.size());
   if (count < 2) return poseIndex;
   int next = poseIndex;
-  while (next == poseIndex) next = GetRandom().Range(0, count);
+  while (next == poseIndex) next = GetEffectsRandom().Range(0, count);
   return next;
 }
 

@@ -15,11 +15,6 @@ void Menu_SkinPanelFit::Update() {
   const Transform* parent = GetTransform().Parent();
   const RectTransform* area = parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
   if (!panel || !area || !area->laidOut) return;
-  if (!started) {
-    placedSize = wideSize;
-    placedPosition = widePosition;
-    started = true;
-  }
   const Vec2 safe = area->rect.Size();
   Vec2 size = wideSize, position = widePosition;
   const int cards = carousel ? int(carousel->Count()) : 0;
@@ -30,9 +25,10 @@ void Menu_SkinPanelFit::Update() {
   }
   if (carousel) carousel->rows = tall ? tallRows : wideRows;
   if (container) container->anchorMax.y = tall ? 1.0f - tallHeadroom / size.y : containerShare;
-  if (size.x == placedSize.x && size.y == placedSize.y && position.x == placedPosition.x &&
-      position.y == placedPosition.y)
+  if (placed && size.x == placedSize.x && size.y == placedSize.y &&
+      position.x == placedPosition.x && position.y == placedPosition.y)
     return;
+  placed = true;
   placedSize = size;
   placedPosition = position;
   panel->sizeDelta = size;

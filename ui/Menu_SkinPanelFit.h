@@ -38,10 +38,11 @@ class Menu_SkinPanelFit : public Component {
   // canvas units; false when that does not fit under the sub-panel.
   bool TallLayout(Vec2 safe, int cards, Vec2& size, Vec2& position) const;
 
-  // Last applied, the authored wide layout at first: the panel and the block
-  // are changed only when the layout changes.
+  // Last applied: after the first frame's layout (which also tells the block
+  // where it slides to, whatever the assembly left there), the panel and the
+  // block are changed only when the layout changes.
   Vec2 placedSize, placedPosition;
-  bool started = false;
+  bool placed = false;
 };
 
 }  // namespace quobble

@@ -83,9 +83,7 @@ void UIManager::WriteCurrency(int value) {
                                              CurrentTexts().skin_currentCurrency, {value}));
 }
 
-// From the next frame on: the screens below the manager are created after it.
 Routine UIManager::DelayedInit() {
-  co_await NextFrame{};
   co_await WaitWhile{[] {
     const TextDatabase* texts = TextDatabase::Instance();
     return !texts || !texts->IsLoaded();

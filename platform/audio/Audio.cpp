@@ -8,7 +8,10 @@
 
 namespace quobble {
 
-Audio::Audio() : output(std::make_unique<NullAudioOutput>()) { output->Start(*this); }
+Audio::Audio() : output(std::make_unique<NullAudioOutput>()) {
+  mixer.SetMusic(&musicRing);
+  output->Start(*this);
+}
 
 Audio::~Audio() { output->Stop(); }
 
@@ -56,6 +59,30 @@ void Audio::Synthesise(float seconds) {
                                              s.sound->pcm.size();
                                     }),
                      synthesising.end());
+}
+
+MusicSequencer& Audio::SetMusic(std::unique_ptr<MusicSequencer> sequencer) {
+  music = std::move(sequencer);
+  return *music;
+}
+
+void Audio::SetMusicVolume(float volume) {
+  AudioCommand c;
+  c.kind = AudioCommand::Kind::SetMusicVolume;
+  c.params.volume = volume;
+  Send(c);
+}
+
+// Tops the ring up to kMusicLead frames past what the mix has taken; in step
+// with the frames for an offline output, so the same frames give the same music.
+void Audio::FeedMusic() {
+  const std::uint64_t due = musicRing.FramesRead() + kMusicLead;
+  while (musicRing.FramesWritten() < due && musicRing.Space() > 0) {
+    const auto n = std::uint32_t(
+        std::min<std::uint64_t>({due - musicRing.FramesWritten(), kMusicChunk, musicRing.Space()}));
+    music->Render(musicChunk.data(), int(n));
+    musicRing.Write(musicChunk.data(), n);
+  }
 }
 
 const SoundBuffer* Audio::FindSound(const std::string& name) const {
@@ -127,6 +154,7 @@ bool Audio::CloseOutput() {
 
 void Audio::AdvanceFrame(float seconds) {
   if (!synthesising.empty()) Synthesise(seconds * kSynthesisSpeed);
+  if (music) FeedMusic();
   output->Advance(seconds);
 }
 

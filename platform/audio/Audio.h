@@ -1,7 +1,8 @@
 #pragma once
 // The audio layer as the game sees it, on the main thread: a bank of finished
-// sounds, voices started, changed and stopped by handle, the master mute, and
-// the output the mix goes to. Requests travel to the mixer through a wait-free
+// sounds, voices started, changed and stopped by handle, the music (a
+// sequencer run a little ahead of the mix and streamed to it), the master
+// mute, and the output the mix goes to. Requests travel to the mixer through a wait-free
 // queue; the audio thread only pops them and mixes (see AudioMixer).
 //
 // The scene owns one; it outlives scene reloads, so sounds made once stay.
@@ -15,8 +16,10 @@
 #include "platform/audio/AudioCommandQueue.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/MusicSequencer.h"
 #include "platform/audio/SoundBuffer.h"
 #include "platform/audio/SoundSynthesis.h"
+#include "platform/audio/StereoRing.h"
 
 namespace quobble {
 
@@ -48,6 +51,12 @@ class Audio final : private AudioSource {
   bool Synthesising() const { return !synthesising.empty(); }
   const SoundBuffer* FindSound(const std::string& name) const;
 
+  // The music from now on (replacing any before), synthesised kMusicLead
+  // frames ahead of what the mix has taken, at the start of every frame.
+  MusicSequencer& SetMusic(std::unique_ptr<MusicSequencer> sequencer);
+  MusicSequencer* Music() { return music.get(); }
+  void SetMusicVolume(float volume);
+
   VoiceId Play(const SoundBuffer& sound, const PlayParams& params = {});
   void Stop(VoiceId voice);
   void SetVolume(VoiceId voice, float volume);
@@ -76,6 +85,7 @@ class Audio final : private AudioSource {
   void Drain() override;
   void Send(const AudioCommand& command);
   void Synthesise(float seconds);
+  void FeedMusic();
 
   struct Synthesis {
     SoundBuffer* sound = nullptr;
@@ -84,9 +94,18 @@ class Audio final : private AudioSource {
     std::vector<float> scratch;  // one chunk of floats before they become 16-bit
   };
   static constexpr std::size_t kSynthesisChunk = 4096;  // samples
+  // Frames of music made ahead of the mix: more than an output's block
+  // (1024 frames) and a frame's time, little enough that a change of section
+  // is heard on the bar it was meant for.
+  static constexpr std::uint32_t kMusicLead = 7200;   // 150 ms
+  static constexpr std::uint32_t kMusicRing = 16384;  // frames, a power of two
+  static constexpr std::uint32_t kMusicChunk = 1024;  // frames synthesised in one piece
 
   std::vector<std::unique_ptr<SoundBuffer>> bank;
   std::vector<Synthesis> synthesising;
+  std::unique_ptr<MusicSequencer> music;
+  StereoRing musicRing{kMusicRing};
+  std::vector<float> musicChunk = std::vector<float>(2 * kMusicChunk);
   AudioCommandQueue queue;
   AudioMixer mixer;  // touched only by the consumer side
   std::unique_ptr<AudioOutput> output;

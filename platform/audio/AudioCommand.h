@@ -18,7 +18,8 @@ struct PlayParams {
 };
 
 struct AudioCommand {
-  enum class Kind : std::uint8_t { Play, Stop, SetVolume, SetMuted, StopAll };
+  // SetMusicVolume: params.volume is the music's linear gain.
+  enum class Kind : std::uint8_t { Play, Stop, SetVolume, SetMuted, StopAll, SetMusicVolume };
   Kind kind = Kind::Play;
   std::uint32_t voice = 0;  // the handle the main thread chose for the voice
   const SoundBuffer* sound = nullptr;

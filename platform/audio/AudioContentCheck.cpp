@@ -116,18 +116,18 @@ bool TrackBars(const json& bars, int& count, std::string& error) {
   return true;
 }
 
-bool CheckTracks(const json& in, std::string& error) {
-  const json* tracks = Find(in, "tracks");
-  if (!tracks || !tracks->is_array()) return true;  // the reader refuses it
-  if (tracks->size() > Limits::kMaxTracks)
+// The tracks of one section: at most kMaxTracks, each within its bars, the
+// section within the loop's length; their steps are added to `steps`.
+bool CheckSectionTracks(const json& in, const json& tracks, double& steps, std::string& error) {
+  if (!tracks.is_array()) return true;  // the reader refuses it
+  if (tracks.size() > Limits::kMaxTracks)
     return Fail(error, "more than " + Count(Limits::kMaxTracks) + " tracks");
   // The grid is checked: a bar has beatsPerBar beats of 60 / tempo seconds.
   const double beats = in["beatsPerBar"].get<double>();
   const double stepsPerBar = beats * in["stepsPerBeat"].get<double>();
   const double bar = beats * 60.0 / in["tempo"].get<double>();
   int longest = 0;
-  double steps = 0.0;
-  for (const json& track : *tracks) {
+  for (const json& track : tracks) {
     const json* bars = track.is_object() ? Find(track, "bars") : nullptr;
     if (!bars || !bars->is_array()) continue;
     int count = 0;
@@ -135,10 +135,27 @@ bool CheckTracks(const json& in, std::string& error) {
     longest = std::max(longest, count);
     steps += double(count) * stepsPerBar;
   }
+  if (double(longest) * bar > Limits::kMaxLoopSeconds)
+    return Fail(error, "a section lasts more than " + json(Limits::kMaxLoopSeconds).dump() + " s");
+  return true;
+}
+
+// The score's sections (or its one list of tracks), and the steps of all of them.
+bool CheckTracks(const json& in, std::string& error) {
+  double steps = 0.0;
+  const json* sections = Find(in, "sections");
+  if (sections && sections->is_object()) {
+    if (sections->size() > Limits::kMaxSections)
+      return Fail(error, "more than " + Count(Limits::kMaxSections) + " sections");
+    for (const auto& [name, section] : sections->items()) {
+      const json* tracks = section.is_object() ? Find(section, "tracks") : nullptr;
+      if (tracks && !CheckSectionTracks(in, *tracks, steps, error)) return false;
+    }
+  } else if (const json* tracks = Find(in, "tracks")) {
+    if (!CheckSectionTracks(in, *tracks, steps, error)) return false;
+  }
   if (steps > double(Limits::kMaxSteps))
     return Fail(error, "the tracks have more than " + Count(Limits::kMaxSteps) + " steps");
-  if (double(longest) * bar > Limits::kMaxLoopSeconds)
-    return Fail(error, "the loop lasts more than " + json(Limits::kMaxLoopSeconds).dump() + " s");
   return true;
 }
 
@@ -168,13 +185,15 @@ bool AudioContentCheck::CheckScore(const json& in, std::string& error) {
 }
 
 bool AudioContentCheck::CheckScoreCost(const Score& score, std::string& error) {
-  const double loop = double(score.LoopSeconds());
   double notes = 0.0;
   double tails = 0.0;
-  for (const ScoreNote& n : score.notes) {
-    const double seconds = Seconds(score.instruments[std::size_t(n.instrument)].patch, n.note);
-    notes += seconds;
-    if (double(n.note.start) + seconds > loop) tails += seconds;
+  for (const ScoreSection& section : score.sections) {
+    const double length = double(score.BarSeconds()) * double(section.bars);
+    for (const ScoreNote& n : section.notes) {
+      const double seconds = Seconds(score.instruments[std::size_t(n.instrument)].patch, n.note);
+      notes += seconds;
+      if (double(n.note.start) + seconds > length) tails += seconds;
+    }
   }
   if (notes > kMaxNoteSeconds)
     return Fail(error, "its notes sound for " + json(notes).dump() + " s, more than " +

@@ -31,16 +31,17 @@ class AudioContentCheck {
   static constexpr std::size_t kMaxInstruments = 32;
   static constexpr std::size_t kMaxPatterns = 512;
   static constexpr std::size_t kMaxPatternText = 4096;  // bytes of one bar's steps
-  static constexpr std::size_t kMaxTracks = 32;
+  static constexpr std::size_t kMaxSections = 32;
+  static constexpr std::size_t kMaxTracks = 32;        // of one section
   static constexpr std::size_t kMaxBarEntries = 1024;  // entries of one track's "bars"
   static constexpr int kMaxBars = 1024;                // bars of one track, repeats counted
   static constexpr std::size_t kMaxSteps = 1u << 17;   // steps of all tracks: at most one note each
-  static constexpr double kMaxLoopSeconds = 300.0;     // the loop is kept whole, 16-bit
-  // Seconds of sound of all the notes together, release included: the
-  // synthesis time (the shipped loop: 1,400 notes, 309 s).
+  static constexpr double kMaxLoopSeconds = 300.0;     // one section, before it repeats or moves on
+  // Seconds of sound of all the notes together, release included: what the
+  // sections ask of the synthesis.
   static constexpr double kMaxNoteSeconds = 4000.0;
-  // Seconds of sound of the notes that ring on past the loop's end: each is
-  // rendered whole before the loop starts (the shipped loop: 1 s).
+  // Seconds of sound of the notes that ring on past their section's end, over
+  // what follows.
   static constexpr double kMaxTailSeconds = 60.0;
 
   // The sound effects.
@@ -54,8 +55,8 @@ class AudioContentCheck {
   // A patch's keys (SynthPatch.h): types and ranges.
   static bool CheckPatch(const nlohmann::json& patch, std::string& error);
 
-  // The score's grid, instruments, patterns and tracks, with the bars each
-  // track lasts and the loop's seconds, before any note is made.
+  // The score's grid, instruments, patterns, sections and tracks, with the
+  // bars each track lasts and each section's seconds, before any note is made.
   static bool CheckScore(const nlohmann::json& score, std::string& error);
   // The built notes' seconds of sound and of tails, before any is rendered.
   static bool CheckScoreCost(const Score& score, std::string& error);

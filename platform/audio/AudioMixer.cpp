@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/Math.h"
 #include "platform/audio/SoundBuffer.h"
+#include "platform/audio/StereoRing.h"
 
 namespace quobble {
 namespace {
@@ -25,7 +27,15 @@ void AudioMixer::Apply(const AudioCommand& command) {
     case AudioCommand::Kind::SetVolume:
       if (Voice* v = Find(command.voice)) v->target = std::max(0.0f, command.params.volume);
       break;
-    case AudioCommand::Kind::SetMuted: muted = command.muted; break;
+    case AudioCommand::Kind::SetMuted:
+      muted = command.muted;
+      // Before the first sample there is nothing to glide from: a record's
+      // mute applied at start-up silences the mix from its first sample.
+      if (!mixedAny) masterGain = muted ? 0.0f : 1.0f;
+      break;
+    case AudioCommand::Kind::SetMusicVolume:
+      musicTarget = std::max(0.0f, command.params.volume);
+      break;
     case AudioCommand::Kind::StopAll:
       for (Voice& v : voices) v.stopping = v.sound != nullptr;
       break;
@@ -44,9 +54,10 @@ void AudioMixer::Start(const AudioCommand& command) {
   v->started = ++startCount;
   v->step = std::clamp(p.pitch, 0.05f, 16.0f);
   v->gain = v->target = std::max(0.0f, p.volume);
-  // Balance rather than constant power: a centred sound plays at its own level.
-  v->panLeft = std::min(1.0f, 1.0f - pan);
-  v->panRight = std::min(1.0f, 1.0f + pan);
+  // Constant power: as loud wherever it sits; 0.707 a side in the centre.
+  const float angle = (pan + 1.0f) * kPi * 0.25f;
+  v->panLeft = std::cos(angle);
+  v->panRight = std::sin(angle);
   v->loop = p.loop;
   v->priority = p.priority;
 }
@@ -69,16 +80,34 @@ AudioMixer::Voice* AudioMixer::VoiceFor(int priority) {
   return victim;
 }
 
-void AudioMixer::Mix(float* out, int frames) {
+void AudioMixer::MixVoices(float* out, int frames) {
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
   for (Voice& v : voices)
     if (v.sound) MixVoice(v, out, frames);
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+  mixedAny = true;
   const float masterTarget = muted ? 0.0f : 1.0f;
-  for (int i = 0; i < frames; ++i) {
-    masterGain = Glide(masterGain, masterTarget);
-    if (muted && masterGain < kSilentGain) masterGain = 0.0f;
-    out[2 * i] = std::clamp(out[2 * i] * masterGain, -1.0f, 1.0f);
-    out[2 * i + 1] = std::clamp(out[2 * i + 1] * masterGain, -1.0f, 1.0f);
+  for (int from = 0; from < frames; from += kBlock) {
+    const int n = std::min(kBlock, frames - from);
+    MixVoices(effectBlock.data(), n);
+    std::fill(musicBlock.begin(), musicBlock.begin() + 2 * n, 0.0f);
+    // A stream behind its synthesis plays silence and picks up where it was.
+    if (music) music->AddInto(musicBlock.data(), std::uint32_t(n), 1.0f);
+    for (int i = 0; i < n; ++i) {
+      musicGain = Glide(musicGain, musicTarget);
+      musicBlock[std::size_t(2 * i)] *= musicGain;
+      musicBlock[std::size_t(2 * i + 1)] *= musicGain;
+    }
+    float* block = out + std::ptrdiff_t(2 * from);
+    master.Process(musicBlock.data(), effectBlock.data(), block, n);
+    for (int i = 0; i < n; ++i) {
+      masterGain = Glide(masterGain, masterTarget);
+      if (muted && masterGain < kSilentGain) masterGain = 0.0f;
+      block[2 * i] *= masterGain;
+      block[2 * i + 1] *= masterGain;
+    }
   }
 }
 

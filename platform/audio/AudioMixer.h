@@ -1,8 +1,10 @@
 #pragma once
-// The mix: a fixed set of voices, each playing one sound with its volume,
-// pitch and pan, summed into interleaved stereo and clipped to [-1, 1]. Runs
-// on the audio thread; allocates nothing and takes no lock. Plain C++, so
-// tests run it without a device.
+// The mix: a fixed set of voices (the effects), each playing one sound with
+// its volume, pitch and pan (constant power), summed into interleaved stereo;
+// the music, streamed in from a ring the main thread fills, at its own
+// volume; both through the master bus (ducking, high-pass, limiter: see
+// MasterBus), then the master mute. Runs on the audio thread; allocates
+// nothing and takes no lock. Plain C++, so tests run it without a device.
 //
 // Voice stealing: a new sound takes a free voice; with none free it takes the
 // voice of the lowest priority (the oldest among equals), but never one of a
@@ -15,20 +17,28 @@
 #include <cstdint>
 
 #include "platform/audio/AudioCommand.h"
+#include "platform/audio/MasterBus.h"
 
 namespace quobble {
+
+class StereoRing;
 
 class AudioMixer {
  public:
   static constexpr int kVoiceCount = 32;
 
   void Apply(const AudioCommand& command);
-  // Writes `frames` stereo frames (2 × frames floats) to `out`.
+  // Writes `frames` mastered stereo frames (2 × frames floats) to `out`.
   void Mix(float* out, int frames);
+  // Writes the effects alone, unmastered, to `out` (what Mix starts from).
+  void MixVoices(float* out, int frames);
+  // The music's stream, read from the audio thread; set before mixing starts.
+  void SetMusic(StereoRing* ring) { music = ring; }
 
   int ActiveVoices() const;
   bool IsPlaying(std::uint32_t voice) const;
   bool Muted() const { return muted; }
+  const MasterBus& Master() const { return master; }
 
  private:
   struct Voice {
@@ -54,10 +64,19 @@ class AudioMixer {
   template <typename SampleAt>
   void MixSamples(Voice& voice, SampleAt at, float* out, int frames);
 
+  static constexpr int kBlock = 256;  // frames mastered in one piece
+
   std::array<Voice, kVoiceCount> voices{};
   std::uint64_t startCount = 0;
   bool muted = false;
   float masterGain = 1.0f;  // glides to 0 (muted) or 1
+  bool mixedAny = false;    // a sample has been mixed: a mute glides from then on
+  StereoRing* music = nullptr;
+  float musicGain = 1.0f;    // current
+  float musicTarget = 1.0f;  // glided to
+  MasterBus master;
+  std::array<float, 2 * kBlock> musicBlock{};
+  std::array<float, 2 * kBlock> effectBlock{};
 };
 
 }  // namespace quobble

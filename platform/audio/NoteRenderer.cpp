@@ -44,6 +44,14 @@ void NoteRenderer::UpdateControl(float t) {
   tremolo = 1.0f - p.tremolo * (0.5f + 0.5f * std::sin(kTwoPi * p.tremoloRate * t));
 }
 
+void NoteRenderer::Release() {
+  const float t = float(done) / float(kAudioSampleRate);
+  if (t >= note.length) return;
+  note.length = t;
+  duration = NoteDuration(*patch, note);
+  count = std::clamp(static_cast<std::size_t>(duration * float(kAudioSampleRate)), done, count);
+}
+
 float NoteRenderer::Next() {
   const SynthPatch& p = *patch;
   const float t = float(done) / float(kAudioSampleRate);

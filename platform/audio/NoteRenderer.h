@@ -27,6 +27,9 @@ class NoteRenderer {
 
   // The note's next sample; call at most Count() times.
   float Next();
+  // Lets go of the note now: its release starts with the next sample, so it
+  // ends sooner (a note already in its release goes on as it was).
+  void Release();
 
  private:
   void UpdateControl(float t);

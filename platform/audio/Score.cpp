@@ -6,9 +6,22 @@
 #include <sstream>
 
 #include "platform/audio/AudioContentCheck.h"
-#include "platform/audio/ScoreRenderer.h"
 
 namespace quobble {
+
+bool ReadBarEntry(const std::string& entry, std::string& name, int& repeat) {
+  const auto star = entry.find('*');
+  name = entry.substr(0, star);
+  repeat = 1;
+  if (star == std::string::npos) return true;
+  try {
+    repeat = std::stoi(entry.substr(star + 1));
+  } catch (...) {
+    return false;
+  }
+  return repeat > 0 && repeat < 1000;
+}
+
 namespace {
 
 using Patterns = std::map<std::string, std::vector<std::string>>;
@@ -22,6 +35,19 @@ std::vector<std::string> Steps(const std::string& text) {
   return steps;
 }
 
+// "pan" and "reverb": where the instrument sits in the field and the room.
+bool ReadPlace(const nlohmann::json& in, Score::Instrument& instrument, std::string& error) {
+  const auto number = [&](const char* key, float low, float high, float& out) {
+    if (!in.contains(key)) return true;
+    if (!in[key].is_number() || in[key].get<float>() < low || in[key].get<float>() > high)
+      return error = std::string("\"") + key + "\" out of range", false;
+    out = in[key].get<float>();
+    return true;
+  };
+  return number("pan", -1.0f, 1.0f, instrument.pan) &&
+         number("reverb", 0.0f, 1.0f, instrument.reverb);
+}
+
 bool ReadInstruments(const nlohmann::json& in, Score& score, std::string& error) {
   if (!in.is_object()) return error = "\"instruments\" is not an object", false;
   for (const auto& [name, value] : in.items()) {
@@ -30,6 +56,7 @@ bool ReadInstruments(const nlohmann::json& in, Score& score, std::string& error)
     if (value.contains("pitch") &&
         !(value["pitch"].is_string() && NoteFrequency(value["pitch"], instrument.pitch)))
       return error = name + ": bad \"pitch\"", false;
+    if (!ReadPlace(value, instrument, error)) return error = name + ": " + error, false;
     score.instruments.push_back(instrument);
   }
   return true;
@@ -54,7 +81,8 @@ bool ReadPatterns(const nlohmann::json& in, int stepsPerBar, Patterns& patterns,
 // Turns the steps of one track, bar after bar, into notes.
 class TrackWriter {
  public:
-  TrackWriter(Score& target, int instrumentIndex) : score(target), instrument(instrumentIndex) {}
+  TrackWriter(const Score& grid, ScoreSection& target, int instrumentIndex, int trackIntensity)
+      : score(grid), section(target), instrument(instrumentIndex), intensity(trackIntensity) {}
 
   bool Step(const std::string& token, std::string& error) {
     const float at = float(step++) * score.StepSeconds();
@@ -70,21 +98,24 @@ class TrackWriter {
       velocity = 0.6f;
     else if (token != "x" && !NoteFrequency(token, hz))
       return error = "unknown step \"" + token + "\"", false;
-    pending = ScoreNote{instrument, SynthNote{hz, 0.0f, at, score.StepSeconds(), velocity}};
+    pending =
+        ScoreNote{instrument, intensity, SynthNote{hz, 0.0f, at, score.StepSeconds(), velocity}};
     open = &pending;
     return true;
   }
 
   void Close() {
-    if (open) score.notes.push_back(*open);
+    if (open) section.notes.push_back(*open);
     open = nullptr;
   }
 
   int Steps() const { return step; }
 
  private:
-  Score& score;
+  const Score& score;
+  ScoreSection& section;
   int instrument;
+  int intensity;
   int step = 0;
   ScoreNote pending;
   ScoreNote* open = nullptr;
@@ -96,14 +127,23 @@ int FindInstrument(const Score& score, const std::string& name) {
   return -1;
 }
 
-bool ReadTrack(const nlohmann::json& track, const Patterns& patterns, Score& score,
-               std::string& error) {
+bool ReadTrack(const nlohmann::json& track, const Patterns& patterns, const Score& score,
+               ScoreSection& section, std::string& error) {
   if (!track.is_object() || !track.contains("instrument") || !track["instrument"].is_string() ||
       !track.contains("bars") || !track["bars"].is_array())
     return error = "a track needs \"instrument\" and \"bars\"", false;
   const int instrument = FindInstrument(score, track["instrument"]);
   if (instrument < 0) return error = "unknown instrument " + track["instrument"].dump(), false;
-  TrackWriter writer(score, instrument);
+  int intensity = 0;
+  if (track.contains("intensity")) {
+    if (!track["intensity"].is_number_integer() || track["intensity"].get<int>() < 0 ||
+        track["intensity"].get<int>() > Score::kMaxIntensity)
+      return error =
+                 "\"intensity\" must be a whole number 0.." + std::to_string(Score::kMaxIntensity),
+             false;
+    intensity = track["intensity"].get<int>();
+  }
+  TrackWriter writer(score, section, instrument, intensity);
   for (const auto& entry : track["bars"]) {
     std::string name;
     int repeat = 1;
@@ -114,7 +154,48 @@ bool ReadTrack(const nlohmann::json& track, const Patterns& patterns, Score& sco
         if (!writer.Step(token, error)) return error = name + ": " + error, false;
   }
   writer.Close();
-  score.bars = std::max(score.bars, writer.Steps() / (score.stepsPerBeat * score.beatsPerBar));
+  section.bars = std::max(section.bars, writer.Steps() / (score.stepsPerBeat * score.beatsPerBar));
+  return true;
+}
+
+bool ReadTracks(const nlohmann::json& tracks, const Patterns& patterns, const Score& score,
+                ScoreSection& section, std::string& error) {
+  if (!tracks.is_array()) return error = "\"tracks\" is not a list", false;
+  for (const auto& track : tracks)
+    if (!ReadTrack(track, patterns, score, section, error)) return false;
+  if (section.bars == 0) return error = "no bars", false;
+  return true;
+}
+
+// "sections", each with its tracks, then every "then" resolved to an index;
+// or the old single "tracks" as one looping section.
+bool ReadSections(const nlohmann::json& in, const Patterns& patterns, Score& score,
+                  std::string& error) {
+  if (!in.contains("sections")) {
+    ScoreSection main{"main", {}, 0, 0};
+    if (!ReadTracks(in.value("tracks", nlohmann::json()), patterns, score, main, error))
+      return error = "the score: " + error, false;
+    score.sections.push_back(std::move(main));
+    return true;
+  }
+  if (!in["sections"].is_object() || in["sections"].empty())
+    return error = "\"sections\" is not an object of sections", false;
+  for (const auto& [name, value] : in["sections"].items()) {
+    ScoreSection section{name, {}, 0, -1};
+    if (!value.is_object() ||
+        !ReadTracks(value.value("tracks", nlohmann::json()), patterns, score, section, error))
+      return error = "section " + name + ": " + (error.empty() ? "not an object" : error), false;
+    score.sections.push_back(std::move(section));
+  }
+  std::size_t index = 0;
+  for (const auto& [name, value] : in["sections"].items()) {
+    if (value.contains("then") && !value["then"].is_string())
+      return error = "section " + name + ": \"then\" is not a name", false;
+    const std::string then = value.value("then", name);
+    ScoreSection& section = score.sections[index++];
+    section.then = score.FindSection(then);
+    if (section.then < 0) return error = "section " + name + ": unknown \"then\" " + then, false;
+  }
   return true;
 }
 
@@ -138,20 +219,6 @@ bool ReadGrid(const nlohmann::json& in, Score& s, std::string& error) {
 
 }  // namespace
 
-// "name" or "name*N".
-bool ReadBarEntry(const std::string& entry, std::string& name, int& repeat) {
-  const auto star = entry.find('*');
-  name = entry.substr(0, star);
-  repeat = 1;
-  if (star == std::string::npos) return true;
-  try {
-    repeat = std::stoi(entry.substr(star + 1));
-  } catch (...) {
-    return false;
-  }
-  return repeat > 0 && repeat < 1000;
-}
-
 bool ReadScore(const nlohmann::json& in, Score& out, std::string& error) {
   if (!AudioContentCheck::CheckScore(in, error)) return false;
   Score score;
@@ -161,21 +228,16 @@ bool ReadScore(const nlohmann::json& in, Score& out, std::string& error) {
       !ReadPatterns(in.value("patterns", nlohmann::json()), score.stepsPerBeat * score.beatsPerBar,
                     patterns, error))
     return false;
-  if (!in.contains("tracks") || !in["tracks"].is_array())
-    return error = "\"tracks\" is not a list", false;
-  for (const auto& track : in["tracks"])
-    if (!ReadTrack(track, patterns, score, error)) return false;
-  if (score.bars == 0) return error = "the score has no bars", false;
+  if (!ReadSections(in, patterns, score, error)) return false;
   if (!AudioContentCheck::CheckScoreCost(score, error)) return false;
   out = std::move(score);
   return true;
 }
 
-std::vector<float> RenderScore(const Score& score) {
-  ScoreRenderer renderer(score);
-  std::vector<float> loop(renderer.Length(), 0.0f);
-  renderer.Render(loop.data(), 0, loop.size());
-  return loop;
+int Score::FindSection(const std::string& name) const {
+  for (std::size_t i = 0; i < sections.size(); ++i)
+    if (sections[i].name == name) return int(i);
+  return -1;
 }
 
 }  // namespace quobble

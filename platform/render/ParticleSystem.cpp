@@ -32,7 +32,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-  Random& random = GetRandom();
+  Random& random = GetEffectsRandom();
   const Vec3 origin = GetTransform().Position();
   const float up = GetTransform().Rotation() + 90.0f;  // degrees: the emitter's up
   for (int i = 0; i < count && int(particles.size()) < maxParticles; ++i) {

@@ -44,25 +44,74 @@ bool WebAudioOutput::Start(AudioSource& s) {
     Log::Warning("no audio in this browser (" + why + "); the game plays without sound");
     return false;
   }
-  if (!device || !device->Start(s)) return false;
+  const bool worklet =
+      EM_ASM_INT({ return Module.quobbleStartWorklet ? Module.quobbleStartWorklet() : 0; });
   source = &s;
   owed = 0.0;
-  return true;
+  path = WebAudioPath::Worklet;
+  if (!worklet) StartDevice();
+  return path != WebAudioPath::None;
+}
+
+// The fallback: SDL's device, on a ScriptProcessorNode.
+void WebAudioOutput::StartDevice() {
+  path = device && device->Start(*source) ? WebAudioPath::ScriptProcessor : WebAudioPath::None;
+  EM_ASM(
+      {
+        if (Module.quobbleAudio) Module.quobbleAudio.path = $0 ? "script-processor" : "";
+      },
+      path == WebAudioPath::ScriptProcessor);
+  if (path == WebAudioPath::None) source = nullptr;
 }
 
 void WebAudioOutput::Stop() {
   if (!source) return;
-  device->Stop();
+  if (path == WebAudioPath::ScriptProcessor) device->Stop();
+  if (path == WebAudioPath::Worklet)
+    EM_ASM({
+      if (Module.quobbleStopWorklet) Module.quobbleStopWorklet();
+    });
+  path = WebAudioPath::None;
   source = nullptr;
+}
+
+// Renders what the worklet wants now and posts it; false while it wants
+// nothing yet (loading, or the context not running).
+void WebAudioOutput::Feed() {
+  int wanted = EM_ASM_INT({ return Module.quobbleAudioWanted($0, $1, $2); }, kAudioSampleRate,
+                          double(kLead), kMostAhead);
+  while (wanted > 0) {
+    const int frames = std::min(kChunk, wanted);
+    source->Render(chunk.data(), frames);
+    EM_ASM({ Module.quobbleAudioPost(HEAPF32.slice($0 >> 2, ($0 >> 2) + 2 * $1)); }, chunk.data(),
+           frames);
+    wanted -= frames;
+  }
 }
 
 void WebAudioOutput::Advance(float seconds) {
   if (!source) return;
-  if (ContextState() == WebAudioState::Running) {
+  if (path == WebAudioPath::Worklet &&
+      EM_ASM_INT({ return Module.quobbleAudio && Module.quobbleAudio.failed ? 1 : 0; }))
+    StartDevice();
+  if (!source) return;
+  const bool running = ContextState() == WebAudioState::Running;
+  if (running && path == WebAudioPath::ScriptProcessor) {
     owed = 0.0;
     device->Advance(seconds);
     return;
   }
+  if (running && path == WebAudioPath::Worklet &&
+      EM_ASM_INT({ return Module.quobbleAudio && Module.quobbleAudio.node ? 1 : 0; })) {
+    owed = 0.0;
+    Feed();
+    return;
+  }
+  Drop(seconds);
+}
+
+// While nothing plays, the mix is rendered in step with the frames and dropped.
+void WebAudioOutput::Drop(float seconds) {
   owed += double(seconds) * kAudioSampleRate;
   while (owed >= 1.0) {
     const int frames = std::min(kChunk, int(owed));

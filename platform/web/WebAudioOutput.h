@@ -4,8 +4,15 @@
 //   48 kHz where the browser allows it, so no resampling is needed), which the
 //   device then plays through; the page resumes it on the first touch, click
 //   or key and suspends it while hidden (web/shell/page.js);
-// - the device itself, another output (SDL's Web Audio driver), pulling the
-//   mix on the page's main thread between animation frames;
+// - the way the mix reaches the speakers: an AudioWorklet where the browser
+//   has one (web/shell/quobble-pre.js): each frame the game renders the mix
+//   up to kLead ahead of the context's clock and posts it through the
+//   worklet node's message port into the queue the worklet plays from (no
+//   shared memory, so no cross-origin isolation); a stall of the page longer
+//   than the lead plays silence, and the mix then starts afresh at the clock.
+//   Without worklets (or when the worklet cannot load), the device: another
+//   output (SDL's Web Audio driver, a ScriptProcessorNode) pulling the mix on
+//   the page's main thread between animation frames;
 // - while the context is not running (before the first touch, or hidden), the
 //   mix is rendered in step with the game's frames and dropped, so voices end
 //   on time and no burst of old sounds plays once it runs.
@@ -23,6 +30,8 @@ namespace quobble {
 
 // The page's audio context: none, or the browser's state of it.
 enum class WebAudioState { None, Suspended, Running, Closed, Interrupted };
+// How the mix reaches the context.
+enum class WebAudioPath { None, Worklet, ScriptProcessor };
 
 class WebAudioOutput final : public AudioOutput {
  public:
@@ -39,12 +48,20 @@ class WebAudioOutput final : public AudioOutput {
   static WebAudioState ContextState();
   // "none", "suspended", "running", "closed" or "interrupted".
   static const char* StateName(WebAudioState state);
+  WebAudioPath Path() const { return path; }
 
  private:
-  static constexpr int kChunk = 512;  // frames dropped at a time
+  static constexpr int kChunk = 512;       // frames rendered at a time
+  static constexpr float kLead = 0.1f;     // s of mix posted ahead of the context's clock
+  static constexpr int kMostAhead = 9600;  // frames posted in one game frame at most
+
+  void StartDevice();
+  void Feed();
+  void Drop(float seconds);
 
   std::unique_ptr<AudioOutput> device;
   AudioSource* source = nullptr;
+  WebAudioPath path = WebAudioPath::None;
   double owed = 0.0;  // frames of game time not yet rendered while not running
   std::array<float, kChunk * kAudioChannels> chunk{};
 };

@@ -1,6 +1,6 @@
-// Fuzzes the music score's reader: any text is either refused, or gives a
-// loop within the score's limits whose first and last slices render to
-// finite samples.
+// Fuzzes the music score's reader: any text is either refused, or gives
+// sections within the score's limits whose first seconds render to finite
+// samples.
 
 #include <cmath>
 #include <cstddef>
@@ -13,19 +13,13 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioContentCheck.h"
 #include "platform/audio/AudioFormat.h"
+#include "platform/audio/MusicSequencer.h"
 #include "platform/audio/Score.h"
-#include "platform/audio/ScoreRenderer.h"
 
 namespace {
 
-constexpr std::size_t kSlice = 4096;  // samples
-
-void RenderSlice(quobble::ScoreRenderer& renderer, std::size_t from) {
-  std::vector<float> out(kSlice, 0.0f);
-  renderer.Render(out.data(), from, from + kSlice);
-  for (float x : out)
-    if (!std::isfinite(x)) __builtin_trap();
-}
+constexpr int kSlice = 4096;  // frames, stereo
+constexpr int kSlices = 4;
 
 }  // namespace
 
@@ -38,9 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       JsonText::Parse(text, AudioContentCheck::kMaxDepth, error);
   Score score;
   if (!json || !ReadScore(*json, score, error)) return 0;
-  if (score.LoopSeconds() > AudioContentCheck::kMaxLoopSeconds + 1.0f) __builtin_trap();
-  ScoreRenderer renderer(std::move(score));
-  RenderSlice(renderer, 0);
-  if (renderer.Length() > kSlice) RenderSlice(renderer, renderer.Length() - kSlice);
+  for (const ScoreSection& section : score.sections)
+    if (score.BarSeconds() * float(section.bars) > AudioContentCheck::kMaxLoopSeconds + 1.0f)
+      __builtin_trap();
+  MusicSequencer music(std::move(score));
+  std::vector<float> out(std::size_t(kSlice) * 2, 0.0f);
+  for (int i = 0; i < kSlices; ++i) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    music.Render(out.data(), kSlice);
+    for (float x : out)
+      if (!std::isfinite(x)) __builtin_trap();
+  }
   return 0;
 }

@@ -123,6 +123,80 @@ TEST(Scene, FindFirstSkipsInactiveAndInstantiateNamesInstances) {
   EXPECT_EQ(a.layer, 9);
 }
 
+// A recorder that reads a field its assembly sets after adding it, and may
+// switch itself off during its creation.
+class Wired : public Recorder {
+ public:
+  using Recorder::Recorder;
+  int* seen = nullptr;  // receives `value` in OnCreate
+  int value = 0;
+  bool offOnCreate = false;
+  void OnCreate() override {
+    Recorder::OnCreate();
+    if (seen) *seen = value;
+    if (offOnCreate) SetEnabled(false);
+  }
+};
+
+TEST(Scene, ALoadingScopeWakesEveryCreationThenEveryEnableInCreationOrder) {
+  std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
+  Scene scene;
+  int seen = 0;
+  {
+    const Scene::LoadingScope loading(scene);
+    SceneObject& late = scene.CreateObject("late");
+    late.SetActive(false);  // activated only after the others are made
+    late.AddComponent<Recorder>(journal, "a");
+    Wired* b = scene.CreateObject("b").AddComponent<Wired>(journal, "b");
+    b->seen = &seen;
+    b->value = 7;  // set after AddComponent, read by OnCreate
+    scene.CreateObject("c").AddComponent<Wired>(journal, "c")->offOnCreate = true;
+    scene.CreateObject("d").AddComponent<Recorder>(journal, "d")->SetEnabled(false);
+    late.SetActive(true);
+    EXPECT_TRUE(journal.empty()) << "nothing runs while the scene loads";
+    EXPECT_EQ(scene.FindFirst<Wired>(), b) << "a held component is found";
+    {
+      const Scene::LoadingScope nested(scene);  // a nested scope wakes nothing
+    }
+    EXPECT_TRUE(journal.empty());
+  }
+  EXPECT_EQ(seen, 7);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.create", "b.create", "c.create", "d.create",
+                                               "a.enable", "b.enable"}))
+      << "c switched itself off before its OnEnable (and gets no OnDisable); d is disabled";
+  journal.clear();
+  scene.Frame(1.0f / 60.0f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.first", "b.first", "a.fixed", "b.fixed",
+                                               "a.update", "b.update", "a.late", "b.late"}))
+      << "every OnFirstFrame before anything else of the first frame";
+}
+
+TEST(Scene, InstantiateSetsTheTemplatesFieldsBeforeCreatingAndCreatesBeforeEnabling) {
+  std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
+  Scene scene;
+  int seen = 0;
+  const ObjectTemplate& recipe =
+      scene.AddTemplate(ObjectTemplate("Pair", [&journal, &seen](SceneObject& root) {
+        root.AddComponent<Recorder>(journal, "root");
+        SceneObject& child = root.GetScene().CreateObject("child", &root.transform);
+        Wired* wired = child.AddComponent<Wired>(journal, "child");
+        wired->seen = &seen;
+        wired->value = 3;
+      }));
+  scene.Instantiate(recipe, {}, 0.0f);
+  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"root.create", "child.create", "root.enable",
+                                               "child.enable"}));
+
+  journal.clear();
+  {
+    const Scene::LoadingScope loading(scene);  // instanced while the scene loads
+    scene.Instantiate(recipe, {}, 0.0f);
+    EXPECT_TRUE(journal.empty()) << "it wakes with the scene";
+  }
+  EXPECT_EQ(journal.size(), 4u);
+}
+
 TEST(Transform, KeepsWorldPlacementWhenReparented) {
   Scene scene;
   SceneObject& parent = scene.CreateObject("parent");

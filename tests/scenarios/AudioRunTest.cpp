@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "camera_fx/SoundManager.h"
@@ -98,6 +100,27 @@ TEST_F(AudioRunTest, MusicPlaysAndEveryImpactSlamsWithinTwentyMilliseconds) {
     ASSERT_GE(onset, 0) << "no slam near frame " << frame;
     EXPECT_LE(std::abs(onset - impact), kRate / 50) << "frame " << frame;
   }
+}
+
+// The same seed and frames make the same sound, byte for byte, music and
+// master included: the mix follows the frames, never a clock.
+TEST_F(AudioRunTest, TheSameRunRecordsTheSameWav) {
+  options.autoplay = true;
+  const auto record = [this](const char* name) {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    audioOut = dataDir / name;
+    Build();
+    EXPECT_TRUE(StartRunInGame());
+    Frames(60 * 10);
+    scene.reset();  // closes the file
+    std::ifstream in(audioOut, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes;
+  };
+  const std::string first = record("first.wav"), second = record("second.wav");
+  ASSERT_GT(first.size(), std::size_t(kRate) * 4 * 10) << "ten seconds and more";
+  EXPECT_TRUE(first == second) << "the two recordings differ";
 }
 
 TEST_F(AudioRunTest, MutedIsSilentAndStaysMutedAfterARestart) {

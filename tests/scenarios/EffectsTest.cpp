@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camera_fx/CameraRenderTexture.h"
+#include "camera_fx/GroundFollowerLogic_Trail.h"
 #include "camera_fx/GroundFollowerLogic_Wave.h"
 #include "camera_fx/ParticleLogic_Block.h"
 #include "camera_fx/ParticleLogic_Step.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "runner/RunnerAnimationLogic.h"
 #include "skins/TrailManager.h"
 #include "terrain/Block.h"
@@ -319,6 +321,61 @@ TEST_F(EffectsTest, StepAndGridTrailsSwitchTheRunnersFootprintsAndGroundWave) {
   EXPECT_GT(Active("VFX_Wave"), strips) << "strips laid under the running runner";
   trails.ApplyAttachment("");
   EXPECT_FALSE(ral.waveEmitter->Enabled());
+}
+
+// Tron's step streak: a floor trail from the foot that runs ahead along the
+// floor and hops cleanly up a flat-to-flat step (a vertical edge of its line at
+// the seam), then returns to the pool once its line has faded.
+TEST_F(EffectsTest, TheStepStreakRunsAlongTheFloorAndHopsUpAStep) {
+  UseOnlyPattern(R"({"name": "BlockPattern_Crush", "rating": "Easy", "customPattern": true,)"
+                 R"( "floor": [0, 0, 0, 0, 1, 1, 1, 1],)"
+                 R"( "ceiling": [5, 5, 5, 5, 6, 6, 6, 6]})");
+  Build();
+  ASSERT_TRUE(StartRunInGame());
+  RunnerAnimationLogic& ral = *Director().MainRunnerAnimationLogic();
+  TrailManager::Instance()->ApplyAttachment("Tron");
+  ASSERT_TRUE(ral.pls_left->Enabled());
+  ASSERT_EQ(ral.pls_left->vfxTemplate, scene->FindTemplate("VFX_StepStreak"));
+  // A flat block just before a step up, well ahead of the runner.
+  const Block* from = nullptr;
+  const Block* to = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const std::vector<Block*> floor = FloorBlocks();
+        const float runner = Director().MainRunner()->transform.Position().x;
+        for (std::size_t i = 0; i + 1 < floor.size(); ++i)
+          if (floor[i]->GetTransform().Position().x > runner + 3.0f &&
+              floor[i + 1]->GetCenterPoint().y > floor[i]->GetCenterPoint().y + 0.5f) {
+            from = floor[i];
+            to = floor[i + 1];
+            return true;
+          }
+        return false;
+      },
+      60 * 30));
+  SceneObject* streak = ObjectPool::Instance()->Spawn(scene->FindTemplate("VFX_StepStreak"),
+                                                      from->GetCenterPoint(), 0.0f, Level::Root());
+  ASSERT_NE(streak, nullptr);
+  auto* logic = streak->GetComponent<GroundFollowerLogic_Trail>();
+  ASSERT_NE(logic, nullptr);
+  bool edge = false;  // two points of its line at the seam, one floor height apart
+  const float seam = to->GetLeftMostPoint().x;
+  int frames = 0;
+  for (; frames < 120 && streak->ActiveInHierarchy(); ++frames) {
+    Frames(1);
+    const auto& points = logic->myTrailRenderer->Points();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vec3 a = points[i].position, b = points[i + 1].position;
+      edge = edge || (std::fabs(a.x - seam) < 0.05f && std::fabs(b.x - seam) < 0.05f &&
+                      std::fabs(b.y - a.y) > 0.9f);
+    }
+  }
+  EXPECT_TRUE(edge) << "a vertical edge at the step";
+  EXPECT_GT(streak->transform.Position().x, seam) << "it ran on along the upper block";
+  EXPECT_FALSE(streak->ActiveInHierarchy()) << "back in the pool after its life and fade";
+  // 0.5 s of running and 0.35 s of fading (51 frames), and the timer stands
+  // still for two frames at each seam it passes.
+  EXPECT_LT(frames, 90);
 }
 
 TEST_F(EffectsTest, ASkinChangeWithItsAnimationBurstsOnceInFrontOfTheRunner) {

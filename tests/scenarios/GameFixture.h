@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,12 @@ class GameFixture : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
   }
 
+  // A player record in the data folder, for Build to load (`json` as the save file holds it).
+  void WriteRecord(const std::string& json) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "save.json") << json;
+  }
+
   // Builds the game; options may be adjusted first (seed, autoplay, ...).
   void Build() {
     options.dataDir = dataDir.string();
@@ -47,6 +54,19 @@ class GameFixture : public ::testing::Test {
       scene->audio.SetOutput(std::make_unique<WavAudioOutput>(audioOut.string()));
     BuildGameScene(*scene, options, summary);
     driver = std::make_unique<FrameDriver>(options);
+  }
+
+  // A fresh record and a new scene of the seeded bot game, started at once,
+  // on a screen of the given size.
+  void BuildBotGame(std::uint32_t seed, int width = 2436, int height = 1125) {
+    scene.reset();
+    std::filesystem::remove_all(dataDir);
+    options.seed = seed;
+    options.autoplay = true;
+    options.start = true;
+    options.width = width;
+    options.height = height;
+    Build();
   }
 
   void Frames(int n) {

@@ -107,6 +107,7 @@ TEST_F(MenuScenarioTest, TheSkinPanelUsesATallScreensWidthBelowItsMiddle) {
 // drag, which then selects nothing when it is let go over a card.
 TEST_F(MenuScenarioTest, ANarrowSkinPanelScrollsByWheelArrowsAndDrag) {
   BuildReady();
+  Frames(1);  // the panel's fit lays it out on its first frame; the narrow size comes after
   UIManager& ui = *UIManager::Instance();
   ui.SkinBlock->GetComponent<RectTransform>()->sizeDelta = {900.0f, 600.0f};
   ui.PressSkinButton();

@@ -73,7 +73,7 @@ TEST_F(ScreensTest, ARunShowsTheBarThreeHeartsAndBothHoldButtons) {
   Build();
   ASSERT_TRUE(StartRunInGame());
   Frames(20);  // the hold buttons flash their hints
-  EXPECT_TRUE(Shows("HOLD TO SLOW DOWN"));
+  EXPECT_TRUE(Shows("HOLD TO STOP")) << "a fresh record's first roll is Full Stop";
   EXPECT_TRUE(Shows("HOLD TO SPEED UP"));
   Frames(50);  // the HUD has slid in; the hints are gone again
   EXPECT_FALSE(Shows("HOLD TO SPEED UP"));
@@ -154,9 +154,9 @@ TEST_F(ScreensTest, AFirstLaunchLeavesOnlyTheTitleAndThePrompt) {
 // Menu, start, run, pause, resume, game over and back, as the dump shows them.
 TEST_F(ScreensTest, TheWholeLoopOfScreens) {
   UseCrushOnlyLibrary();
+  WriteRecord(R"({"playedTutorial":true})");  // the menu shows at once
   Build();
   Director().InstantKill = true;
-  Director().currentPlayerSave.playedTutorial = true;
   Frames(90);
   // Its face, the button, the preview and the count of owned skins.
   EXPECT_EQ(Count("LeftBlock/SkinButton"), 4);
@@ -217,7 +217,7 @@ TEST_F(ScreensTest, GermanShowsTheGermanTexts) {
   EXPECT_TRUE(Shows("TIPPEN ZUM STARTEN"));
   ASSERT_TRUE(StartRunInGame());
   Frames(20);
-  EXPECT_TRUE(Shows("HALTEN ZUM BREMSEN"));
+  EXPECT_TRUE(Shows("HALTEN ZUM ANHALTEN"));  // Full Stop, the first roll
   EXPECT_TRUE(Shows("HALTEN ZUM BESCHLEUNIGEN"));
 }
 

@@ -3,6 +3,9 @@
 // bot playing, at screens from portrait 1:2.3 to landscape 2.3:1.
 
 #include <array>
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -118,6 +121,36 @@ TEST_F(ViewCoverageTest, TheViewShowsOnlyTheWorldAndTheTrackAheadAtEveryAspect) 
     }
     EXPECT_EQ(uncovered, 0);
     EXPECT_EQ(shortAhead, 0);
+  }
+}
+
+// A new runner comes in from outside the view on every shape, the first one
+// and each after a crush: it is never seen to appear, in mid-air or anywhere.
+// A 32:9 screen once showed it 0.5 units inside the left edge.
+TEST_F(ViewCoverageTest, ANewRunnerAppearsOutsideTheViewOnEveryShape) {
+  constexpr float kRunnerHalfWidth = 0.5f;  // world units, with its outline
+  for (auto [w, h] : {std::pair{1024, 768},
+                      {1280, 720},
+                      {2436, 1125},
+                      {3840, 1080},
+                      {1125, 2436},
+                      {5120, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    BuildBotGame(1, w, h);
+    int spawns = 0;
+    const SceneObject* last = nullptr;
+    for (int frame = 1; frame <= 3 * 60 * 60 && spawns < 3; ++frame) {
+      Frames(1);
+      const SceneObject* runner = Director().MainRunner();
+      const bool spawned = runner && !last;
+      last = runner;
+      if (!spawned) continue;
+      ++spawns;
+      const float left = Camera::Main(*scene)->ViewportToWorldPoint({0.0f, 0.5f, 0.0f}).x;
+      EXPECT_LT(runner->transform.Position().x + kRunnerHalfWidth, left)
+          << "frame " << frame << ": a new runner inside the view";
+    }
+    EXPECT_GE(spawns, 2) << "the first runner and one after a crush";
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "runner/RunnerAnimationLogic.h"
+#include "skins/TrailFollower.h"
 #include "skins/TrailManager.h"
 
 namespace quobble {
@@ -50,7 +51,13 @@ class TrailManagerTest : public ::testing::Test {
     b = a;
     b.trailID = "B";
     b.attachPoint = TrailManager::attachType::none;
-    trails->particleList = {a, b};
+    TrailManager::trailAttachment_Particle orb = a;
+    orb.trailID = "Orb";
+    orb.effectTemplate = &scene.AddTemplate(ObjectTemplate("Orb", [](SceneObject& root) {
+      root.AddComponent<TrailFollower>()->followSpeed = 6.0f;
+      root.GetScene().CreateObject("Glow", &root.transform);
+    }));
+    trails->particleList = {a, b, orb};
     Trail lines, none;
     lines.trailID = "Lines";
     lines.trail_larm.applyTrail = true;
@@ -103,6 +110,40 @@ TEST_F(TrailManagerTest, SwitchingParticleTrailsKeepsOneEffectOnItsBodyPart) {
   EXPECT_EQ(live, 1);
   trails->ApplyAttachment("A");
   EXPECT_EQ(trails->curParticleInst->transform.Parent(), logic->ref_Head);
+}
+
+// A particle trail with a follower lives in the level and lags behind its body
+// part: each frame it closes frame time x followSpeed of the gap to one unit
+// behind it. While the runner is parked it hides; back, it starts at its side.
+TEST_F(TrailManagerTest, AFollowingParticleTrailLagsBehindItsBodyPart) {
+  constexpr float kFrame = 1.0f / 60.0f;
+  SceneObject& runner = *director->MainRunner();
+  trails->ApplyAttachment("Orb");
+  SceneObject* orb = trails->curParticleInst;
+  ASSERT_NE(orb, nullptr);
+  EXPECT_EQ(orb->transform.Parent(), Level::Root()) << "not riding on the head";
+  scene.Frame(kFrame);
+  const Vec3 behind = logic->ref_Head->Position() + Vec3{0.0f, 0.0f, 1.0f};
+  EXPECT_NEAR(orb->transform.Position().x, behind.x, 1e-5f) << "starts at its side";
+  EXPECT_NEAR(orb->transform.Position().z, behind.z, 1e-5f) << "one unit deeper";
+
+  runner.transform.SetPosition(runner.transform.Position() + Vec3{3.0f, 0.0f, 0.0f});
+  scene.Frame(kFrame);
+  EXPECT_NEAR(orb->transform.Position().x, behind.x + 3.0f * kFrame * 6.0f, 1e-4f)
+      << "a tenth of the gap in a frame";
+  for (int i = 0; i < 120; ++i) scene.Frame(kFrame);
+  EXPECT_NEAR(orb->transform.Position().x, behind.x + 3.0f, 1e-3f) << "and caught up";
+
+  runner.SetActive(false);
+  scene.Frame(kFrame);
+  EXPECT_FALSE(orb->transform.Children().front()->Owner().ActiveInHierarchy())
+      << "hidden while its runner is parked";
+  runner.transform.SetPosition(runner.transform.Position() + Vec3{-20.0f, 0.0f, 0.0f});
+  runner.SetActive(true);
+  scene.Frame(kFrame);
+  EXPECT_TRUE(orb->transform.Children().front()->Owner().ActiveInHierarchy());
+  EXPECT_NEAR(orb->transform.Position().x, logic->ref_Head->Position().x, 1e-4f)
+      << "back at its side, not flying across";
 }
 
 }  // namespace

@@ -79,6 +79,19 @@ function listenToAudio() {
   };
 }
 
+// Collects the browser's warnings of deprecated features the page uses, from
+// the console and from the issues the browser reports over its debugging protocol.
+async function watchDeprecations(page, session) {
+  const found = [];
+  page.on("console", (m) => { if (/deprecat/i.test(m.text())) found.push(m.text()); });
+  session.on("Audits.issueAdded", ({ issue }) => {
+    if (issue.code === "DeprecationIssue")
+      found.push(`${issue.details.deprecationIssueDetails?.type || "deprecation"}`);
+  });
+  await session.send("Audits.enable");
+  return found;
+}
+
 // The loudest RMS and peak the page's audio output reached over `ms`.
 const audioLevel = (page, ms) => page.evaluate((duration) => new Promise((resolve) => {
   const level = { rms: 0, peak: 0 };
@@ -162,6 +175,7 @@ async function main() {
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(String(e)));
   const session = await context.newCDPSession(page);
+  const deprecations = await watchDeprecations(page, session);
 
   // Loads and draws a frame within 5 s.
   const navigated = Date.now();
@@ -235,6 +249,8 @@ async function main() {
     const level = await audioLevel(page, 1000);
     check(level.rms > 1e-4 && level.peak <= 1, "the page plays the game's sound",
           `RMS ${level.rms.toFixed(4)}, peak ${level.peak.toFixed(3)}`);
+    const path = await page.evaluate(() => window.quobble.audioPath);
+    check(path === "worklet", "the sound plays on an AudioWorklet", path);
   }
   // Holding right carries the runner through the tutorial into the game.
   for (let i = 0; i < 30 && (await status(page)).state !== "InGame"; i++)
@@ -353,6 +369,28 @@ async function main() {
     await silentContext.close();
   }
 
+  // A browser without AudioWorklet: the sound plays on the main thread's ScriptProcessorNode.
+  {
+    const oldContext = await browser.newContext({
+      viewport: kPhone, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    await oldContext.addInitScript(listenToAudio);
+    await oldContext.addInitScript(() => { delete window.AudioWorkletNode; });
+    const oldPage = await oldContext.newPage();
+    await oldPage.goto(origin);
+    await waitFor(oldPage, () => window.quobble && window.quobble.ready, 10000);
+    const oldSession = await oldContext.newCDPSession(oldPage);
+    const oldDeprecations = await watchDeprecations(oldPage, oldSession);
+    await tap(oldSession, [kPhone.width / 2, kPhone.height / 2]);
+    const runs = await waitFor(oldPage, () => window.quobble.audio === "running", 5000);
+    const path = await oldPage.evaluate(() => window.quobble.audioPath);
+    const level = runs ? await audioLevel(oldPage, 1000) : { rms: 0 };
+    check(runs && path === "script-processor" && level.rms > 1e-4,
+          "without worklets the sound plays on a ScriptProcessorNode", `${path}, RMS ${level.rms.toFixed(4)}`);
+    console.log(`figure: the browser's deprecation warnings on that path: ${oldDeprecations.join(" | ") || "none"}`);
+    await oldContext.close();
+  }
+
   // With the server gone, the service worker still has the whole page.
   const closed = new Promise((resolve) => server.close(resolve));
   server.closeAllConnections();
@@ -367,6 +405,7 @@ async function main() {
   }
 
   check(errors.length === 0, "no console errors", errors.join(" | "));
+  check(deprecations.length === 0, "no deprecation warning", deprecations.join(" | "));
   s = await status(page);
   check(s.log_errors === 0, "the game logged no errors", `${s.log_errors}`);
   await browser.close();

@@ -150,6 +150,9 @@
     Object.defineProperty(hook, "summary", { get: status });
     // "none" (silent), "suspended" (until the first gesture) or "running".
     Object.defineProperty(hook, "audio", { get: function () { return status().audio; } });
+    // How the mix plays: "worklet", "script-processor" (no worklets), or "" (none yet).
+    Object.defineProperty(hook, "audioPath", {
+      get: function () { return (Module.quobbleAudio && Module.quobbleAudio.path) || ""; } });
     hook.storage = Module.quobbleStorage;
     // A text laid out by the game: { lines: [[character of each glyph, left to right]], missing }.
     hook.layoutText = function (text, language, maxWidth) {

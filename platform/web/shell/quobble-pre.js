@@ -58,3 +58,79 @@ Module.quobbleMakeAudioContext = function (sampleRate) {
   }
   return Module.SDL2.audioContext ? "" : why || "the audio context could not be made";
 };
+
+// The game's mix on an AudioWorklet (see platform/web/WebAudioOutput.h): the
+// game posts blocks of interleaved stereo through the node's message port;
+// the worklet keeps them in a queue and plays them in order, silence when it
+// runs dry. No shared memory, so the page needs no cross-origin isolation.
+// `path` is "worklet" once the node plays, "script-processor" when the game
+// fell back to SDL's device, "" before either.
+Module.quobbleAudio = { path: "", node: null, failed: false, sent: 0 };
+
+var kQuobbleFeed = [
+  "class QuobbleFeed extends AudioWorkletProcessor {",
+  "  constructor() {",
+  "    super();",
+  "    this.blocks = [];",
+  "    this.at = 0;",
+  // More than a second queued means the page fell far behind: the oldest go.
+  "    this.port.onmessage = (e) => { this.blocks.push(e.data); if (this.blocks.length > 96) { this.blocks.shift(); this.at = 0; } };",
+  "  }",
+  "  process(inputs, outputs) {",
+  "    const left = outputs[0][0], right = outputs[0][1] || left;",
+  "    for (let i = 0; i < left.length; i++) {",
+  "      const block = this.blocks[0];",
+  "      if (!block) { left[i] = 0; right[i] = 0; continue; }",
+  "      left[i] = block[this.at]; right[i] = block[this.at + 1];",
+  "      this.at += 2;",
+  "      if (this.at >= block.length) { this.blocks.shift(); this.at = 0; }",
+  "    }",
+  "    return true;",
+  "  }",
+  "}",
+  "registerProcessor('quobble-feed', QuobbleFeed);"
+].join("\n");
+
+// Starts loading the worklet into the game's audio context; 0 where the
+// browser has no worklets (the game then uses SDL's device).
+Module.quobbleStartWorklet = function () {
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  var feed = Module.quobbleAudio;
+  if (!context || !context.audioWorklet || typeof AudioWorkletNode === "undefined") return 0;
+  var url = URL.createObjectURL(new Blob([kQuobbleFeed], { type: "application/javascript" }));
+  context.audioWorklet.addModule(url).then(function () {
+    feed.node = new AudioWorkletNode(context, "quobble-feed",
+                                     { numberOfInputs: 0, outputChannelCount: [2] });
+    feed.node.connect(context.destination);
+    feed.sent = 0;
+    feed.path = "worklet";
+  }).catch(function (error) {
+    console.warn("no audio worklet (" + error + "); the audio plays from the main thread");
+    feed.failed = true;
+  });
+  return 1;
+};
+
+Module.quobbleStopWorklet = function () {
+  var feed = Module.quobbleAudio;
+  if (feed.node) feed.node.disconnect();
+  feed.node = null;
+  feed.path = "";
+};
+
+// Frames to render now so that the worklet holds `lead` s ahead of the
+// context's clock (at most `most`); after a stall the lag is not made up.
+Module.quobbleAudioWanted = function (rate, lead, most) {
+  var feed = Module.quobbleAudio;
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  if (!feed.node || !context || context.state !== "running") return 0;
+  var now = Math.round(context.currentTime * rate);
+  if (feed.sent < now) feed.sent = now;
+  return Math.max(0, Math.min(most, now + Math.round(lead * rate) - feed.sent));
+};
+
+Module.quobbleAudioPost = function (block) {
+  var feed = Module.quobbleAudio;
+  feed.node.port.postMessage(block, [block.buffer]);
+  feed.sent += block.length / 2;
+};

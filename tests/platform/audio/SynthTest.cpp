@@ -44,17 +44,43 @@ TEST(Score, ReadsStepsHoldsAndHits) {
   Score score;
   std::string error;
   ASSERT_TRUE(ReadScore(SmallScore(), score, error)) << error;
-  EXPECT_EQ(score.bars, 3);
-  EXPECT_FLOAT_EQ(score.LoopSeconds(), 1.5f);
+  ASSERT_EQ(score.sections.size(), 1u) << "\"tracks\" alone: one section";
+  const ScoreSection& main = score.sections[0];
+  EXPECT_EQ(main.bars, 3);
+  EXPECT_EQ(main.then, 0) << "it loops";
+  EXPECT_FLOAT_EQ(score.BarSeconds(), 0.5f);
   // pad: C4 for three steps, G4 held across a bar line (8 steps); tick: x, o, E4.
-  ASSERT_EQ(score.notes.size(), 5u);
-  EXPECT_FLOAT_EQ(score.notes[0].note.length, 0.375f);
-  EXPECT_FLOAT_EQ(score.notes[1].note.start, 0.5f);
-  EXPECT_FLOAT_EQ(score.notes[1].note.length, 1.0f);
-  EXPECT_NEAR(score.notes[2].note.frequency, 523.25f, 0.01f)
-      << "a hit plays the instrument's pitch";
-  EXPECT_FLOAT_EQ(score.notes[3].note.velocity, 0.6f) << "a soft hit";
-  EXPECT_NEAR(score.notes[4].note.frequency, 329.63f, 0.01f);
+  const std::vector<ScoreNote>& notes = main.notes;
+  ASSERT_EQ(notes.size(), 5u);
+  EXPECT_FLOAT_EQ(notes[0].note.length, 0.375f);
+  EXPECT_FLOAT_EQ(notes[1].note.start, 0.5f);
+  EXPECT_FLOAT_EQ(notes[1].note.length, 1.0f);
+  EXPECT_NEAR(notes[2].note.frequency, 523.25f, 0.01f) << "a hit plays the instrument's pitch";
+  EXPECT_FLOAT_EQ(notes[3].note.velocity, 0.6f) << "a soft hit";
+  EXPECT_NEAR(notes[4].note.frequency, 329.63f, 0.01f);
+}
+
+TEST(Score, ReadsSectionsWithTheirIntensitiesAndPlaces) {
+  json in = SmallScore();
+  in.erase("tracks");
+  in["instruments"]["pad"]["pan"] = -0.5;
+  in["instruments"]["pad"]["reverb"] = 0.25;
+  in["sections"] = json::parse(R"({
+    "calm": {"tracks": [{"instrument": "pad", "bars": ["a", "c"]}]},
+    "hit": {"then": "calm", "tracks": [{"instrument": "tick", "intensity": 2, "bars": ["b"]}]}
+  })");
+  Score score;
+  std::string error;
+  ASSERT_TRUE(ReadScore(in, score, error)) << error;
+  const int calm = score.FindSection("calm"), hit = score.FindSection("hit");
+  ASSERT_GE(calm, 0);
+  ASSERT_GE(hit, 0);
+  EXPECT_EQ(score.sections[std::size_t(calm)].then, calm);
+  EXPECT_EQ(score.sections[std::size_t(hit)].then, calm);
+  EXPECT_EQ(score.sections[std::size_t(calm)].bars, 2);
+  EXPECT_EQ(score.sections[std::size_t(hit)].notes.at(0).intensity, 2);
+  EXPECT_FLOAT_EQ(score.instruments[0].pan, -0.5f);
+  EXPECT_FLOAT_EQ(score.instruments[0].reverb, 0.25f);
 }
 
 TEST(Score, RefusesBrokenScoresWithAReason) {
@@ -74,6 +100,17 @@ TEST(Score, RefusesBrokenScoresWithAReason) {
          "instruments": {"p": {"wave": "kazoo"}}, "patterns": {}, "tracks": []})")},
       {"no bars", json::parse(R"({"tempo": 120, "beatsPerBar": 1, "stepsPerBeat": 4,
          "instruments": {}, "patterns": {}, "tracks": []})")},
+      {"pan past the edge", json::parse(R"({"tempo": 120, "beatsPerBar": 1, "stepsPerBeat": 4,
+         "instruments": {"p": {"pan": 2}}, "patterns": {},
+         "tracks": [{"instrument": "p", "bars": ["rest"]}]})")},
+      {"unknown then", json::parse(R"({"tempo": 120, "beatsPerBar": 1, "stepsPerBeat": 4,
+         "instruments": {"p": {}}, "patterns": {},
+         "sections": {"s": {"then": "z", "tracks": [{"instrument": "p", "bars": ["rest"]}]}}})")},
+      {"intensity too high", json::parse(R"({"tempo": 120, "beatsPerBar": 1, "stepsPerBeat": 4,
+         "instruments": {"p": {}}, "patterns": {},
+         "sections": {"s": {"tracks": [{"instrument": "p", "intensity": 9, "bars": ["rest"]}]}}})")},
+      {"empty section", json::parse(R"({"tempo": 120, "beatsPerBar": 1, "stepsPerBeat": 4,
+         "instruments": {}, "patterns": {}, "sections": {"s": {"tracks": []}}})")},
   };
   for (const auto& [what, in] : broken) {
     Score score;
@@ -81,31 +118,6 @@ TEST(Score, RefusesBrokenScoresWithAReason) {
     EXPECT_FALSE(ReadScore(in, score, error)) << what;
     EXPECT_FALSE(error.empty()) << what;
   }
-}
-
-// The largest jump between neighbouring samples, the seam included.
-float LargestStep(const std::vector<float>& loop, std::size_t from, std::size_t to) {
-  float largest = 0.0f;
-  for (std::size_t i = from; i < to; ++i)
-    largest = std::max(largest, std::fabs(loop[(i + 1) % loop.size()] - loop[i % loop.size()]));
-  return largest;
-}
-
-TEST(Score, TheLoopRingsOnAcrossItsSeam) {
-  json in = SmallScore();
-  in["patterns"]["c"] = ". . . C3";  // held into the release at the very end
-  in["tracks"] = json::parse(R"([{"instrument": "pad", "bars": ["rest", "rest", "c"]}])");
-  in["instruments"]["pad"] = json::parse(R"({"wave": "sine", "release": 0.3, "sustain": 1})");
-  Score score;
-  std::string error;
-  ASSERT_TRUE(ReadScore(in, score, error)) << error;
-  const std::vector<float> loop = RenderScore(score);
-  ASSERT_EQ(loop.size(), std::size_t(1.5 * kAudioSampleRate));
-  const std::size_t end = loop.size();
-  EXPECT_GT(std::fabs(loop[100]) + std::fabs(loop[200]), 0.01f) << "the tail sounds at the start";
-  const float seam = LargestStep(loop, end - 8, end + 8);
-  const float body = LargestStep(loop, end - 2000, end - 8);
-  EXPECT_LE(seam, body * 1.5f) << "no step at the seam";
 }
 
 TEST(SoundEffects, RendersGoodRecipesAndNamesBadOnes) {

@@ -16,26 +16,29 @@
 namespace quobble {
 namespace {
 
-void Park(ObjectPool& pool, const ObjectTemplate* recipe, int count) {
-  for (int i = 0; recipe && i < count; ++i) pool.Preload(recipe);
+// Each instance is a piece of the scene's deferred work: the menu's first
+// frame needs none of them.
+void Park(Scene& scene, ObjectPool& pool, const ObjectTemplate* recipe, int count) {
+  for (int i = 0; recipe && i < count; ++i)
+    scene.deferred.Add([&pool, recipe] { pool.Preload(recipe); });
 }
 
 // The effects, as many as play keeps alive at once.
 void ParkEffects(Scene& scene, ObjectPool& pool) {
   const VFXManager* vfx = VFXManager::Instance();
   if (!vfx) return;
-  Park(pool, vfx->VFX_Impact, VFXManager::kMaxImpactColumns);
-  Park(pool, scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2 + 8);
+  Park(scene, pool, vfx->VFX_Impact, VFXManager::kMaxImpactColumns);
+  Park(scene, pool, scene.FindTemplate("VFX_Debris"), 3 * VFXManager::kMaxImpactColumns * 2 + 8);
   // One dust per two ceiling blocks of every pattern on the track: long
   // patterns together keep up to about 60 alive.
-  Park(pool, scene.FindTemplate("VFX_ShakeDust"), 64);
+  Park(scene, pool, scene.FindTemplate("VFX_ShakeDust"), 64);
   for (const ObjectTemplate* one :
        {vfx->VFX_Death, vfx->VFX_Revive, vfx->VFX_Pose, vfx->VFX_CollectSkin, vfx->VFX_SkinSwap})
-    Park(pool, one, 1);
-  Park(pool, vfx->VFX_CollectMedal,
+    Park(scene, pool, one, 1);
+  Park(scene, pool, vfx->VFX_CollectMedal,
        40);  // the post-game stretch collects medals in quick succession
-  Park(pool, vfx->VFX_ConfettiCannon, 2);
-  for (const ObjectTemplate* firework : vfx->VFX_FireworkList) Park(pool, firework, 5);
+  Park(scene, pool, vfx->VFX_ConfettiCannon, 2);
+  for (const ObjectTemplate* firework : vfx->VFX_FireworkList) Park(scene, pool, firework, 5);
 }
 
 // Patterns: two of each, so that the streaming builds no blocks, meshes or
@@ -58,11 +61,11 @@ int ParkedCopies(const PatternData& data) {
   return (special && data.name != BlockManager::pattern_menu) || landmark ? 1 : repeats;
 }
 
-void ParkPatterns(ObjectPool& pool) {
+void ParkPatterns(Scene& scene, ObjectPool& pool) {
   const BlockManager* terrain = BlockManager::Instance();
   if (!terrain) return;
   for (const PatternData& data : terrain->Library())
-    Park(pool, terrain->FindTemplate(data.name), ParkedCopies(data));
+    Park(scene, pool, terrain->FindTemplate(data.name), ParkedCopies(data));
 }
 
 }  // namespace
@@ -71,24 +74,24 @@ void AssemblePreloads(Scene& scene, const Options& /*options*/, RunSummary& /*su
   ObjectPool* pool = ObjectPool::Instance();
   if (!pool) return;
   ParkEffects(scene, *pool);
-  ParkPatterns(*pool);
+  ParkPatterns(scene, *pool);
   // The death figure, the skin pick-up and its badge, the floating texts.
   if (const GameManager* director = GameManager::Instance()) {
-    Park(*pool, director->DeathTemplate, 1);
-    Park(*pool, director->SkinTemplate, 2);
+    Park(scene, *pool, director->DeathTemplate, 1);
+    Park(scene, *pool, director->SkinTemplate, 2);
   }
   if (const UIManager* ui = UIManager::Instance()) {
-    Park(*pool, ui->NextSkinUnlockObject, 1);
-    Park(*pool, ui->TextFollower, 2);
-    Park(*pool, ui->TextOutline, 3);
+    Park(scene, *pool, ui->NextSkinUnlockObject, 1);
+    Park(scene, *pool, ui->TextFollower, 2);
+    Park(scene, *pool, ui->TextOutline, 3);
   }
   // The crush powerups' ceiling attachments: about half the ceiling blocks in
   // the stretch around the view carry one while such a powerup is on, up to
   // some 45 blocks.
   if (const PowerupManager* powerups = PowerupManager::Instance()) {
     constexpr int kAttachments = 32;
-    Park(*pool, powerups->jammedUpTemplate, kAttachments);
-    Park(*pool, powerups->stickyGearsTemplate, kAttachments);
+    Park(scene, *pool, powerups->jammedUpTemplate, kAttachments);
+    Park(scene, *pool, powerups->stickyGearsTemplate, kAttachments);
   }
   // Parked effects have started their routines once: keep frames for a
   // celebration's worth of them at once (fireworks, debris, texts).

@@ -34,6 +34,7 @@ struct BrowserGame {
   explicit BrowserGame(const Options& o) : options(o), driver(o) {}
 
   Options options;
+  std::string executablePath;
   Scene scene;
   RunSummary summary;
   FrameDriver driver;
@@ -49,6 +50,9 @@ struct BrowserGame {
   std::string recording;     // the last input recording handed to the page
   bool captureNext = false;  // the page asked for the next frame's picture
   Image capture;             // the last picture asked for, rows from the top
+  int startStep = 0;         // the next step of the start (StartSteps), one an animation frame
+  bool firstFrameShown = false;
+  double deferredLongestMs = 0.0;  // the longest frame's share of deferred work, ms
 };
 
 namespace {
@@ -59,8 +63,21 @@ constexpr double kWorkSmoothing = 0.05;  // weight of the newest frame in the me
 // must outlast a slow frame. 1024 frames at 48 kHz are 21 ms.
 constexpr int kAudioBlock = 1024;
 
-void Frame(void* arg) {
-  auto* browser = static_cast<BrowserGame*>(arg);
+// The page hears of each step of the start as it ends: its name and the
+// share of the start done by then (0..1), for the loading bar.
+void ReportStep(const char* name, double done) {
+  EM_ASM(
+      {
+        if (Module.quobbleProgress) Module.quobbleProgress(UTF8ToString($0), $1);
+      },
+      name, done);
+}
+
+// Deferred start-up work runs this long in each frame after the first, ms:
+// a 60 Hz frame leaves the game about 16 ms, and its own work takes a few.
+constexpr double kDeferredBudget = 4.0;
+
+void PlayFrame(BrowserGame* browser) {
   const double now = emscripten_get_now();
   const double dt = std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime);
   browser->lastFrame = now;
@@ -69,6 +86,47 @@ void Frame(void* arg) {
   browser->game->Step(float(dt), capturing ? &browser->capture : nullptr);
   const double work = emscripten_get_now() - now;
   browser->workMs += (work - browser->workMs) * kWorkSmoothing;
+  if (browser->firstFrameShown && browser->scene.deferred.Pending() > 0) {
+    const double start = emscripten_get_now();
+    browser->scene.deferred.Run(kDeferredBudget);
+    browser->deferredLongestMs = std::max(browser->deferredLongestMs, emscripten_get_now() - start);
+  }
+  browser->firstFrameShown = true;
+}
+
+bool StartFonts(BrowserGame* browser);
+bool StartScene(BrowserGame* browser);
+bool StartArt(BrowserGame* browser);
+
+// The start, a step an animation frame so that the page draws its loading
+// bar between them: each a name for the page, its share of the start's time
+// (measured at 4x slowdown, so that the bar moves evenly) and the step.
+struct StartStep {
+  const char* name;
+  double share;
+  bool (*run)(BrowserGame*);
+};
+constexpr StartStep kStartSteps[] = {
+    {"fonts", 0.1, StartFonts},
+    {"scene", 0.5, StartScene},
+    {"art", 0.4, StartArt},
+};
+constexpr int kStartStepCount = int(sizeof kStartSteps / sizeof kStartSteps[0]);
+
+void Frame(void* arg) {
+  auto* browser = static_cast<BrowserGame*>(arg);
+  if (browser->startStep < kStartStepCount) {
+    const StartStep& step = kStartSteps[browser->startStep++];
+    if (!step.run(browser)) {
+      emscripten_cancel_main_loop();
+      return;
+    }
+    double done = 0.0;
+    for (int i = 0; i < browser->startStep; ++i) done += kStartSteps[i].share;
+    ReportStep(step.name, done);
+    return;
+  }
+  PlayFrame(browser);
 }
 
 // The window's first size: the canvas as the page lays it out, CSS pixels.
@@ -95,33 +153,38 @@ nlohmann::ordered_json HeldHalves(const Input& input, const Screen& screen) {
   return {{"left", left}, {"right", right}, {"pointers", input.Pointers().size()}};
 }
 
-}  // namespace
-
-void RunInBrowser(const Options& given, const char* executablePath) {
-  Options options = given;
-  if (options.dataDir.empty()) options.dataDir = WebStorage::kDataFolder;
-  if (options.contentDir.empty()) options.contentDir = "/content";
-  auto* browser = new BrowserGame(options);
-  browser->scene.resources.SetFolder(options.contentDir);
+bool StartFonts(BrowserGame* browser) {
+  browser->scene.resources.SetFolder(browser->options.contentDir);
   browser->fonts = std::make_unique<FontLibrary>(browser->scene.resources);
   browser->textLayout = std::make_unique<TextLayout>(*browser->fonts);
   browser->scene.textLayout = browser->textLayout.get();
   browser->scene.audio.SetOutput(
       std::make_unique<WebAudioOutput>(std::make_unique<SdlAudioOutput>(kAudioBlock)));
-  PrepareScene(browser->scene, browser->options, executablePath, browser->summary);
-  if (!CheckEssentialContent(browser->scene)) {
-    EM_ASM({
-      if (Module.quobbleFailed) Module.quobbleFailed("the game's content is incomplete");
-    });
-    return;
-  }
+  return true;
+}
+
+// The whole scene, with the work the menu's first frame does not need held
+// back for the frames after it.
+bool StartScene(BrowserGame* browser) {
+  browser->scene.deferred.HoldBack();
+  PrepareScene(browser->scene, browser->options, browser->executablePath.c_str(), browser->summary);
+  if (CheckEssentialContent(browser->scene)) return true;
+  EM_ASM({
+    if (Module.quobbleFailed) Module.quobbleFailed("the game's content is incomplete");
+  });
+  return false;
+}
+
+// The window, the baked art (from the page's storage after the first start)
+// and the renderer; then the page connects to the game.
+bool StartArt(BrowserGame* browser) {
   browser->game = WindowedGame::Open(browser->scene, CanvasWindow());
   if (!browser->game) {
     Log::Error("The page has no WebGL 2 context; the game cannot start");
     EM_ASM({
       if (Module.quobbleFailed) Module.quobbleFailed("no WebGL 2 context");
     });
-    return;
+    return false;
   }
   browser->game->SetDriver(&browser->driver);
   browser->scene.haptics.SetOutput(std::make_unique<WebHapticsOutput>());
@@ -134,6 +197,17 @@ void RunInBrowser(const Options& given, const char* executablePath) {
         if (Module.quobbleStarted) Module.quobbleStarted($0);
       },
       browser);
+  return true;
+}
+
+}  // namespace
+
+void RunInBrowser(const Options& given, const char* executablePath) {
+  Options options = given;
+  if (options.dataDir.empty()) options.dataDir = WebStorage::kDataFolder;
+  if (options.contentDir.empty()) options.contentDir = "/content";
+  auto* browser = new BrowserGame(options);
+  browser->executablePath = executablePath ? executablePath : "";
   emscripten_set_main_loop_arg(Frame, browser, 0, 1);
 }
 
@@ -174,6 +248,10 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   status["safe_area"] = {screen.safeArea.x, screen.safeArea.y, screen.safeArea.width,
                          screen.safeArea.height};
   status["frame_work_ms"] = browser->workMs;
+  // The start-up work left for after the first frame: pieces still to run,
+  // and the longest any frame spent on it.
+  status["deferred_pending"] = browser->scene.deferred.Pending();
+  status["deferred_longest_ms"] = browser->deferredLongestMs;
   // The page's audio: "none" when the game plays silent, else the context's
   // state ("suspended" until the first touch, "running" once it plays).
   status["audio"] = browser->scene.audio.Audible()

@@ -1,8 +1,11 @@
 #pragma once
 // The game in a browser page, the web build's windowed mode. The browser's
-// animation frames drive WindowedGame::Step (emscripten_set_main_loop) with
+// animation frames drive it (emscripten_set_main_loop): first the start, a
+// step a frame (the fonts, the scene, the window with its art and renderer),
+// each reported to the page for its loading bar; then WindowedGame::Step with
 // real frame times capped as on the desktop, over the same fixed-step
-// simulation, so a seed plays the same game. The sound plays through the
+// simulation. The scene's deferred work (the pool's parked objects, the sound
+// effects) runs a few milliseconds a frame after the first frame. The sound plays through the
 // page's audio context (WebAudioOutput), silent where the browser has none.
 // The page reaches the game through the functions exported in BrowserGame.cpp
 // (see web/shell/):

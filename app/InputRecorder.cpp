@@ -39,6 +39,7 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path,
     }
   }
   std::unique_ptr<InputRecorder> recorder(new InputRecorder(out, startScreen));
+  recorder->path = path;
   recorder->Write(-1, header);
   return recorder;
 }
@@ -59,10 +60,22 @@ void InputRecorder::Write(int frame, const std::string& event) {
   }
   const std::string line = (frame < 0 ? "" : std::to_string(frame) + " ") + event + "\n";
   if (file)
-    std::fputs(line.c_str(), file);
+    Check(std::fputs(line.c_str(), file) >= 0);
   else
     text += line;
   wrote = true;
+}
+
+// A recording that cannot be written completely (a full disk) says so once;
+// the game plays on.
+void InputRecorder::Check(bool written) {
+  if (written || failed) return;
+  failed = true;
+  Log::Error("The input recording " + path + " could not be written completely");
+}
+
+void InputRecorder::Flush() {
+  if (file) Check(std::fflush(file) == 0);
 }
 
 void InputRecorder::Record(int frame, const Input& input, const Screen& screen) {
@@ -72,7 +85,7 @@ void InputRecorder::Record(int frame, const Input& input, const Screen& screen) 
   RecordPointers(frame, input, screen);
   RecordController(frame, input);
   if (input.wheel != 0.0f) Write(frame, "wheel " + Number(input.wheel));
-  if (file && wrote) std::fflush(file);
+  if (wrote) Flush();
   wrote = false;
 }
 
@@ -126,14 +139,14 @@ void InputRecorder::RecordController(int frame, const Input& input) {
 void InputRecorder::WindowAway(int frame, bool away) {
   if (ended) return;
   Write(frame, away ? "pause" : "resume");
-  if (file) std::fflush(file);
+  Flush();
 }
 
 void InputRecorder::End(int frame) {
   if (ended) return;
   Write(frame, "end");
   ended = true;
-  if (file) std::fflush(file);
+  Flush();
 }
 
 }  // namespace quobble

@@ -44,12 +44,16 @@ class InputRecorder {
  private:
   InputRecorder(std::FILE* out, Screen startScreen);
   void Write(int frame, const std::string& event);
+  void Check(bool written);
+  void Flush();
   void RecordScreen(int frame, const Screen& screen);
   void RecordKeys(int frame, const Input& input);
   void RecordPointers(int frame, const Input& input, const Screen& screen);
   void RecordController(int frame, const Input& input);
 
   std::FILE* file = nullptr;  // null: in memory
+  std::string path;           // of the file, for the log
+  bool failed = false;        // a write or flush failed: said once
   std::string text;           // the in-memory recording
   bool wrote = false;         // a line since the last flush
   bool ended = false;

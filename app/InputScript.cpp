@@ -160,22 +160,22 @@ InputScript InputScript::Parse(const std::string& text, const std::string& what)
   return script;
 }
 
-// A pointer's event: a press goes down at the end of the order (letting go of
-// where it was first), a release lets go, a move shifts a held pointer.
-// Logarithmic in the number held.
+// A pointer's event, found by its id: logarithmic in the number held. A
+// press or a release lets go of where the pointer was; a press goes down at
+// the end of the order.
 void InputScript::ApplyPointer(const Event& e, Vec2 scale) {
   const Vec2 at{e.position.x * scale.x, (kReferenceHeight - e.position.y) * scale.y};
-  const auto it = pressOf.find(e.pointer);
+  const auto found = pressOf.find(e.pointer);
   if (e.kind == Kind::Move) {
-    if (it == pressOf.end()) return;  // a pointer that is up cannot move
-    held[it->second].position = at;
+    if (found == pressOf.end()) return;  // a pointer that is up cannot move
+    held[found->second].position = at;
     heldChanged = true;
     return;
   }
   heldChanged = true;
-  if (it != pressOf.end()) {
-    held.erase(it->second);
-    pressOf.erase(it);
+  if (found != pressOf.end()) {
+    held.erase(found->second);
+    pressOf.erase(found);
   }
   if (!e.down) return;
   held[presses] = {e.pointer, at, true};

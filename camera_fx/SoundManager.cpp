@@ -96,12 +96,21 @@ void SoundManager::LoadEffects() {
   const std::vector<SoundEffectRecipe> recipes = ReadSoundEffects(*json, errors);
   for (const std::string& e : errors)
     Log::Warning(std::string(effectsFile) + ": " + e + "; that sound is left out");
+  // Each effect is synthesised as a piece of the scene's deferred work: the
+  // menu's first frame plays none (one asked for before it is made is silent).
   for (int i = 0; i < kEffectCount; ++i) {
     if (effects[i]) continue;
-    for (const SoundEffectRecipe& r : recipes)
-      if (r.name == kEffectNames[i]) effects[i] = &audio.AddSound(r.name, RenderSoundEffect(r));
-    if (!effects[i] && !Explained(*json, kEffectNames[i]))
-      Log::Warning(std::string(effectsFile) + " has no sound effect \"" + kEffectNames[i] + "\"");
+    const auto recipe =
+        std::find_if(recipes.begin(), recipes.end(),
+                     [i](const SoundEffectRecipe& r) { return r.name == kEffectNames[i]; });
+    if (recipe == recipes.end()) {
+      if (!Explained(*json, kEffectNames[i]))
+        Log::Warning(std::string(effectsFile) + " has no sound effect \"" + kEffectNames[i] + "\"");
+      continue;
+    }
+    GetScene().deferred.Add([this, i, r = *recipe] {
+      effects[i] = &GetScene().audio.AddSound(r.name, RenderSoundEffect(r));
+    });
   }
 }
 

@@ -298,6 +298,7 @@ void Scene::Clear() {
   while (!objects.empty()) objects.pop_back();
   pendingDestroy.clear();
   templates.clear();
+  deferred.Clear();
   fixedAccumulator = 0.0;
 }
 

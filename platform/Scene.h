@@ -57,6 +57,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/DeferredWork.h"
 #include "platform/Files.h"
 #include "platform/Haptics.h"
 #include "platform/Input.h"
@@ -117,6 +118,8 @@ class Scene {
   TextLayout* textLayout = nullptr;
   GuiContext gui;             // what OnGui recorded for the coming render (Gui())
   SkeletonLibrary skeletons;  // skeleton files read so far; kept across reloads
+  // What the assembly leaves for after the first frame (by default run at once).
+  DeferredWork deferred;
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Builds the template's tree under `parent` at a world position and rotation,

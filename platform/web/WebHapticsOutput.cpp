@@ -12,7 +12,7 @@ void WebHapticsOutput::Play(const Vibration& vibration) {
         for (var i = 0; i < $1; ++i) steps.push(HEAPU16[($0 >> 1) + i]);
         if (Module.quobbleVibrate) {
           Module.quobbleVibrate(steps);
-        } else if (typeof navigator != = "undefined" && navigator.vibrate) {
+        } else if (typeof navigator != "undefined" && navigator.vibrate) {
           navigator.vibrate(steps);
         }
       },

@@ -53,6 +53,57 @@ TEST(InputScript, PointersGoDownAtReferencePositionsStretchedOverTheScreenAndSta
   EXPECT_FALSE(input.KeyHeld(Key::Left));
 }
 
+// A binary file read as a script: a bounded number of Warnings, each naming
+// its line and showing a short, printable excerpt of it, then one counting
+// the rest.
+TEST(InputScript, AnUnreadableScriptGivesFewShortPrintableWarnings) {
+  std::string binary;
+  for (int i = 0; i < 200000; ++i) binary += char((i * 7919) % 256);
+  LogCapture log;
+  const InputScript script = InputScript::Parse(binary, "noise.bin");
+  EXPECT_TRUE(script.Events().empty());
+  ASSERT_EQ(log.CountOf(LogType::Warning), std::size_t(InputScript::kMaxWarnings) + 1);
+  for (const LogCapture::Entry& e : log.Entries()) {
+    EXPECT_LT(e.message.size(), 4 * InputScript::kExcerptBytes + 80) << e.message;
+    for (char c : e.message) ASSERT_TRUE(c >= 0x20 && c < 0x7f) << e.message;
+  }
+  EXPECT_TRUE(log.Contains("noise.bin:1: not an input event, skipped: \\x00"));
+  EXPECT_TRUE(log.Contains("more lines that are not input events skipped"));
+}
+
+TEST(InputScript, AFileItRefusesIsNamedWithTheReason) {
+  const std::filesystem::path folder = FreshTestFolder("input-script");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "huge.txt") << std::string(Files::kMaxReadBytes + 1, '#');
+  LogCapture log;
+  EXPECT_FALSE(InputScript::Load((folder / "huge.txt").string()));
+  EXPECT_FALSE(InputScript::Load((folder / "missing.txt").string()));
+  EXPECT_TRUE(log.Contains("huge.txt cannot be read: it is larger than 16 MiB"));
+  EXPECT_TRUE(log.Contains("missing.txt cannot be read: it does not exist"));
+  std::filesystem::remove_all(folder);
+}
+
+// Many pointers held at once, pressed and released in any order.
+TEST(InputScript, ThousandsOfPointersAreHeldAndReleasedByTheirIds) {
+  std::string text;
+  constexpr int kPointers = 10000;
+  for (int p = 1; p <= kPointers; ++p) text += "0 down " + std::to_string(p) + " 10 10\n";
+  for (int p = 2; p <= kPointers; p += 2) text += "1 up " + std::to_string(p) + " 0 0\n";
+  text += "2 down 1 100 100\n";  // pressed again: it moves, and goes last
+  InputScript script = InputScript::Parse(text, "many");
+  Input input;
+  const Screen screen = Screen::Whole(2436, 1125);
+  script.Apply(0, screen, input);
+  EXPECT_EQ(input.Pointers().size(), std::size_t(kPointers));
+  script.Apply(1, screen, input);
+  ASSERT_EQ(input.Pointers().size(), std::size_t(kPointers / 2));
+  EXPECT_EQ(input.Pointers()[1].id, 3);
+  script.Apply(2, screen, input);
+  ASSERT_EQ(input.Pointers().size(), std::size_t(kPointers / 2));
+  EXPECT_EQ(input.Pointers().back().id, 1);
+  EXPECT_EQ(input.Pointers().back().position, (Vec2{100.0f, 1025.0f}));
+}
+
 TEST(InputScript, ControllerWheelAndWindowEventsActForTheirFramesAndEndStopsThePlayback) {
   InputScript script = InputScript::Parse(
       "0 down 0 609 562.5\n0 pad left down\n0 trigger right 0.75\n1 move 0 1827 562.5\n"
@@ -138,57 +189,23 @@ TEST(InputScript, ARecordingPlaysBackAsTheSameInputEveryFrame) {
   EXPECT_FALSE(script.Ended());
   script.Apply(int(frames.size()), playedScreen, played);
   EXPECT_TRUE(script.Ended());
+}
 
-  // A binary file read as a script: a bounded number of Warnings, each naming
-  // its line and showing a short, printable excerpt of it, then one counting
-  // the rest.
-  TEST(InputScript, AnUnreadableScriptGivesFewShortPrintableWarnings) {
-    std::string binary;
-    for (int i = 0; i < 200000; ++i) binary += char((i * 7919) % 256);
-    LogCapture log;
-    const InputScript script = InputScript::Parse(binary, "noise.bin");
-    EXPECT_TRUE(script.Events().empty());
-    ASSERT_EQ(log.CountOf(LogType::Warning), std::size_t(InputScript::kMaxWarnings) + 1);
-    for (const LogCapture::Entry& e : log.Entries()) {
-      EXPECT_LT(e.message.size(), 4 * InputScript::kExcerptBytes + 80) << e.message;
-      for (char c : e.message) ASSERT_TRUE(c >= 0x20 && c < 0x7f) << e.message;
-    }
-    EXPECT_TRUE(log.Contains("noise.bin:1: not an input event, skipped: \\x00"));
-    EXPECT_TRUE(log.Contains("more lines that are not input events skipped"));
+// A recording to a full disk says so once and the game plays on.
+TEST(InputScript, ARecordingThatCannotBeWrittenSaysSoOnce) {
+  LogCapture log;
+  std::unique_ptr<InputRecorder> recorder =
+      InputRecorder::Open("/dev/full", "# full", Screen::Whole(64, 64));
+  ASSERT_NE(recorder, nullptr);
+  Input input;
+  for (int f = 0; f < 10; ++f) {
+    input.SetKey(Key::Right, f % 2 == 0);
+    recorder->Record(f, input, Screen::Whole(64, 64));
   }
-
-  TEST(InputScript, AFileItRefusesIsNamedWithTheReason) {
-    const std::filesystem::path folder = FreshTestFolder("input-script");
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "huge.txt") << std::string(Files::kMaxReadBytes + 1, '#');
-    LogCapture log;
-    EXPECT_FALSE(InputScript::Load((folder / "huge.txt").string()));
-    EXPECT_FALSE(InputScript::Load((folder / "missing.txt").string()));
-    EXPECT_TRUE(log.Contains("huge.txt cannot be read: it is larger than 16 MiB"));
-    EXPECT_TRUE(log.Contains("missing.txt cannot be read: it does not exist"));
-    std::filesystem::remove_all(folder);
-  }
-
-  // Many pointers held at once, pressed and released in any order.
-  TEST(InputScript, ThousandsOfPointersAreHeldAndReleasedByTheirIds) {
-    std::string text;
-    constexpr int kPointers = 10000;
-    for (int p = 1; p <= kPointers; ++p) text += "0 down " + std::to_string(p) + " 10 10\n";
-    for (int p = 2; p <= kPointers; p += 2) text += "1 up " + std::to_string(p) + " 0 0\n";
-    text += "2 down 1 100 100\n";  // pressed again: it moves, and goes last
-    InputScript script = InputScript::Parse(text, "many");
-    Input input;
-    const Screen screen = Screen::Whole(2436, 1125);
-    script.Apply(0, screen, input);
-    EXPECT_EQ(input.Pointers().size(), std::size_t(kPointers));
-    script.Apply(1, screen, input);
-    ASSERT_EQ(input.Pointers().size(), std::size_t(kPointers / 2));
-    EXPECT_EQ(input.Pointers()[1].id, 3);
-    script.Apply(2, screen, input);
-    ASSERT_EQ(input.Pointers().size(), std::size_t(kPointers / 2));
-    EXPECT_EQ(input.Pointers().back().id, 1);
-    EXPECT_EQ(input.Pointers().back().position, (Vec2{100.0f, 1025.0f}));
-  }
+  recorder->End(10);
+  EXPECT_EQ(log.CountOf(LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("/dev/full could not be written completely"));
+}
 
 }  // namespace
 }  // namespace quobble

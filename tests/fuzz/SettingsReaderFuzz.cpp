@@ -21,8 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ComfortSettings settings =
       json ? ComfortSettings::FromJson(*json, "fuzz.json") : ComfortSettings();
   const ComfortSettings again = ComfortSettings::FromJson(settings.ToJson(), "again.json");
-  if (again.reducedMotion != settings.reducedMotion ||
-      again.reducedFlashing != settings.reducedFlashing)
-    std::abort();
+  if (again.ToJson() != settings.ToJson()) std::abort();
   return 0;
 }

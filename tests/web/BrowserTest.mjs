@@ -6,44 +6,17 @@
 //
 // Prints one line per check and the measured figures; exit code 1 when a check fails.
 
-import { createServer } from "node:http";
 import { readFile, readdir } from "node:fs/promises";
 import { gzipSync } from "node:zlib";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import { createRequire } from "node:module";
+import { kBrowserArgs, kPhone, kPhoneContext, serve } from "./PageServer.mjs";
 
 const require = createRequire(import.meta.url);
 const { chromium } = require("playwright-core");
 
 const [dist, executablePath] = process.argv.slice(2);
-const kPhone = { width: 844, height: 390 };  // CSS pixels, landscape
 const kFirstFrameLimit = 5000;  // ms from navigation to the first drawn frame
-const kTypes = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".png": "image/png", ".json": "application/json",
-  ".webmanifest": "application/manifest+json",
-};
-
-// A static server of the page's folder; nothing outside it is served.
-function serve(folder) {
-  const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const relative = normalize(path === "/" ? "/index.html" : path);
-    if (relative.includes("..")) {
-      response.writeHead(403).end();
-      return;
-    }
-    try {
-      const body = await readFile(join(folder, relative));
-      response.writeHead(200, { "Content-Type": kTypes[extname(relative)] || "application/octet-stream",
-                                "Cache-Control": "no-cache" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 let failures = 0;
 let passes = 0;
@@ -161,14 +134,8 @@ async function holdVelocity(page, session, points, ms) {
 async function main() {
   const server = await serve(dist);
   const origin = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath, headless: true,
-    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
-           "--no-first-run", "--disable-quic"],
-  });
-  const context = await browser.newContext({
-    viewport: kPhone, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  });
+  const browser = await chromium.launch({ executablePath, headless: true, args: kBrowserArgs });
+  const context = await browser.newContext(kPhoneContext);
   await context.addInitScript(listenToAudio);
   const page = await context.newPage();
   const errors = [];
@@ -184,6 +151,14 @@ async function main() {
   const firstFrameMs = drew ? await page.evaluate(() => window.quobble.firstFrameMs) : Date.now() - navigated;
   check(drew, "the page draws its first frame within 5 s", `${Math.round(firstFrameMs)} ms`);
   if (!drew) throw new Error("no first frame: " + errors.join(" | "));
+  // The loading bar followed the start's steps in order and the loading
+  // screen has faded out over the first frame.
+  const loaded = await waitFor(page, () => document.getElementById("loading").classList.contains("hidden"), 2000);
+  const steps = await page.evaluate(() => window.quobble.loadSteps.map((step) => step.name));
+  const gameSteps = steps.filter((name) => ["fonts", "scene", "art", "first frame"].includes(name));
+  check(loaded && JSON.stringify(gameSteps) === '["fonts","scene","art","first frame"]' &&
+        ["compiled", "storage"].every((name) => steps.indexOf(name) >= 0 && steps.indexOf(name) < steps.indexOf("fonts")),
+        "the loading screen follows the start's steps and fades out", steps.join(", "));
   let s = await status(page);
   check(s.state === "InMenu", "the game waits in the menu", s.state);
   check(s.screen[0] === kPhone.width * 3 && s.screen[1] === kPhone.height * 3,
@@ -349,9 +324,7 @@ async function main() {
 
   // A browser that refuses an audio context: one warning, and the game plays silent.
   {
-    const silentContext = await browser.newContext({
-      viewport: kPhone, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-    });
+    const silentContext = await browser.newContext(kPhoneContext);
     await silentContext.addInitScript(() => {
       window.AudioContext = function () { throw new Error("refused by the test"); };
     });

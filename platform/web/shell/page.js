@@ -10,7 +10,6 @@
   var canvas = document.getElementById("canvas");
   var loading = document.getElementById("loading");
   var barFill = document.getElementById("bar-fill");
-  var statusLine = document.getElementById("status");
   var message = document.getElementById("message");
 
   function showMessage(text) {
@@ -19,12 +18,11 @@
     message.style.display = "flex";
   }
 
+  // Only asks whether the browser knows WebGL 2: making a context to find out
+  // costs a phone tens of milliseconds, and the game makes its own (a browser
+  // that then refuses one gets the game's message).
   function hasWebGl2() {
-    try {
-      return !!document.createElement("canvas").getContext("webgl2");
-    } catch (e) {
-      return false;
-    }
+    return typeof WebGL2RenderingContext !== "undefined";
   }
 
   if (!hasWebGl2()) {
@@ -46,13 +44,47 @@
 
   var game = 0;  // the game's handle once it runs
   var started = performance.now();
-  var progress = { data: 0, dependencies: 0, dependenciesLeft: 0 };
+  // The loading bar's shares of the start, 0..1, each measured at a phone's
+  // speed: the files' download and the code's compilation, the stored data
+  // read back, and the game's own start steps (reported by the game).
+  var kFilesShare = 0.3, kStorageShare = 0.05;
+  var progress = { data: 0, compiled: false, storage: false, game: 0 };
+  // Each loading step's end, ms from navigation: window.quobble.loadSteps.
+  var loadSteps = [];
+
+  function noteStep(name) {
+    loadSteps.push({ name: name, ms: Math.round(performance.now()) });
+  }
 
   function showProgress() {
-    var deps = progress.dependencies > 0
-      ? (progress.dependencies - progress.dependenciesLeft) / progress.dependencies : 0;
-    barFill.style.width = Math.round(100 * (0.8 * progress.data + 0.2 * deps)) + "%";
+    var files = progress.compiled ? 1 : 0.9 * progress.data;
+    var done = kFilesShare * files + (progress.storage ? kStorageShare : 0) +
+               (1 - kFilesShare - kStorageShare) * progress.game;
+    barFill.style.width = Math.round(100 * Math.min(1, done)) + "%";
   }
+
+  // The game's code is compiled as it downloads, beside the download of the
+  // game's script; the browser keeps the compiled code of a module that came
+  // this way for later visits. Without streaming (an older browser, or a
+  // server that does not name the file's type) it is compiled once it is in.
+  function compileGame() {
+    var streamed = WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(fetch("quobble.wasm", { credentials: "same-origin" }))
+      : Promise.reject(new Error("no streaming compilation"));
+    return streamed.catch(function (error) {
+      console.warn("Quobble: the game's code is compiled after its download (" + error + ")");
+      return fetch("quobble.wasm", { credentials: "same-origin" }).then(function (response) {
+        if (!response.ok) throw new Error("quobble.wasm: " + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) { return WebAssembly.compile(bytes); });
+    }).then(function (module) {
+      progress.compiled = true;
+      noteStep("compiled");
+      showProgress();
+      return module;
+    });
+  }
+  var compiling = compileGame();
 
   function readSafeArea() {
     if (!game) return;
@@ -126,9 +158,14 @@
     return game ? JSON.parse(Module.UTF8ToString(Module._quobble_status(game))) : null;
   }
 
+  // The loading screen fades out over the first frame.
+  function revealGame() {
+    loading.classList.add("done");
+    setTimeout(function () { loading.classList.add("hidden"); }, 400);
+  }
+
   function connect(handle) {
     game = handle;
-    loading.classList.add("hidden");
     window.addEventListener("resize", readSafeArea);
     document.addEventListener("visibilitychange", onVisibility);
     window.addEventListener("pagehide", function () {
@@ -194,25 +231,50 @@
     };
     // The first frame is drawn by the first animation frame after the loop starts.
     requestAnimationFrame(function () {
-      requestAnimationFrame(function () { hook.firstFrameMs = performance.now(); });
+      requestAnimationFrame(function () {
+        hook.firstFrameMs = performance.now();
+        noteStep("first frame");
+        revealGame();
+        Module.quobbleReleaseStorage();
+      });
     });
   }
 
-  window.quobble = { ready: false, firstFrameMs: 0, startedMs: started };
+  window.quobble = { ready: false, firstFrameMs: 0, startedMs: started, loadSteps: loadSteps };
 
   window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
+    // The data's download: "Downloading data... (done/total)".
     setStatus: function (text) {
       var match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
-      if (match && +match[2] > 0) progress.data = +match[1] / +match[2];
-      if (text) statusLine.textContent = text.replace(/\s*\(.*\)$/, "…");
+      if (match && +match[2] > 0) {
+        progress.data = +match[1] / +match[2];
+        if (progress.data >= 1) noteStep("data");
+      }
       showProgress();
     },
-    monitorRunDependencies: function (left) {
-      progress.dependencies = Math.max(progress.dependencies, left);
-      progress.dependenciesLeft = left;
+    instantiateWasm: function (imports, receive) {
+      compiling.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receive(instance, module);
+        });
+      }).catch(function (error) {
+        showMessage("Quobble could not be loaded (" + error + "). Check the connection and reload.");
+      });
+      return {};
+    },
+    // The saved data is read back from the browser's storage (quobble-pre.js).
+    quobbleStorageRead: function () {
+      progress.storage = true;
+      noteStep("storage");
+      showProgress();
+    },
+    // Each start step of the game: its name and the share of the game's start done.
+    quobbleProgress: function (name, done) {
+      progress.game = done;
+      noteStep(name);
       showProgress();
     },
     quobbleStarted: function (handle) {

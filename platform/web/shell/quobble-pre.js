@@ -1,7 +1,8 @@
 // Runs inside the game's script before main(): the data folder /data lives in
 // the browser's IndexedDB (IDBFS). It is loaded before main() starts, and
 // written back by Module.quobbleFlushStorage after every save: one write at a
-// time, and one more when a save came during a write.
+// time, and one more when a save came during a write (or before the first
+// frame, see Module.quobbleReleaseStorage).
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir("/data");
@@ -9,14 +10,26 @@ Module.preRun.push(function () {
   addRunDependency("quobble-data");
   FS.syncfs(true, function (error) {
     if (error) console.warn("Quobble: the saved data could not be read (" + error + "); a fresh record starts");
+    if (Module.quobbleStorageRead) Module.quobbleStorageRead();
     removeRunDependency("quobble-data");
   });
 });
 
-Module.quobbleStorage = { writes: 0, writing: false, again: false, failures: 0 };
+// Until the game's first frame the writes wait (held): what a start writes
+// (the baked art of a first visit) goes to IndexedDB on the main thread,
+// which the first frame would otherwise wait for.
+Module.quobbleStorage = { writes: 0, writing: false, again: false, held: true, failures: 0 };
+Module.quobbleReleaseStorage = function () {
+  var storage = Module.quobbleStorage;
+  storage.held = false;
+  if (storage.again && !storage.writing) {
+    storage.again = false;
+    Module.quobbleFlushStorage();
+  }
+};
 Module.quobbleFlushStorage = function () {
   var storage = Module.quobbleStorage;
-  if (storage.writing) {
+  if (storage.writing || storage.held) {
     storage.again = true;
     return;
   }

@@ -43,11 +43,11 @@ TEST(AudioContentCheck, ADamagedScoreIsRefusedWithItsReason) {
       {Score(one, R"({"volume": 1e39})"), "volume"},
       {Score(one, R"({"release": -1})"), "release"},
       {Score(one, R"({"cutoff": "high"})"), "\"cutoff\" is not a number in 10.0..24000.0"},
-      // 999 bars of 0.5 s fit in 1024 bars, not in the loop's 300 s.
-      {Score(Bars("a*999", 1)), "loop lasts"},
+      // 999 bars of 0.5 s fit in 1024 bars, not in a section's 300 s.
+      {Score(Bars("a*999", 1)), "section lasts"},
       // 200 notes of 30 s: 6,050 s to synthesise.
       {Score(Bars("a*200", 1), R"({"release": 30})"), "sound for"},
-      // 16 notes of 30 s ring on past a loop of 8 s: 484 s rendered up front.
+      // 16 notes of 30 s ring on past a section of 8 s: 484 s over what follows.
       {Score(Bars("a*16", 1), R"({"release": 30})"), "ring on"},
   };
   for (const auto& [in, reason] : cases) {
@@ -59,7 +59,7 @@ TEST(AudioContentCheck, ADamagedScoreIsRefusedWithItsReason) {
   quobble::Score score;
   std::string error;
   EXPECT_TRUE(ReadScore(Score(Bars("a*8", 4)), score, error)) << error;
-  EXPECT_EQ(score.bars, 32);
+  EXPECT_EQ(score.sections.at(0).bars, 32);
 }
 
 TEST(AudioContentCheck, ScoresWithTooManyPartsAreRefused) {

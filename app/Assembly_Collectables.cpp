@@ -4,6 +4,7 @@
 #include "app/SceneAssembly.h"
 #include "app/UiParts.h"
 #include "core/GameManager.h"
+#include "core/NewBestManager.h"
 #include "localization/MultilanguageAdapter.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -121,9 +122,30 @@ ObjectTemplate StatTemplate() {
   });
 }
 
+// The flag at the record's best distance: a pole on the floor with a sand
+// pennant, standing behind the pick-ups' layer.
+ObjectTemplate BestFlagTemplate() {
+  return ObjectTemplate("BestFlag", [](SceneObject& root) {
+    AddPicture(root, "flag_best", {1.0f, 2.0f}, kPickUpOrder - 1);
+  });
+}
+
+// The record in the world and the moment of beating it.
+void AssembleNewBest(Scene& scene, RunSummary& summary) {
+  SceneObject& object = scene.CreateObject("NewBestManager");
+  object.SetActive(false);
+  auto* newBest = object.AddComponent<NewBestManager>();
+  newBest->FlagTemplate = &scene.AddTemplate(BestFlagTemplate());
+  // The pole's foot on the walking surface: the flag is two units tall and a
+  // floor block's position lies half a unit above its surface.
+  newBest->flagOffset = {0.0f, 0.5f, 2.0f};
+  object.SetActive(true);
+  summary.Add("new_best", [newBest] { return newBest->Beaten(); });
+}
+
 }  // namespace
 
-void AssembleCollectables(Scene& scene, const Options& /*options*/, RunSummary& /*summary*/) {
+void AssembleCollectables(Scene& scene, const Options& /*options*/, RunSummary& summary) {
   BlockManager* terrain = BlockManager::Instance();
   GameManager* director = GameManager::Instance();
   if (terrain) {
@@ -136,6 +158,7 @@ void AssembleCollectables(Scene& scene, const Options& /*options*/, RunSummary& 
     // A pick-up floats with its middle one unit above the floor block.
     director->skinOffset = {0.0f, 1.0f, 0.0f};
   }
+  AssembleNewBest(scene, summary);
 }
 
 }  // namespace quobble

@@ -20,6 +20,7 @@
 #include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/ButtonLogic.h"
+#include "ui/ImageColorLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/SmoothCounterLogic.h"
 #include "ui/TextColorLogic.h"
@@ -221,6 +222,10 @@ void BuildDistanceBar(Scene& scene, Transform& hud, Screens& s) {
   bar->mark_best = &BarMarker(scene, "MarkBest", t, "bar_marker_best");
   bar->mark_unlock = &BarMarker(scene, "MarkSkin", t, "bar_marker_skin");
   bar->mark_current = &BarMarker(scene, "MarkCurrent", t, "bar_marker_current");
+  // Over the markers: the best marker's copy that bursts when the record falls.
+  Transform& burst = BarMarker(scene, "BurstBest", t, "bar_marker_best");
+  bar->burst_best = burst.Owner().AddComponent<ImageColorLogic>();
+  burst.Owner().SetActive(false);
   // The end numbers beside the bar's ends, aligned away from it.
   bar->dist_start =
       &BarText(scene, "DistStart", t, {0.0f, 0.5f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, 48.0f, 130.0f);

@@ -196,6 +196,7 @@ std::vector<Shown> ShownTexts() {
       {"alive_close", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},
       {"dead", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},
       {"dialogue_speedup", [](Scene& s) { return Spawned(s, "TextFollower"); }, AsIs},
+      {"newBest", [](Scene& s) { return Spawned(s, "TextFollower"); }, AsIs},
       {"skin_dist", ranDisplay, ran},
       {"skin_selected", CardText, AsIs},
       {"skin_select", CardText, AsIs},

@@ -20,8 +20,8 @@ namespace {
 
 // The names of the effects in the effects file, in the order of Effect.
 constexpr const char* kEffectNames[SoundManager::kEffectCount] = {
-    "tremble", "slam",  "closecall",  "crush", "heartlost",
-    "revive",  "medal", "skinunlock", "button"};
+    "tremble", "slam",  "closecall",  "crush",  "heartlost",
+    "revive",  "medal", "skinunlock", "button", "newbest"};
 constexpr int kEffectPriority = 10;
 constexpr int kMedalSteps = 12;  // a tally rises a semitone a medal, an octave at most
 
@@ -189,6 +189,7 @@ float SoundManager::PanOf(Effect effect) const {
 void SoundManager::Play(Effect effect, float pitch) {
   const SoundBuffer* sound = effects[static_cast<int>(effect)];
   if (!sound) return;
+  ++playCounts[static_cast<int>(effect)];
   const VoiceId voice = GetScene().audio.Play(
       *sound, PlayParams{effectVolume, pitch, PanOf(effect), false, kEffectPriority});
   if (effect == Effect::Tremble) {

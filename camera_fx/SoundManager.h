@@ -34,8 +34,9 @@ class SoundManager : public SingleInstance<SoundManager> {
     Medal,         // one medal of the tally; pitch rises with its index
     SkinUnlocked,  // a new runner skin
     Button,        // a UI press
+    NewBest,       // the run goes past the record
   };
-  static constexpr int kEffectCount = 9;
+  static constexpr int kEffectCount = 10;
 
   float musicVolume = 1.0f;   // linear, into the master bus
   float effectVolume = 0.5f;  // linear, into the master bus: under the music
@@ -45,6 +46,7 @@ class SoundManager : public SingleInstance<SoundManager> {
 
   // Played by the smash cycle (tremble, slam, close call, crush, heart lost,
   // revive); a skin unlocked plays when the skin manager reports one.
+  // The record's flag plays Effect::NewBest once a run.
   // Every animated button (ButtonAnimator) plays Effect::Button on a press;
   // the sound button calls SetMuted.
   void Play(Effect effect, float pitch = 1.0f);
@@ -52,6 +54,8 @@ class SoundManager : public SingleInstance<SoundManager> {
   // stretch: each one a step higher. Called as the runner picks each one up.
   void PlayMedal(int index);
   void StopTremble();
+  // How many times `effect` has started playing since creation.
+  int PlayCount(Effect effect) const { return playCounts[static_cast<int>(effect)]; }
   void SetMusicVolume(float volume);
 
   // Mutes or unmutes all sound and keeps the choice in the record.
@@ -79,6 +83,7 @@ class SoundManager : public SingleInstance<SoundManager> {
   void OnSkinUnlocked(const std::string& id);
 
   const SoundBuffer* effects[kEffectCount] = {};
+  int playCounts[kEffectCount] = {};
   Sections sections;
   bool stung = false;     // the sting of this run's end is asked for
   int heardSection = -1;  // the section and intensity last logged

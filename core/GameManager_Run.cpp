@@ -14,6 +14,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/GameManager.h"
 #include "core/GlobalSettings.h"
+#include "core/NewBestManager.h"
 #include "core/TimeManager.h"
 #include "platform/Log.h"
 #include "powerups/PowerupManager.h"
@@ -67,6 +68,9 @@ void GameManager::StartGame() {
   lastRunPowerup = powerup ? powerup->ID() : "None";
   didReviveThisRun = false;
   currentGameState = GameState::Starting;
+  // The record's flag is placed as the patterns are laid, from the first one on.
+  if (NewBestManager* newBest = NewBestManager::Instance())
+    newBest->BeginRun(currentPlayerSave, !currentPlayerSave.playedTutorial);
   if (BlockManager* terrain = BlockManager::Instance()) {
     if (currentPlayerSave.playedTutorial)
       terrain->SpawnStartPattern();
@@ -136,6 +140,7 @@ void GameManager::EndGame() {
   }
   if (UIManager* ui = UIManager::Instance()) ui->EndGame();
   RemoveAllCollectableSkins();
+  if (NewBestManager* newBest = NewBestManager::Instance()) newBest->EndRun();
   const float runTime = Now() - startGameTime;
   lastRunDist = endPos.x - startPos.x;
   lastRunTime = runTime;

@@ -2,15 +2,13 @@
 // offered the next distance-unlocked skin, placed on the floor block at that
 // lifetime in-game distance.
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "core/Level.h"
 #include "core/ObjectPool.h"
 #include "runner/CollectableLogic_Skin.h"
 #include "skins/SkinManager.h"
-#include "terrain/Block.h"
 #include "terrain/BlockManager.h"
 #include "terrain/BlockPattern.h"
 #include "ui/UIDistanceDisplay.h"
@@ -42,15 +40,9 @@ bool GameManager::PlaceSkinPickUp(BlockPattern& bp, float distance, float length
   const bool inPattern = distance <= s && s <= distance + length;
   const bool running =
       currentGameState == GameState::Starting || currentGameState == GameState::InGame;
-  const std::vector<Block*>& floor = bp.BotBlocks();
-  if (!inPattern || !running || floor.empty()) return false;
-  const float last = static_cast<float>(floor.size() - 1);
-  const Block* block =
-      floor[static_cast<std::size_t>(std::floor(std::clamp(s - distance, 0.0f, last)))];
-  float lift = 0.0f;  // world units above the block: on the slope's surface
-  if (block->GetSurfaceType() == SurfaceType::halfUp) lift = 0.25f;
-  if (block->GetSurfaceType() == SurfaceType::fullUp) lift = 0.5f;
-  const Vec3 at = block->GetTransform().Position() + skinOffset + Vec3{0.0f, lift, 2.0f};
+  const std::optional<Vec3> floor = inPattern && running ? bp.FloorAt(s) : std::nullopt;
+  if (!floor) return false;
+  const Vec3 at = *floor + skinOffset + Vec3{0.0f, 0.0f, 2.0f};
   // The pick-up collectable may be missing from the scene: the skin is offered all the same.
   ObjectPool* pool = ObjectPool::Instance();
   SceneObject* pickUp =

@@ -69,6 +69,7 @@ const std::array<TextData::Field, TextData::kFieldCount> kFields{{
     {"alive_close", &TextData::alive_close},
     {"dead", &TextData::dead},
     {"dialogue_speedup", &TextData::dialogue_speedup},
+    {"newBest", &TextData::newBest},
     {"skin_currentCurrency", &TextData::skin_currentCurrency},
     {"skin_dist", &TextData::skin_dist},
     {"skin_selected", &TextData::skin_selected},

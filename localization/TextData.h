@@ -99,6 +99,7 @@ struct TextData {
 
   // [SECTION] Skins, HUD and messages.
   std::string dialogue_speedup = "LET'S PICK UP THE PACE!";
+  std::string newBest = "NEW BEST!";                  // follows the runner past the record
   std::string skin_currentCurrency = "YOU HAVE {0}";  // {0}: medals owned
   std::string skin_dist = "YOU RAN {0}";              // {0}: formatted total distance
   std::string skin_selected = "SELECTED";
@@ -120,7 +121,7 @@ struct TextData {
     const char* key;
     Member member;
   };
-  static constexpr std::size_t kFieldCount = 77;
+  static constexpr std::size_t kFieldCount = 78;
   // Every field in declaration order.
   static const std::array<Field, kFieldCount>& Fields();
   // The field of `key`, or nullptr when the record has no such key.

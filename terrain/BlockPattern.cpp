@@ -28,6 +28,18 @@ float BlockPattern::DifficultyMultiplier(VisualDifficulty rating) {
   }
 }
 
+std::optional<Vec3> BlockPattern::FloorAt(float distance) const {
+  const std::vector<Block*>& floor = botBlockInstanceList;
+  const float length = float(floor.size());
+  if (floor.empty() || distance < Distance || distance > Distance + length) return std::nullopt;
+  const Block* block = floor[static_cast<std::size_t>(
+      std::floor(std::clamp(distance - Distance, 0.0f, length - 1.0f)))];
+  float lift = 0.0f;  // world units above the block: on the slope's surface
+  if (block->GetSurfaceType() == SurfaceType::halfUp) lift = 0.25f;
+  if (block->GetSurfaceType() == SurfaceType::fullUp) lift = 0.5f;
+  return block->GetTransform().Position() + Vec3{0.0f, lift, 0.0f};
+}
+
 Block* BlockPattern::BlockAt(Transform* row, int column) const {
   if (!row || column < 0 || std::size_t(column) >= row->ChildCount()) return nullptr;
   return row->GetChild(std::size_t(column))->Owner().GetComponent<Block>();

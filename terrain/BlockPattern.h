@@ -6,6 +6,7 @@
 // neighbouring floor blocks across pattern seams, and holds its ceiling row at
 // its rest position plus the terrain manager's ceiling offset.
 
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -48,6 +49,10 @@ class BlockPattern : public Component {
   Block* FirstBotBlockInstance() const;
   Block* LastBotBlockInstance() const;
   const std::vector<Block*>& BotBlocks() const { return botBlockInstanceList; }
+  // The world position of the floor block of the column at `distance` (m, on
+  // the scale of Distance), raised by half or all of a block's rise on a
+  // slope so that it meets the walking surface; none outside the pattern.
+  std::optional<Vec3> FloorAt(float distance) const;
   Block* NextBlock(const Block* b) const;
   Block* PrevBlock(const Block* b) const;
   void ReconnectGroundPoints();

@@ -5,8 +5,10 @@
 #include "core/GameManager.h"
 #include "localization/MultilanguageManager.h"
 #include "localization/TextDatabase.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIText.h"
+#include "ui/ImageColorLogic.h"
 #include "ui/SmoothCounterLogic.h"
 #include "ui/UIManager.h"
 
@@ -138,6 +140,14 @@ void UIDistanceDisplay::setCurrent(float value) {
     text_current->SetText(Writer().Write(valueCurrent));
   }
   Place(mark_current, valueCurrent);
+}
+
+void UIDistanceDisplay::BurstBest() {
+  if (!burst_best || !mark_best) return;
+  Transform& burst = burst_best->GetTransform();
+  burst.SetLocalPosition(mark_best->LocalPosition());
+  burst_best->Object().SetActive(true);
+  burst_best->StopPulsing();
 }
 
 void UIDistanceDisplay::setBest(float value) {

@@ -13,6 +13,7 @@
 
 namespace quobble {
 
+class ImageColorLogic;
 class RectTransform;
 class SmoothCounterLogic;
 class UIText;
@@ -24,6 +25,9 @@ class UIDistanceDisplay : public SingleInstance<UIDistanceDisplay> {
   Transform* mark_current = nullptr;
   Transform* mark_best = nullptr;
   Transform* mark_unlock = nullptr;
+  // A copy of the best marker's image, switched off until the record falls:
+  // then it grows and fades over the marker, which stays as it is.
+  ImageColorLogic* burst_best = nullptr;
   UIText* text_current = nullptr;
   UIText* text_best = nullptr;
   UIText* text_skin = nullptr;
@@ -53,6 +57,8 @@ class UIDistanceDisplay : public SingleInstance<UIDistanceDisplay> {
   void setBest(float value);
   void setSkin(float value);
   void UpdateMarkers();
+  // The best marker bursts: its copy appears on it, grows and fades out.
+  void BurstBest();
   void InitText();
 
   void OnCreate() override;

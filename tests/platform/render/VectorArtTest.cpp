@@ -193,8 +193,8 @@ TEST(ArtBakerTest, ADamagedPaletteIsNamedAndPicturesWithOwnColoursStillBake) {
 
 TEST(ArtBakerTest, EverySpriteTheGameNamesIsBaked) {
   const ArtSet art = ArtBaker::Bake(Resources());
-  for (const char* name : {"sign_landmark", "flag_start", "prompt_left", "prompt_right",
-                           "marker_crush", "runner", "heart", "medal"})
+  for (const char* name : {"sign_landmark", "flag_start", "flag_best", "prompt_left",
+                           "prompt_right", "marker_crush", "runner", "heart", "medal"})
     EXPECT_NE(art.atlas.Find(name), nullptr) << name;
   for (const char* material : {"floor", "ceiling"}) {
     ASSERT_TRUE(art.materialTextures.count(material)) << material;

@@ -133,13 +133,11 @@ ObjectTemplate BestFlagTemplate() {
 // The record in the world and the moment of beating it.
 void AssembleNewBest(Scene& scene, RunSummary& summary) {
   SceneObject& object = scene.CreateObject("NewBestManager");
-  object.SetActive(false);
   auto* newBest = object.AddComponent<NewBestManager>();
   newBest->FlagTemplate = &scene.AddTemplate(BestFlagTemplate());
   // The pole's foot on the walking surface: the flag is two units tall and a
   // floor block's position lies half a unit above its surface.
-  newBest->flagOffset = {0.0f, 0.5f, 2.0f};
-  object.SetActive(true);
+  newBest->flagOffset = {0.0f, 0.5f, -1.0f};
   summary.Add("new_best", [newBest] { return newBest->Beaten(); });
 }
 

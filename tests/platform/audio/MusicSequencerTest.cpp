@@ -42,7 +42,6 @@ Score GridScore() {
 }
 
 constexpr std::size_t kBar = 96000;   // frames
-constexpr std::size_t kBeat = 24000;  // frames
 
 // Renders `frames` frames in blocks of `block`, with `at(frame, sequencer)`
 // called before each block.

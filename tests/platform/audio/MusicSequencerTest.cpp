@@ -41,7 +41,7 @@ Score GridScore() {
   return score;
 }
 
-constexpr std::size_t kBar = 96000;   // frames
+constexpr std::size_t kBar = 96000;  // frames
 
 // Renders `frames` frames in blocks of `block`, with `at(frame, sequencer)`
 // called before each block.

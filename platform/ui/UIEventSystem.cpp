@@ -1,8 +1,5 @@
 #include "platform/ui/UIEventSystem.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -39,14 +36,16 @@ UIButton* UIEventSystem::Hit(Vec2 point) const {
 // Each pointer and each press is looked up by its id in a table built for the
 // frame, so a frame costs time linear in the number of pointers held.
 void UIEventSystem::RoutePointers(const Input& input) {
-  std::unordered_map<int, const Pointer*> now;
-  now.reserve(input.Pointers().size());
+  if (input.Pointers().empty() && presses.empty()) return;
+  std::unordered_map<int, const Pointer*>& now = pointersNow;
+  now.clear();
   for (const Pointer& p : input.Pointers()) now[p.id] = &p;
   // Releases and moves of the presses already known, in the order they began.
-  std::vector<Press> known;
+  std::vector<Press>& known = previousPresses;
+  known.clear();
   known.swap(presses);
-  std::unordered_set<int> pressed;
-  pressed.reserve(known.size());
+  std::unordered_set<int>& pressed = pressedNow;
+  pressed.clear();
   for (const Press& press : known) {
     const auto at = now.find(press.pointer);
     if (at == now.end()) {

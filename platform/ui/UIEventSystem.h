@@ -12,6 +12,8 @@
 //   pointer would.
 
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Component.h"
@@ -56,6 +58,11 @@ class UIEventSystem : public Component {
   bool Holds(const RectTransform* rect, Vec2 point) const;
 
   std::vector<Press> presses;
+  // RoutePointers' working sets, kept between frames so that routing
+  // allocates nothing once they have grown to the pointers held.
+  std::unordered_map<int, const Pointer*> pointersNow;  // by id
+  std::unordered_set<int> pressedNow;                   // ids with a press
+  std::vector<Press> previousPresses;
   std::vector<Canvas*> canvases;
   std::array<bool, std::size_t(Key::Count)> keyWasHeld{};
 };

@@ -405,8 +405,10 @@ void AssembleUIInput(Scene& scene, const Options& /*options*/, RunSummary& /*sum
   SceneObject& events = scene.CreateObject("UIEventSystem");
   UIEventSystem* system = events.AddComponent<UIEventSystem>();
   events.AddComponent<UIImmediate>();
-  // In the menu a tap on no button starts a run, as Space and Enter do.
+  // In the menu a tap on no button starts a run, as Space and Enter do; not
+  // while the skin panel is open, which closes by its back button only.
   system->onTapNothing.Subscribe([](int) {
+    if (const UIManager* ui = UIManager::Instance(); ui && ui->InSkinPanel()) return;
     if (GameManager* director = GameManager::Instance()) director->StartGame();
   });
 }

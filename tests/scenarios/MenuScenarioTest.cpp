@@ -77,6 +77,33 @@ TEST_F(MenuScenarioTest, TheOpenSkinPanelShowsOneCardPerSkin) {
   EXPECT_EQ(SkinManager::Instance()->TotalSkinCount(), 27);
 }
 
+// A tap that meets no button starts a run from the menu, but not while the
+// skin panel is open: it closes by its back button only, as the keys already
+// had it.
+TEST_F(MenuScenarioTest, ATapOnNoButtonStartsNoRunWhileTheSkinPanelIsOpen) {
+  BuildReady();
+  UIManager& ui = *UIManager::Instance();
+  ui.PressSkinButton();
+  Frames(90);
+  ASSERT_TRUE(ui.InSkinPanel());
+  // The middle of the screen's top edge, over the title: no button there.
+  const Vec2 nothing{float(scene->screen.width) * 0.5f, float(scene->screen.height) - 2.0f};
+  scene->input.SetPointers({{0, nothing, true}});
+  Frames(3);
+  scene->input.ClearPointers();
+  Frames(3);
+  EXPECT_EQ(Director().CurrentGameState(), GameState::InMenu);
+  EXPECT_TRUE(ui.InSkinPanel());
+  ui.PressSkinReturnButton();
+  Frames(90);
+  ASSERT_FALSE(ui.InSkinPanel());
+  scene->input.SetPointers({{0, nothing, true}});
+  Frames(3);
+  scene->input.ClearPointers();
+  Frames(3);
+  EXPECT_NE(Director().CurrentGameState(), GameState::InMenu) << "the same tap starts a run";
+}
+
 // On a tall phone the open panel spans the width below the screen's middle
 // with every card in view; on a wide one it keeps three rows.
 TEST_F(MenuScenarioTest, TheSkinPanelUsesATallScreensWidthBelowItsMiddle) {

@@ -13,6 +13,7 @@
 #include "camera_fx/ParticleLogic_Foot.h"
 #include "camera_fx/VFXManager.h"
 #include "camera_fx/VFX_WaveDistanceEmitter.h"
+#include "core/NewBestManager.h"
 #include "diagnostics/DebugLogic.h"
 #include "diagnostics/FPSDisplay.h"
 #include "localization/MultilanguageAdapter.h"
@@ -85,6 +86,8 @@ std::vector<Row> Managers() {
                           {"RunnerSpaceTemplate", Ref<&GameManager::RunnerSpaceTemplate>},
                           {"DeathTemplate", Ref<&GameManager::DeathTemplate>},
                           {"SkinTemplate", Ref<&GameManager::SkinTemplate>}}),
+      Holds<NewBestManager>("NewBestManager",
+                            {{"FlagTemplate", Ref<&NewBestManager::FlagTemplate>}}),
       Holds<BlockManager>(
           "BlockManager",
           {{"shakeParticleTemplate", Ref<&BlockManager::shakeParticleTemplate>},
@@ -177,7 +180,8 @@ std::vector<Row> MenuAndHud() {
                                      {"dist_end", Ref<&D::dist_end>},
                                      {"dist_best", Ref<&D::dist_best>},
                                      {"dist_skin", Ref<&D::dist_skin>},
-                                     {"dist_current", Ref<&D::dist_current>}}),
+                                     {"dist_current", Ref<&D::dist_current>},
+                                     {"burst_best", Ref<&D::burst_best>}}),
       Holds<UIHeartLogic>("UIHeartLogic", {{"backImage", Ref<&UIHeartLogic::backImage>},
                                            {"foreImage", Ref<&UIHeartLogic::foreImage>}}),
       Holds<ButtonLogic>("ButtonLogic", {{"myText", Ref<&ButtonLogic::myText>},

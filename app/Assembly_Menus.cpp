@@ -260,7 +260,7 @@ ObjectTemplate SkinSelectButtonTemplate() {
     logic->reference_lock = &lock.Object();
     RectTransform& status = Element(scene, "Status", root.transform);
     status.Stretch({0.04f, 0.02f}, {0.96f, 0.3f});
-    logic->text_text = &AddText(status, "", 30.0f);
+    logic->text_text = &AddText(status, "", 40.0f);
     logic->reference_text = &status.Object();
     RectTransform& price = Element(scene, "Price", root.transform, false);
     price.Stretch({0.04f, 0.02f}, {0.96f, 0.3f});
@@ -269,7 +269,7 @@ ObjectTemplate SkinSelectButtonTemplate() {
     AddImage(medal, "medal");
     RectTransform& amount = Element(scene, "Amount", price.GetTransform());
     amount.Stretch({0.22f, 0.0f}, {1.0f, 1.0f});
-    logic->text_currency = &AddText(amount, "", 32.0f);
+    logic->text_currency = &AddText(amount, "", 40.0f);
     logic->reference_currency = &price.Object();
     RectTransform& check = Element(scene, "CheckSlot", root.transform);
     check.Anchor({0.0f, 1.0f}, {0.0f, 0.0f}, {16.0f, -16.0f});
@@ -290,6 +290,8 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
       fit->wideSize = block->sizeDelta;
       fit->widePosition = block->AnchoredPosition();
       fit->block = ui.skinBlock;
+      // Two rows of cards tall enough for their labels at a readable size; the strip scrolls.
+      fit->wideRows = 2;
     }
   if (!ui.skinPanel) return;
   SceneObject& container = ui.skinPanel->Owner();
@@ -299,6 +301,8 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
   strip.Stretch();
   auto* carousel = container.AddComponent<Menu_SkinCarousel>();
   carousel->content = &strip;
+  // Cards wide enough for the longest status at the readable size ("SELECIONADO").
+  carousel->cellAspect = 1.6f;
   ui.skinCarousel = carousel;
   if (fit) {
     fit->carousel = carousel;
@@ -340,11 +344,12 @@ ObjectTemplate TextFollowerTemplate() {
 ObjectTemplate NextSkinTemplate() {
   return ObjectTemplate("NextSkinUnlockObject", [](SceneObject& root) {
     Scene& scene = root.GetScene();
-    root.transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    // 2.2 times its box: its labels at a readable size in every language.
+    root.transform.SetLocalScale({2.2f, 2.2f, 1.0f});
     RectTransform* rt = root.AddComponent<RectTransform>();
-    rt->sizeDelta = {90.0f, 120.0f};
+    rt->sizeDelta = {120.0f, 120.0f};
     auto* badge = root.AddComponent<UI_SkinUnlockIngame>();
-    badge->offset = {0.0f, 1.7f, 0.0f};
+    badge->offset = {0.0f, 2.3f, 0.0f};
     badge->duration = 2.0f;
     badge->animCurve =
         AnimationCurve{{0.0f, 0.0f}, {0.12f, 1.2f}, {0.22f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}};
@@ -360,10 +365,12 @@ ObjectTemplate NextSkinTemplate() {
     RectTransform& next = Element(scene, "Next", root.transform);
     next.Stretch({0.0f, 0.8f}, {1.0f, 0.98f});
     badge->text_next = &AddText(next, "NEXT", 16.0f);
+    badge->text_next->minSize = 16.0f;  // the box holds every language's word at its size
     badge->text_next->color = kSand;
     RectTransform& dist = Element(scene, "Distance", root.transform);
     dist.Stretch({0.0f, 0.02f}, {1.0f, 0.25f});
     badge->text_text = &AddText(dist, "", 16.0f);
+    badge->text_text->minSize = 16.0f;
   });
 }
 

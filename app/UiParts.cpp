@@ -1,5 +1,7 @@
 #include "app/UiParts.h"
 
+#include <algorithm>
+
 #include "localization/MultilanguageAdapter.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -19,7 +21,10 @@ UIText& AddText(RectTransform& rt, const std::string& text, float size, UIHorizo
   t->fontSize = size;
   t->autoSize = true;
   t->maxSize = size;
-  t->minSize = size * 0.4f;
+  // Shrinks to fit down to 40 %, never under the readable floor.
+  t->minSize = size >= UIText::kLeastReadableSize
+                   ? std::max(size * 0.4f, UIText::kLeastReadableSize)
+                   : size * 0.4f;
   t->horizontal = align;
   t->color = kPaper;
   t->outlineColor = kInk;

@@ -1,8 +1,8 @@
 #pragma once
 // The pieces every screen of the game is assembled from: the palette's UI
 // colours, an element below a parent, and a shown text in the house style
-// (paper on an ink rim, fitted between 40 % and 100 % of its size, in the
-// language's font and size).
+// (paper on an ink rim, fitted between 40 % and 100 % of its size but never
+// under UIText::kLeastReadableSize, in the language's font and size).
 
 #include <string>
 

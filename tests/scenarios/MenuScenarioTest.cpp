@@ -67,13 +67,19 @@ TEST_F(MenuScenarioTest, TheOpenSkinPanelShowsOneCardPerSkin) {
   BuildReady();
   UIManager::Instance()->PressSkinButton();
   Frames(90);
-  const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+  // The strip scrolls: the cards in view at its start, then at its end.
+  Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
   int cards = 0;
-  for (const auto& e : dump["elements"])
-    if (e["kind"] == "button" &&
-        e["path"].get<std::string>().find("SkinSelectButton") != std::string::npos)
-      ++cards;
-  EXPECT_EQ(cards, 27);
+  for (float scroll : {0.0f, carousel.MaxScroll()}) {
+    carousel.SetScroll(scroll);
+    const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+    for (const auto& e : dump["elements"])
+      if (e["kind"] == "button" &&
+          e["path"].get<std::string>().find("SkinSelectButton") != std::string::npos)
+        ++cards;
+  }
+  EXPECT_GE(cards, 27) << "every card in view at one end or the other";
+  EXPECT_EQ(carousel.Count(), 27u);
   EXPECT_EQ(SkinManager::Instance()->TotalSkinCount(), 27);
 }
 
@@ -105,10 +111,11 @@ TEST_F(MenuScenarioTest, ATapOnNoButtonStartsNoRunWhileTheSkinPanelIsOpen) {
 }
 
 // On a tall phone the open panel spans the width below the screen's middle
-// with every card in view; on a wide one it keeps three rows.
+// with every card in view; on a wide one it keeps two rows of cards tall
+// enough for their labels, and the strip scrolls.
 TEST_F(MenuScenarioTest, TheSkinPanelUsesATallScreensWidthBelowItsMiddle) {
   BuildReady();
-  const struct { int w, h, rows; } screens[] = {{1125, 2436, 5}, {2436, 1125, 3}, {1280, 720, 3}};
+  const struct { int w, h, rows; } screens[] = {{1125, 2436, 5}, {2436, 1125, 2}, {1280, 720, 2}};
   for (const auto& c : screens) {
     scene->screen = Screen::Whole(c.w, c.h);
     UIManager& ui = *UIManager::Instance();
@@ -116,7 +123,9 @@ TEST_F(MenuScenarioTest, TheSkinPanelUsesATallScreensWidthBelowItsMiddle) {
     Frames(90);
     Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
     EXPECT_EQ(carousel.rows, c.rows) << c.w << "x" << c.h;
-    EXPECT_EQ(carousel.MaxScroll(), 0.0f) << "every card in view";
+    if (c.rows == 5) {
+      EXPECT_EQ(carousel.MaxScroll(), 0.0f) << "every card in view";
+    }
     const UIRect panel = ui.SkinBlock->GetComponent<RectTransform>()->ScreenBounds();
     EXPECT_GE(panel.min.x, 0.0f);
     EXPECT_LE(panel.max.x, float(c.w));

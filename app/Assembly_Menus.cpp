@@ -344,12 +344,15 @@ ObjectTemplate TextFollowerTemplate() {
 ObjectTemplate NextSkinTemplate() {
   return ObjectTemplate("NextSkinUnlockObject", [](SceneObject& root) {
     Scene& scene = root.GetScene();
-    // 2.2 times its box: its labels at a readable size in every language.
-    root.transform.SetLocalScale({2.2f, 2.2f, 1.0f});
+    // A plate wider than high, the skin's picture at its left and the two
+    // labels stacked beside it, so that it stays clear of the title over the
+    // runner. 360 × 130 canvas units: room for the longest "NEXT" of any
+    // language at the readable size.
+    root.transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     RectTransform* rt = root.AddComponent<RectTransform>();
-    rt->sizeDelta = {120.0f, 120.0f};
+    rt->sizeDelta = {360.0f, 130.0f};
     auto* badge = root.AddComponent<UI_SkinUnlockIngame>();
-    badge->offset = {0.0f, 2.3f, 0.0f};
+    badge->offset = {0.0f, 1.65f, 0.0f};
     badge->duration = 2.0f;
     badge->animCurve =
         AnimationCurve{{0.0f, 0.0f}, {0.12f, 1.2f}, {0.22f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}};
@@ -360,17 +363,15 @@ ObjectTemplate NextSkinTemplate() {
     plateImage.SetBorder(14.0f);
     plateImage.borderScale = 0.4f;
     RectTransform& picture = Element(scene, "Skin", root.transform);
-    picture.Stretch({0.12f, 0.25f}, {0.88f, 0.8f});
+    picture.Stretch({0.03f, 0.06f}, {0.3f, 0.94f});
     badge->skinImage = &AddImage(picture, "skin_base");
     RectTransform& next = Element(scene, "Next", root.transform);
-    next.Stretch({0.0f, 0.8f}, {1.0f, 0.98f});
-    badge->text_next = &AddText(next, "NEXT", 16.0f);
-    badge->text_next->minSize = 16.0f;  // the box holds every language's word at its size
+    next.Stretch({0.3f, 0.5f}, {0.98f, 0.94f});
+    badge->text_next = &AddText(next, "NEXT", 36.0f);
     badge->text_next->color = kSand;
     RectTransform& dist = Element(scene, "Distance", root.transform);
-    dist.Stretch({0.0f, 0.02f}, {1.0f, 0.25f});
-    badge->text_text = &AddText(dist, "", 16.0f);
-    badge->text_text->minSize = 16.0f;
+    dist.Stretch({0.3f, 0.06f}, {0.98f, 0.5f});
+    badge->text_text = &AddText(dist, "", 36.0f);
   });
 }
 

@@ -310,14 +310,17 @@ TEST_F(MenuScenarioTest, TheNextSkinBadgeShowsTheNextDistanceForTwoSeconds) {
   EXPECT_EQ(badge()->skinImage->sprite, next.SpriteID());
   Frames(60);
   ASSERT_NE(badge(), nullptr);
-  // Its parts fill their shares of the plate ("NEXT" its whole width).
+  // Its parts fill their shares of the plate: the picture at its left, the
+  // labels beside it.
   const UIRect plate = badge()->GetComponent<RectTransform>()->ScreenBounds();
   const UIRect picture = badge()->skinImage->Rect()->ScreenBounds();
-  EXPECT_GT(picture.Size().x, plate.Size().x * 0.7f);
+  const UIRect label = badge()->text_next->Rect()->ScreenBounds();
+  EXPECT_GT(picture.Size().y, plate.Size().y * 0.8f);
   EXPECT_GT(picture.min.x, plate.min.x);
   EXPECT_LT(picture.max.y, plate.max.y);
-  EXPECT_FLOAT_EQ(badge()->text_next->Rect()->rect.Size().x,
-                  badge()->GetComponent<RectTransform>()->rect.Size().x);
+  EXPECT_GE(label.min.x, picture.max.x - 0.5f);
+  EXPECT_GT(label.Size().x, plate.Size().x * 0.6f);
+  EXPECT_LT(label.max.x, plate.max.x);
   Frames(70);
   EXPECT_EQ(badge(), nullptr);
   record.stat_dist_totalIngame = 1.0e7f;  // every distance skin reached

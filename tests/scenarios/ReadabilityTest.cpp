@@ -27,6 +27,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIDump.h"
 #include "platform/ui/UIText.h"
+#include "terrain/BlockPattern_Start.h"
 #include "tests/scenarios/GameFixture.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
@@ -366,10 +367,10 @@ class ReadabilityTest : public GameFixture {
     ADD_FAILURE() << "no card to highlight";
   }
 
-  bool TallyShown() const {
+  // An instance of the template `name` is live in the scene.
+  bool Shows(const std::string& name) const {
     for (const auto& object : scene->Objects())
-      if (object->Name() == "CollectedCounter(Instance)" && object->ActiveInHierarchy())
-        return true;
+      if (object->Name() == name + "(Instance)" && object->ActiveInHierarchy()) return true;
     return false;
   }
 
@@ -393,6 +394,10 @@ class ReadabilityTest : public GameFixture {
     Start(language, false);
     Frames(90);
     Check("first visit");
+    Director().StartGame();  // the first run is the tutorial
+    ASSERT_TRUE(RunUntil([&] { return Shows(BlockPattern_Start::kHintTemplate); }, 60 * 60));
+    Frames(30);  // the hint has faded in
+    Check("first run");
     Start(language, true);
     Frames(90);
     Check("returning menu");
@@ -424,7 +429,8 @@ class ReadabilityTest : public GameFixture {
     Director().InstantKill = true;
     ASSERT_TRUE(
         RunUntil([&] { return Director().CurrentGameState() == GameState::Ending; }, 60 * 120));
-    ASSERT_TRUE(RunUntil([&] { return TallyShown(); }, 60 * 60)) << "the post-game stretch";
+    ASSERT_TRUE(RunUntil([&] { return Shows("CollectedCounter"); }, 60 * 60))
+        << "the post-game stretch";
     for (int second = 0; second < 3; ++second) {
       Check("post-game");
       Frames(60);
@@ -454,7 +460,7 @@ TEST_F(ReadabilityTest, EveryTextIsLargeAndClearEnoughInEveryStateSizeAndLanguag
     std::printf("%-15s %-10s %-9s %-14s %8.2f %8.2f  %s\n", o.state.c_str(), o.size.c_str(),
                 o.language.c_str(), o.what.c_str(), o.measured, o.minimum, o.path.c_str());
   std::printf("%zu offences over %d screen states\n", offences.size(), checks);
-  EXPECT_EQ(checks, 5 * 12);
+  EXPECT_EQ(checks, 5 * 13);
   EXPECT_TRUE(offences.empty());
 }
 

@@ -31,7 +31,8 @@ RectTransform& Element(Scene& scene, const std::string& name, Transform& parent,
 UIText& AddText(RectTransform& rt, const std::string& text, float size,
                 UIHorizontal align = UIHorizontal::Center, bool localized = true);
 // A label of the world canvas on `root`: a box of `boxEms` (width, height) ems
-// of `size`, shrinking to half its size to fit a long language, with the ink
+// of `size`, shrinking to half its size to fit a long language (never under
+// the readable floor, counted in canvas units through the root's scale), with the ink
 // rim and the language's font and size.
 UIText& AddWorldLabel(SceneObject& root, float size, Color color, Vec2 boxEms,
                       UIHorizontal align = UIHorizontal::Center);

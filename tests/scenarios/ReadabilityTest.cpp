@@ -29,6 +29,7 @@
 #include "platform/ui/UIText.h"
 #include "terrain/BlockPattern_Start.h"
 #include "tests/scenarios/GameFixture.h"
+#include "ui/Menu_AudioButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinSelectButton.h"
@@ -242,15 +243,16 @@ class ReadabilityTest : public GameFixture {
     for (int gy = 0; gy < kGrid; ++gy)
       for (int gx = 0; gx < kGrid; ++gx) {
         const float u = (float(gx) + 0.5f) / kGrid, v = (float(gy) + 0.5f) / kGrid;
-        const Sample s = image ? Texel(*image, u, v, tint, 1.0f) : Sample{tint, 1.0f};
-        if (s.alpha < 0.5f) continue;
+        const Sample s = image ? Texel(*image, u, v, tint, e["alpha"].get<float>())
+                               : Sample{tint, e["alpha"].get<float>()};
+        if (s.alpha < 0.2f) continue;
         ++opaque;
         auto part =
             std::find_if(parts.begin(), parts.end(), [&](const Part& p) { return p.rgb == s.rgb; });
         if (part == parts.end()) part = parts.insert(parts.end(), Part{s.rgb, {}});
         float worst = 1e9f;
         for (Rgb b : BehindAt(elements, i, box.x + u * box.w, box.y + v * box.h))
-          worst = std::min(worst, Contrast(s.rgb, b));
+          worst = std::min(worst, Contrast(Over(s.rgb, s.alpha, b), b));
         part->contrasts.push_back(worst);
       }
     // A part counts by the contrast most of it has: a corner over the
@@ -401,6 +403,12 @@ class ReadabilityTest : public GameFixture {
     Start(language, true);
     Frames(90);
     Check("returning menu");
+    Menu_AudioButtonLogic* sound = scene->FindFirst<Menu_AudioButtonLogic>();
+    ASSERT_NE(sound, nullptr);
+    sound->OnPressed();  // muted: the crossed-out note
+    Frames(10);
+    Check("returning menu");
+    sound->OnPressed();
     auto* settings = scene->FindFirst<Menu_SettingsButtonLogic>();
     ASSERT_NE(settings, nullptr);
     settings->Open();
@@ -460,7 +468,7 @@ TEST_F(ReadabilityTest, EveryTextIsLargeAndClearEnoughInEveryStateSizeAndLanguag
     std::printf("%-15s %-10s %-9s %-14s %8.2f %8.2f  %s\n", o.state.c_str(), o.size.c_str(),
                 o.language.c_str(), o.what.c_str(), o.measured, o.minimum, o.path.c_str());
   std::printf("%zu offences over %d screen states\n", offences.size(), checks);
-  EXPECT_EQ(checks, 5 * 13);
+  EXPECT_EQ(checks, 5 * 14);
   EXPECT_TRUE(offences.empty());
 }
 

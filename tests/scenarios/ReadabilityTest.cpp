@@ -160,26 +160,28 @@ Sample Texel(const Image& image, float u, float v, Rgb tint, float alpha) {
 class ReadabilityTest : public GameFixture {
  protected:
   struct Size {
-    const char* name;
-    int width, height;
+    int width, height;  // landscape
   };
-  static constexpr Size kSizes[] = {
-      {"1280x720", 1280, 720}, {"2436x1125", 2436, 1125}, {"2960x1440", 2960, 1440}};
+  static constexpr Size kSizes[] = {{1280, 720}, {2436, 1125}, {2960, 1440}};
 
-  // Checks the screen as it is now at every size, then puts the size back.
-  void Check(const std::string& state) {
+  // Checks the screen as it is now at every size (turned to portrait for a
+  // state that shows only there), then puts the size back.
+  void Check(const std::string& state, bool portrait) {
     const Screen before = scene->screen;
     for (const Size& size : kSizes) {
-      scene->screen = Screen::Whole(size.width, size.height);
+      scene->screen = portrait ? Screen::Whole(size.height, size.width)
+                               : Screen::Whole(size.width, size.height);
       Frames(2);  // the layouts that follow the aspect settle
-      CheckDump(UIDump::Build(*scene, UIScreen::From(scene->screen)), state, size);
+      const std::string name =
+          std::to_string(scene->screen.width) + "x" + std::to_string(scene->screen.height);
+      CheckDump(UIDump::Build(*scene, UIScreen::From(scene->screen)), state, name);
     }
     scene->screen = before;
     Frames(2);
     ++checks;
   }
 
-  void CheckDump(const nlohmann::json& dump, const std::string& state, const Size& size) {
+  void CheckDump(const nlohmann::json& dump, const std::string& state, const std::string& size) {
     const auto& elements = dump["elements"];
     const float least =
         UIText::kLeastReadableSize * Canvas{}.ScaleFactor(UIScreen::From(scene->screen));
@@ -187,7 +189,7 @@ class ReadabilityTest : public GameFixture {
       const nlohmann::json& e = elements[i];
       const std::string path = e["path"].get<std::string>();
       auto offend = [&](const char* what, float measured, float minimum) {
-        offences.push_back({state, size.name, options.language, path, what, measured, minimum});
+        offences.push_back({state, size, options.language, path, what, measured, minimum});
       };
       if (e["alpha"].get<float>() < kShownAlpha || Exempt(path)) continue;
       if (e["kind"] == "text") {
@@ -357,16 +359,16 @@ class ReadabilityTest : public GameFixture {
   }
 
   // A press on a locked card the record can pay for highlights it.
-  void HighlightAnAffordableCard() {
+  bool HighlightAnAffordableCard() {
     for (const auto& object : scene->Objects())
       if (auto* card = object->GetComponent<Menu_SkinSelectButton>();
           card && object->ActiveInHierarchy() && !card->isUnlocked &&
           card->mySkinData.unlockCondition == SkinData::UnlockCondition::currency &&
           card->mySkinData.requirement <= Director().currentPlayerSave.coins) {
         card->OnPressed();
-        return;
+        return true;
       }
-    ADD_FAILURE() << "no card to highlight";
+    return false;
   }
 
   // An instance of the template `name` is live in the scene.
@@ -392,63 +394,83 @@ class ReadabilityTest : public GameFixture {
   }
 
   // Every screen state of a language, in the order a player meets them.
+  // A screen state, how it is reached from the one before (false: it was
+  // not), and whether it shows on a screen taller than wide.
+  struct Step {
+    const char* state;
+    std::function<bool()> reach;
+    bool portrait = false;
+  };
+
+  // Every screen state of a language, in the order a player meets them.
+  std::vector<Step> Steps(const std::string& language) {
+    return {
+        {"first visit", [=, this] { return Start(language, false), Frames(90), true; }},
+        {"first run",  // the tutorial, its hint faded in
+         [this] {
+           Director().StartGame();
+           return RunUntil([&] { return Shows(BlockPattern_Start::kHintTemplate); }, 60 * 60) &&
+                  (Frames(30), true);
+         }},
+        {"returning menu", [=, this] { return Start(language, true), Frames(90), true; }},
+        {"returning menu",  // muted: the crossed-out note
+         [this] { return Press<Menu_AudioButtonLogic>(), Frames(10), true; }},
+        {"settings",
+         [this] {
+           Press<Menu_AudioButtonLogic>();
+           auto* settings = scene->FindFirst<Menu_SettingsButtonLogic>();
+           return settings && (settings->Open(), Frames(30), true);
+         }},
+        {"skin panel",
+         [this] {
+           scene->FindFirst<Menu_SettingsButtonLogic>()->Close();
+           Frames(30);
+           UIManager::Instance()->PressSkinButton();
+           return Frames(90), true;
+         }},
+        {"skin panel", [this] { return HighlightAnAffordableCard() && (Frames(10), true); }},
+        {"run",  // the hold buttons show their hints
+         [this] {
+           UIManager::Instance()->PressSkinReturnButton();
+           Frames(60);
+           return StartRunInGame() && (Frames(20), true);
+         }},
+        {"run", [this] { return Frames(70), true; }},  // the HUD has slid in
+        // Turn your phone: add the row once that screen lands, e.g.
+        // {"turn your phone", [this] { return Frames(2), true; }, true},
+        {"pause", [this] { return PressPause(), Frames(2), true; }},
+        {"post-game",
+         [this] {
+           PressPause();
+           Director().InstantKill = true;
+           return RunUntil([&] { return Director().CurrentGameState() == GameState::Ending; },
+                           60 * 120) &&
+                  RunUntil([&] { return Shows("CollectedCounter"); }, 60 * 60);
+         }},
+        {"post-game", [this] { return Frames(60), true; }},
+        {"post-game", [this] { return Frames(60), true; }},
+        {"returning menu",  // the next skin's badge pops in over the runner
+         [this] {
+           return RunUntil([&] { return Director().CurrentGameState() == GameState::InMenu; },
+                           60 * 120) &&
+                  (Frames(30), true);
+         }},
+    };
+  }
+
   void CheckEveryState(const std::string& language) {
-    Start(language, false);
-    Frames(90);
-    Check("first visit");
-    Director().StartGame();  // the first run is the tutorial
-    ASSERT_TRUE(RunUntil([&] { return Shows(BlockPattern_Start::kHintTemplate); }, 60 * 60));
-    Frames(30);  // the hint has faded in
-    Check("first run");
-    Start(language, true);
-    Frames(90);
-    Check("returning menu");
-    Menu_AudioButtonLogic* sound = scene->FindFirst<Menu_AudioButtonLogic>();
-    ASSERT_NE(sound, nullptr);
-    sound->OnPressed();  // muted: the crossed-out note
-    Frames(10);
-    Check("returning menu");
-    sound->OnPressed();
-    auto* settings = scene->FindFirst<Menu_SettingsButtonLogic>();
-    ASSERT_NE(settings, nullptr);
-    settings->Open();
-    Frames(30);
-    Check("settings");
-    settings->Close();
-    Frames(30);
-    UIManager::Instance()->PressSkinButton();
-    Frames(90);
-    Check("skin panel");
-    HighlightAnAffordableCard();
-    Frames(10);
-    Check("skin panel");
-    UIManager::Instance()->PressSkinReturnButton();
-    Frames(60);
-    ASSERT_TRUE(StartRunInGame());
-    Frames(20);  // the hold buttons show their hints
-    Check("run");
-    Frames(70);  // the HUD has slid in
-    Check("run");
-    auto* pause = UIManager::Instance()->pauseButton->GetComponent<Menu_PauseButtonLogic>();
-    pause->OnPressed();
-    Frames(2);
-    Check("pause");
-    pause->OnPressed();
-    Director().InstantKill = true;
-    ASSERT_TRUE(
-        RunUntil([&] { return Director().CurrentGameState() == GameState::Ending; }, 60 * 120));
-    ASSERT_TRUE(RunUntil([&] { return Shows("CollectedCounter"); }, 60 * 60))
-        << "the post-game stretch";
-    for (int second = 0; second < 3; ++second) {
-      Check("post-game");
-      Frames(60);
+    for (const Step& step : Steps(language)) {
+      ASSERT_TRUE(step.reach()) << step.state << " in " << language;
+      Check(step.state, step.portrait);
     }
-    ASSERT_TRUE(
-        RunUntil([&] { return Director().CurrentGameState() == GameState::InMenu; }, 60 * 120));
-    Frames(30);  // the next skin's badge pops in over the runner
-    Check("returning menu");
-    // turn your phone: Check("turn your phone") once that screen shows while
-    // the window is taller than wide.
+  }
+
+  template <typename T>
+  void Press() {
+    if (T* logic = scene->FindFirst<T>()) logic->OnPressed();
+  }
+  void PressPause() {
+    UIManager::Instance()->pauseButton->GetComponent<Menu_PauseButtonLogic>()->OnPressed();
   }
 
   FontLibrary fonts{Resources()};

@@ -405,40 +405,57 @@ class ReadabilityTest : public GameFixture {
   // Every screen state of a language, in the order a player meets them.
   std::vector<Step> Steps(const std::string& language) {
     return {
-        {"first visit", [=, this] { return Start(language, false), Frames(90), true; }},
+        {"first visit",
+         [=, this] {
+           Start(language, false);
+           return Settle(90);
+         }},
         {"first run",  // the tutorial, its hint faded in
          [this] {
            Director().StartGame();
            return RunUntil([&] { return Shows(BlockPattern_Start::kHintTemplate); }, 60 * 60) &&
-                  (Frames(30), true);
+                  Settle(30);
          }},
-        {"returning menu", [=, this] { return Start(language, true), Frames(90), true; }},
+        {"returning menu",
+         [=, this] {
+           Start(language, true);
+           return Settle(90);
+         }},
         {"returning menu",  // muted: the crossed-out note
-         [this] { return Press<Menu_AudioButtonLogic>(), Frames(10), true; }},
+         [this] {
+           Press<Menu_AudioButtonLogic>();
+           return Settle(10);
+         }},
         {"settings",
          [this] {
            Press<Menu_AudioButtonLogic>();
            auto* settings = scene->FindFirst<Menu_SettingsButtonLogic>();
-           return settings && (settings->Open(), Frames(30), true);
+           if (!settings) return false;
+           settings->Open();
+           return Settle(30);
          }},
         {"skin panel",
          [this] {
            scene->FindFirst<Menu_SettingsButtonLogic>()->Close();
            Frames(30);
            UIManager::Instance()->PressSkinButton();
-           return Frames(90), true;
+           return Settle(90);
          }},
-        {"skin panel", [this] { return HighlightAnAffordableCard() && (Frames(10), true); }},
+        {"skin panel", [this] { return HighlightAnAffordableCard() && Settle(10); }},
         {"run",  // the hold buttons show their hints
          [this] {
            UIManager::Instance()->PressSkinReturnButton();
            Frames(60);
-           return StartRunInGame() && (Frames(20), true);
+           return StartRunInGame() && Settle(20);
          }},
-        {"run", [this] { return Frames(70), true; }},  // the HUD has slid in
+        {"run", [this] { return Settle(70); }},  // the HUD has slid in
         // Turn your phone: add the row once that screen lands, e.g.
-        // {"turn your phone", [this] { return Frames(2), true; }, true},
-        {"pause", [this] { return PressPause(), Frames(2), true; }},
+        // {"turn your phone", [this] { return Settle(2); }, true},
+        {"pause",
+         [this] {
+           PressPause();
+           return Settle(2);
+         }},
         {"post-game",
          [this] {
            PressPause();
@@ -447,13 +464,13 @@ class ReadabilityTest : public GameFixture {
                            60 * 120) &&
                   RunUntil([&] { return Shows("CollectedCounter"); }, 60 * 60);
          }},
-        {"post-game", [this] { return Frames(60), true; }},
-        {"post-game", [this] { return Frames(60), true; }},
+        {"post-game", [this] { return Settle(60); }},
+        {"post-game", [this] { return Settle(60); }},
         {"returning menu",  // the next skin's badge pops in over the runner
          [this] {
            return RunUntil([&] { return Director().CurrentGameState() == GameState::InMenu; },
                            60 * 120) &&
-                  (Frames(30), true);
+                  Settle(30);
          }},
     };
   }
@@ -465,6 +482,10 @@ class ReadabilityTest : public GameFixture {
     }
   }
 
+  bool Settle(int frames) {
+    Frames(frames);
+    return true;
+  }
   template <typename T>
   void Press() {
     if (T* logic = scene->FindFirst<T>()) logic->OnPressed();

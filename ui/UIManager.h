@@ -152,6 +152,8 @@ class UIManager : public SingleInstance<UIManager> {
   void SetTitleAlpha(float alpha);
   void WriteCurrency(int value);
   void CheckStartKeys(GameManager& director);
+  // The skin panel's camera offset, sub-panel, carousel and highlight put back.
+  void LeaveSkinPanel();
   static void SetActive(SceneObject* object, bool on);
 
   bool initializedSkinPanel = false;

@@ -21,11 +21,13 @@
 #include "ui/ButtonAnimator.h"
 #include "ui/Menu_AudioButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_PowerupTextFit.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
 #include "ui/Menu_SkinPanelFit.h"
 #include "ui/Menu_SkinSelectButton.h"
+#include "ui/TextColorLogic.h"
 #include "ui/UIAdapter.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
@@ -183,16 +185,35 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
   pow.Anchor({0.5f, 0.0f}, {220.0f, 60.0f}, {0.0f, -10.0f});
   logic->powText = &AddText(pow, "POW", 48.0f);
   logic->powText->color = kSand;
-  RectTransform& name = Element(scene, "PowerupName", t);
-  // Between the title and the start prompt, clear of both.
-  name.Anchor({1.0f, 0.5f}, {640.0f, 64.0f}, {24.0f, 150.0f});
-  name.pivot = {0.0f, 0.5f};
+  // The name over its description, by the button: placed each frame clear of
+  // the left block and the start prompt.
+  RectTransform& words = Element(scene, "PowerupText", t);
+  words.Anchor({1.0f, 0.5f}, {720.0f, 160.0f});
+  words.pivot = {0.0f, 0.5f};
+  RectTransform& name = Element(scene, "PowerupName", words.GetTransform());
+  name.Stretch({0.0f, 1.0f}, {1.0f, 1.0f});
+  name.sizeDelta.y = 64.0f;
+  name.pivot = {0.5f, 1.0f};
   logic->powerupNameText = &AddText(name, "", 50.0f, UIHorizontal::Left);
   logic->powerupNameText->color = kSand;
-  RectTransform& desc = Element(scene, "PowerupDesc", t);
-  desc.Anchor({1.0f, 0.5f}, {640.0f, 48.0f}, {24.0f, 98.0f});
-  desc.pivot = {0.0f, 0.5f};
-  logic->powerupDescText = &AddText(desc, "", 34.0f, UIHorizontal::Left);
+  logic->powerupNameText->minSize = kReadableSize;
+  RectTransform& desc = Element(scene, "PowerupDesc", words.GetTransform());
+  desc.Stretch({0.0f, 0.0f}, {1.0f, 1.0f});
+  desc.sizeDelta.y = -64.0f;
+  desc.pivot = {0.5f, 0.0f};
+  // Two lines at the readable size rather than one too small to read.
+  logic->powerupDescText = &AddText(desc, "", 36.0f, UIHorizontal::Left);
+  logic->powerupDescText->minSize = kReadableSize;
+  logic->powerupDescText->wrap = true;
+  logic->powerupDescText->vertical = UIVertical::Top;
+  auto* fit = words.Object().AddComponent<Menu_PowerupTextFit>();
+  fit->block = button->transform.Parent()
+                   ? button->transform.Parent()->Owner().GetComponent<RectTransform>()
+                   : nullptr;
+  fit->button = button->GetComponent<RectTransform>();
+  fit->prompt = ui.StartGameText ? ui.StartGameText->GetComponent<UIText>() : nullptr;
+  fit->name = logic->powerupNameText;
+  fit->desc = logic->powerupDescText;
   ui.powerupButtonRoller = logic;
   if (UIButton* b = button->GetComponent<UIButton>())
     b->targetGraphic = button->GetComponent<UIImage>();

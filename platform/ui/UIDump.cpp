@@ -98,6 +98,9 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
             e["font"] = FontName(layout, t->font);
             e["missing_glyphs"] = t->MissingGlyphs();
             AddTextLook(*t, rt, e);
+            const UIRect block = rt.toScreen.Bounds(t->BlockRect());
+            e["text_rect"] = {block.min.x, float(screen.height) - block.max.y, block.Size().x,
+                              block.Size().y};
           }
           elements.push_back(std::move(e));
         }

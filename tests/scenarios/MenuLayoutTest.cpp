@@ -3,19 +3,28 @@
 // seconds of the menu's scrolling floor, no text's laid-out lines cross
 // another text's, leave the safe area or slip under a side panel.
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/anim/SkeletonDrawing.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UIDump.h"
+#include "platform/ui/UIText.h"
 #include "powerups/DualPowerup.h"
 #include "powerups/PowerupManager.h"
+#include "skins/SkinManager.h"
 #include "tests/scenarios/GameFixture.h"
 #include "tests/scenarios/LayoutBoxes.h"
+#include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
+#include "ui/UIManager.h"
 
 namespace quobble {
 namespace {
@@ -54,6 +63,29 @@ class MenuLayoutTest : public GameFixture {
     for (int i = 0; i < n; ++i) {
       UIDump::Build(*scene, UIScreen::From(scene->screen));
       Frames(1);
+    }
+  }
+
+  // A card's label outside its card's frame (14 canvas units at `scale`
+  // pixels per unit), one line each.
+  void CardFaults(const std::string& where, float scale, std::set<std::string>& faults) {
+    const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+    std::vector<Box> cards, labels;
+    for (const auto& e : dump["elements"]) {
+      const std::string path = e["path"].get<std::string>();
+      if (e["kind"] == "button" && EndsWith(path, "/SkinSelectButton(Instance)"))
+        cards.push_back(BoxOf(e));
+      if (e["kind"] == "text" && path.find("/SkinSelectButton(Instance)/") != std::string::npos)
+        labels.push_back(BoxOf(e, "text_rect"));
+    }
+    EXPECT_EQ(cards.size(), 27u) << where;
+    const float border = 14.0f * scale;
+    for (const Box& label : labels) {
+      bool framed = false;
+      for (const Box& card : cards)
+        framed |= Inside(label, {"", "", card.x + border, card.y, card.w - 2.0f * border, card.h});
+      if (!framed)
+        faults.insert(where + ": the card label \"" + label.text + "\" leaves its frame");
     }
   }
 
@@ -114,11 +146,54 @@ TEST_F(MenuLayoutTest, NoMenuTextCrossesAnotherOrIsCutInAnyLanguageOrAspect) {
         DrawnFrames(20);
       }
       EXPECT_GT(statRowsShown, 0) << where << ": rows are hidden, not gone";
+      // The skin panel: its texts apart, and each card's label within its card's frame.
+      UIManager::Instance()->PressSkinButton();
+      DrawnFrames(90);
+      Faults(where + " skin panel", faults, statRowsShown);
+      CardFaults(where, std::min(float(size.w) / 2436.0f, float(size.h) / 1125.0f), faults);
+      UIManager::Instance()->PressSkinReturnButton();
+      DrawnFrames(90);
     }
   }
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+// The skin button's preview cycles every skin in its poses: each picture stays
+// within the button's circle and stands on the owned count, not behind it.
+TEST_F(MenuLayoutTest, TheSkinPreviewStaysInItsCircleAboveTheCount) {
+  WriteRecord(R"({"playedTutorial":true})");
+  Build();
+  scene->textLayout = &layout;
+  Menu_SkinButtonLogic& button = *UIManager::Instance()->skinButtonLogic;
+  ASSERT_TRUE(RunUntil([&] { return button.initialized; }, 600));
+  const SkeletonGraphic& preview = *button.mySkeletonView;
+  const int cycle =
+      int(float(SkinManager::Instance()->TotalSkinCount()) * button.changeDuration * 60.0f);
+  float worst = 0.0f;
+  for (int frame = 0; frame < cycle; frame += 6) {
+    DrawnFrames(6);
+    const RectTransform& view = *preview.Rect();
+    // The figure's frame as the preview draws it: feet at the bottom middle.
+    const float scale = view.rect.Size().y / preview.referenceHeight;
+    const Vec2 feet{view.rect.Center().x, view.rect.min.y};
+    const Vec2 origin = view.toScreen.Apply(feet);
+    const DrawTransform toScreen{origin, view.toScreen.Apply(feet + Vec2{scale, 0.0f}) - origin,
+                                 view.toScreen.Apply(feet + Vec2{0.0f, scale}) - origin};
+    const std::optional<DrawBox> figure =
+        SkeletonDrawing::Bounds(const_cast<SkeletonGraphic&>(preview).GetSkeleton(), toScreen);
+    ASSERT_TRUE(figure.has_value());
+    const UIRect circle = button.GetComponent<RectTransform>()->ScreenBounds();
+    const float over = figure->max.y - circle.max.y;
+    worst = std::max(worst, over);
+    const UIRect count = button.skinAmount->Rect()->toScreen.Bounds(button.skinAmount->BlockRect());
+    EXPECT_LE(count.max.y, figure->min.y + kSlack)
+        << "frame " << frame << ": the count over the legs";
+    EXPECT_GE(figure->min.x, circle.min.x) << "frame " << frame;
+    EXPECT_LE(figure->max.x, circle.max.x) << "frame " << frame;
+  }
+  EXPECT_LE(worst, 0.0f) << "pixels a picture rises over its circle";
 }
 
 }  // namespace

@@ -76,6 +76,18 @@ void AddTextLook(const UIText& t, const RectTransform& rt, nlohmann::json& e) {
 
 }  // namespace
 
+void UIDump::LayOut(const Scene& scene, const UIScreen& screen) {
+  std::vector<Canvas*> canvases;
+  Canvas::LayoutAll(scene, screen, canvases);
+  TextLayout* layout = dynamic_cast<TextLayout*>(scene.textLayout);
+  if (!layout) return;
+  for (const Canvas* canvas : canvases)
+    canvas->Visit([&](RectTransform& rt) {
+      if (const auto* t = rt.Object().GetComponent<UIText>(); t && t->Shown())
+        t->EnsureLayout(*layout, rt.rect.Size());
+    });
+}
+
 nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
   std::vector<Canvas*> canvases;
   Canvas::LayoutAll(scene, screen, canvases);

@@ -116,7 +116,9 @@ class MenuLayoutTest : public GameFixture {
 TEST_F(MenuLayoutTest, NoMenuTextCrossesAnotherOrIsCutInAnyLanguageOrAspect) {
   const struct {
     int w, h;
-  } screens[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2400, 1080}, {2960, 1440}};
+    float notch;  // pixels cut from each side of the safe area
+  } screens[] = {{1024, 768, 0.0f},  {1280, 720, 0.0f},  {2340, 1080, 0.0f},  {2400, 1080, 0.0f},
+                 {2484, 1080, 0.0f}, {2960, 1440, 0.0f}, {2400, 1080, 120.0f}};
   std::set<std::string> faults;
   for (const char* language : {"English", "German", "Arabic"}) {
     scene.reset();
@@ -136,10 +138,11 @@ TEST_F(MenuLayoutTest, NoMenuTextCrossesAnotherOrIsCutInAnyLanguageOrAspect) {
     ASSERT_TRUE(RunUntil([&] { return !powerups.IsRolling(); }, 600));
     for (const auto& size : screens) {
       scene->screen = Screen::Whole(size.w, size.h);
+      scene->screen.safeArea = {size.notch, 0.0f, float(size.w) - 2.0f * size.notch, float(size.h)};
       DrawnFrames(60);  // the blocks follow the new shape
       // The floor's statistic rows scroll past: several seconds of them.
-      const std::string where =
-          std::string(language) + " " + std::to_string(size.w) + "x" + std::to_string(size.h);
+      const std::string where = std::string(language) + " " + std::to_string(size.w) + "x" +
+                                std::to_string(size.h) + (size.notch > 0.0f ? " notched" : "");
       int statRowsShown = 0;
       for (int sample = 0; sample < 16; ++sample) {
         Faults(where, faults, statRowsShown);

@@ -1,7 +1,9 @@
 // The menu's texts as a returning player sees them, with a pair powerup rolled:
-// in every language and at every aspect from 4:3 to 2.3:1, over several
-// seconds of the menu's scrolling floor, no text's laid-out lines cross
-// another text's, leave the safe area or slip under a side panel.
+// in English, German and Arabic, at every aspect from 4:3 to 2.3:1, over
+// several seconds of the menu's scrolling floor and with the skin panel open,
+// no text's laid-out lines cross another text's, leave the safe area or slip
+// under a side panel, and every card's label stays in its card. The skin
+// button's preview stays in its circle, above the owned count.
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

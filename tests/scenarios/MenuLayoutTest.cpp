@@ -173,7 +173,7 @@ TEST_F(MenuLayoutTest, TheSkinPreviewStaysInItsCircleAboveTheCount) {
   scene->textLayout = &layout;
   Menu_SkinButtonLogic& button = *UIManager::Instance()->skinButtonLogic;
   ASSERT_TRUE(RunUntil([&] { return button.initialized; }, 600));
-  const SkeletonGraphic& preview = *button.mySkeletonView;
+  SkeletonGraphic& preview = *button.mySkeletonView;
   const int cycle =
       int(float(SkinManager::Instance()->TotalSkinCount()) * button.changeDuration * 60.0f);
   float worst = 0.0f;
@@ -186,8 +186,7 @@ TEST_F(MenuLayoutTest, TheSkinPreviewStaysInItsCircleAboveTheCount) {
     const Vec2 origin = view.toScreen.Apply(feet);
     const DrawTransform toScreen{origin, view.toScreen.Apply(feet + Vec2{scale, 0.0f}) - origin,
                                  view.toScreen.Apply(feet + Vec2{0.0f, scale}) - origin};
-    const std::optional<DrawBox> figure =
-        SkeletonDrawing::Bounds(const_cast<SkeletonGraphic&>(preview).GetSkeleton(), toScreen);
+    const std::optional<DrawBox> figure = SkeletonDrawing::Bounds(preview.GetSkeleton(), toScreen);
     ASSERT_TRUE(figure.has_value());
     const UIRect circle = button.GetComponent<RectTransform>()->ScreenBounds();
     const float over = figure->max.y - circle.max.y;

@@ -11,6 +11,7 @@
 #include "platform/FontStyle.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/UIGraphic.h"
+#include "platform/ui/UIRect.h"
 
 namespace quobble {
 
@@ -21,7 +22,8 @@ class UIText : public UIGraphic {
  public:
   // The smallest size of a text a player must read, in canvas units per em:
   // 33 px at the 2436×1125 reference (11 pt on a 3× phone); on other screens
-  // it scales with the canvas as every other size does.
+  // it scales with the canvas as every other size does. A text that would
+  // have to shrink below it wraps to another line or gets a wider box instead.
   static constexpr float kLeastReadableSize = 33.0f;
 
   // Room for a line of a floating text or a label, so that a pooled text given
@@ -50,6 +52,9 @@ class UIText : public UIGraphic {
   float DrawnSize() const { return drawnSize; }  // canvas units per em after autoSize
   int MissingGlyphs() const { return laidOut.missingGlyphs; }
   const LaidOutText& Laid() const { return laidOut; }
+  // The laid-out block (its widest line by all its lines) in the element's
+  // local canvas units, as the last layout placed it in the rectangle.
+  UIRect BlockRect() const;
 
   const char* Kind() const override { return "text"; }
   void Emit(UIDrawContext& context) const override;
@@ -58,6 +63,7 @@ class UIText : public UIGraphic {
  private:
   TextStyle Style(float size, Vec2 box, float outline) const;
   std::uint64_t LayoutKey(Vec2 size) const;
+  Vec2 BlockOrigin(const UIRect& r, float width) const;
 
   std::string text;
   std::uint64_t revision = 1;  // changes with the string

@@ -95,6 +95,8 @@ void Scene::Register(Component* component) {
   if (liveComponents.capacity() < components.capacity()) {
     liveComponents.reserve(components.capacity());
     pendingLive.reserve(components.capacity());
+    unstarted.reserve(components.capacity());
+    startingBatch.reserve(components.capacity());
   }
 }
 
@@ -152,14 +154,17 @@ void Scene::Wake() {
   waking.resize(first);
 }
 
+// Runs in a frame, before its phases, so no component is destroyed meanwhile
+// (destruction waits for the frame's end). The two lists trade buffers, so a
+// component's first frame never allocates once they have grown.
 void Scene::RunFirstFrames() {
   while (!unstarted.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(unstarted);
-    std::sort(batch.begin(), batch.end(),
+    startingBatch.swap(unstarted);
+    std::sort(startingBatch.begin(), startingBatch.end(),
               [](const Component* a, const Component* b) { return a->order < b->order; });
-    for (Component* c : batch)
+    for (Component* c : startingBatch)
       if (c->live) c->EnsureStarted();
+    startingBatch.clear();
   }
 }
 

@@ -216,10 +216,9 @@ class Scene {
   std::vector<Component*> held;       // held by the open loading scopes, in the order they asked
   std::vector<Component*> waking;     // the batches being woken (nested wakes append theirs)
   std::vector<Component*> unstarted;  // went live, OnFirstFrame not run yet
-  std::vector<Component*> startingBatch;  // the part of unstarted RunFirstFrames is starting
-  bool liveDirty = false;                 // some entry stopped being live during a phase
-  int phaseDepth = 0;                     // > 0 while a phase walks liveComponents
-  std::uint64_t nextOrder = 1;            // creation sequence of the next component
+  bool liveDirty = false;             // some entry stopped being live during a phase
+  int phaseDepth = 0;                 // > 0 while a phase walks liveComponents
+  std::uint64_t nextOrder = 1;        // creation sequence of the next component
   std::vector<SceneObject*> pendingDestroy;
   std::vector<std::unique_ptr<ObjectTemplate>> templates;
   ScenePhysics* physics = nullptr;

@@ -146,6 +146,17 @@ bool Restore(SpriteAtlas& atlas, const std::filesystem::path& folder, const std:
   return true;
 }
 
+// Removes the atlases in `folder` other than the one under `keep` (all of
+// them when it is empty).
+void RemoveAtlases(const std::filesystem::path& folder, const std::string& keep) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) == 0 && (keep.empty() || name.rfind(keep, 0) != 0))
+      std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 // Paints the laid-out atlas's pages one at a time and writes each under its
 // key, then lets go of its picture and reads it back from the file as a
 // restored page is (so a first start holds no more than a later one); a
@@ -154,11 +165,7 @@ bool Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
            const std::filesystem::path& folder, const std::string& stem) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(kPrefix, 0) == 0 && name.rfind(stem, 0) != 0)
-      std::filesystem::remove(entry.path(), ec);
-  }
+  RemoveAtlases(folder, stem);
   // The regions go last: a cache is complete only once they are there.
   bool written = true;
   for (int page = 0; page < SpriteAtlas::kPages; ++page) {
@@ -213,7 +220,12 @@ ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& fol
   set.shaders = ArtBaker::LoadShaders(content);
   const std::string stem = Stem(Key(content));
   if (!shipped.empty()) {
-    if (Restore(set.atlas, shipped, stem, Files::Links::Follow)) return set;
+    // The cache's atlas is of no more use then: the page read its 12.6 MB
+    // back from storage at every start.
+    if (Restore(set.atlas, shipped, stem, Files::Links::Follow)) {
+      RemoveAtlases(folder, "");
+      return set;
+    }
     Log::Info("The game's baked art (" + shipped.string() +
               ") is missing or was baked from other art; the art comes from the cache in " +
               folder.string() + " or is baked now");

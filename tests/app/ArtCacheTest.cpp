@@ -139,7 +139,8 @@ TEST(ArtCache, ALinkOrAFifoInTheCacheIsBakedOverAndNeverFollowed) {
 
 // The build's baked art serves every start with the same art and is only
 // read; a start whose art differs (here: one file changed) says so, bakes its
-// own into the cache and leaves the shipped folder as it was.
+// own into the cache and leaves the shipped folder as it was; the next start
+// with the shipped art removes that cached atlas.
 TEST(ArtCache, ReadsTheShippedArtAndBakesOnlyArtThatDiffers) {
   const std::filesystem::path folder = FreshTestFolder("art-cache-shipped");
   const std::filesystem::path shipped = folder / "shipped", cache = folder / "cache";
@@ -175,6 +176,11 @@ TEST(ArtCache, ReadsTheShippedArtAndBakesOnlyArtThatDiffers) {
     EXPECT_TRUE(log.Contains("is missing or was baked from other art"));
     EXPECT_EQ(files(cache).size(), 3u) << "baked and cached";
   }
+  // Back to the shipped art: the cached atlas of the other art goes (the
+  // page would read it back at every start), other files stay.
+  std::ofstream(cache / "other.txt") << "kept";
+  ArtCache::Load(content, cache, shipped);
+  EXPECT_EQ(files(cache).size(), 1u) << "only other.txt";
   EXPECT_EQ(files(shipped), shippedFiles);
   std::filesystem::remove_all(folder);
 }

@@ -157,6 +157,22 @@ void RemoveAtlases(const std::filesystem::path& folder, const std::string& keep)
   }
 }
 
+// The stem of the one atlas in `folder` (by its regions' file); empty when
+// there is none or more than one.
+std::string OnlyAtlas(const std::filesystem::path& folder) {
+  std::string only;
+  int found = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) == 0 && entry.path().extension() == ".json") {
+      only = entry.path().stem().string();
+      ++found;
+    }
+  }
+  return found == 1 ? only : std::string();
+}
+
 // Paints the laid-out atlas's pages one at a time and writes each under its
 // key, then lets go of its picture and reads it back from the file as a
 // restored page is (so a first start holds no more than a later one); a
@@ -213,11 +229,18 @@ std::uint64_t ArtCache::Key(const Resources& content) {
 }
 
 ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& folder,
-                      const std::filesystem::path& shipped) {
+                      const std::filesystem::path& shipped, bool shippedMatches) {
   ArtSet set;
   set.palette = ArtBaker::LoadPalette(content);
   set.materialTextures = ArtBaker::BakeFolder(content, "Art/Materials", set.palette);
   set.shaders = ArtBaker::LoadShaders(content);
+  if (shippedMatches && !shipped.empty()) {
+    const std::string only = OnlyAtlas(shipped);
+    if (!only.empty() && Restore(set.atlas, shipped, only, Files::Links::Follow)) {
+      RemoveAtlases(folder, "");
+      return set;
+    }
+  }
   const std::string stem = Stem(Key(content));
   if (!shipped.empty()) {
     // The cache's atlas is of no more use then: the page read its 12.6 MB

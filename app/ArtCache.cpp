@@ -146,33 +146,6 @@ bool Restore(SpriteAtlas& atlas, const std::filesystem::path& folder, const std:
   return true;
 }
 
-// Removes the atlases in `folder` other than the one under `keep` (all of
-// them when it is empty).
-void RemoveAtlases(const std::filesystem::path& folder, const std::string& keep) {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(kPrefix, 0) == 0 && (keep.empty() || name.rfind(keep, 0) != 0))
-      std::filesystem::remove(entry.path(), ec);
-  }
-}
-
-// The stem of the one atlas in `folder` (by its regions' file); empty when
-// there is none or more than one.
-std::string OnlyAtlas(const std::filesystem::path& folder) {
-  std::string only;
-  int found = 0;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(kPrefix, 0) == 0 && entry.path().extension() == ".json") {
-      only = entry.path().stem().string();
-      ++found;
-    }
-  }
-  return found == 1 ? only : std::string();
-}
-
 // Paints the laid-out atlas's pages one at a time and writes each under its
 // key, then lets go of its picture and reads it back from the file as a
 // restored page is (so a first start holds no more than a later one); a
@@ -181,7 +154,11 @@ bool Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
            const std::filesystem::path& folder, const std::string& stem) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  RemoveAtlases(folder, stem);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) == 0 && name.rfind(stem, 0) != 0)
+      std::filesystem::remove(entry.path(), ec);
+  }
   // The regions go last: a cache is complete only once they are there.
   bool written = true;
   for (int page = 0; page < SpriteAtlas::kPages; ++page) {
@@ -229,26 +206,14 @@ std::uint64_t ArtCache::Key(const Resources& content) {
 }
 
 ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& folder,
-                      const std::filesystem::path& shipped, bool shippedMatches) {
+                      const std::filesystem::path& shipped) {
   ArtSet set;
   set.palette = ArtBaker::LoadPalette(content);
   set.materialTextures = ArtBaker::BakeFolder(content, "Art/Materials", set.palette);
   set.shaders = ArtBaker::LoadShaders(content);
-  if (shippedMatches && !shipped.empty()) {
-    const std::string only = OnlyAtlas(shipped);
-    if (!only.empty() && Restore(set.atlas, shipped, only, Files::Links::Follow)) {
-      RemoveAtlases(folder, "");
-      return set;
-    }
-  }
   const std::string stem = Stem(Key(content));
   if (!shipped.empty()) {
-    // The cache's atlas is of no more use then: the page read its 12.6 MB
-    // back from storage at every start.
-    if (Restore(set.atlas, shipped, stem, Files::Links::Follow)) {
-      RemoveAtlases(folder, "");
-      return set;
-    }
+    if (Restore(set.atlas, shipped, stem, Files::Links::Follow)) return set;
     Log::Info("The game's baked art (" + shipped.string() +
               ") is missing or was baked from other art; the art comes from the cache in " +
               folder.string() + " or is baked now");

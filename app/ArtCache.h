@@ -25,11 +25,8 @@ class ArtCache {
   // and only when given) or else from the cache `folder` when either holds
   // one baked from the same art, or else baked now and stored in `folder`
   // (with a log line when `shipped` was given).
-  // With `shippedMatches` the content is known to be the art the shipped
-  // atlas was baked from (the page's package holds both): the shipped
-  // folder's one atlas is taken without reading every art file for the key.
   static ArtSet Load(const Resources& content, const std::filesystem::path& folder,
-                     const std::filesystem::path& shipped = {}, bool shippedMatches = false);
+                     const std::filesystem::path& shipped = {});
   // Bakes the content's atlas into `folder` under its key, as Load stores it,
   // removing any atlas of other art there; false (with a log line) when it
   // cannot be written.

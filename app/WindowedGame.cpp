@@ -17,14 +17,7 @@ constexpr const char* kArtCacheFolder = "cache";  // in the data folder
 #ifdef QUOBBLE_SHIPPED_ART_DIR
 constexpr const char* kShippedArtFolder = QUOBBLE_SHIPPED_ART_DIR;  // the build's baked atlas
 #else
-constexpr const char* kShippedArtFolder = "";       // none: the atlas is baked at the first start
-#endif
-#ifdef QUOBBLE_PACKAGED_CONTENT_DIR
-// The content folder packaged with the shipped art (the page's): baked from
-// the same files, so its atlas needs no key.
-constexpr const char* kPackagedContentFolder = QUOBBLE_PACKAGED_CONTENT_DIR;
-#else
-constexpr const char* kPackagedContentFolder = "";  // none: the content may differ from the art
+constexpr const char* kShippedArtFolder = "";  // none: the atlas is baked at the first start
 #endif
 
 }  // namespace
@@ -36,10 +29,8 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
   game->blending = !settings.offscreen;
   // A window's player may hold a game controller; offscreen runs only count.
   if (!settings.offscreen) scene.haptics.SetOutput(std::make_unique<SdlHapticsOutput>());
-  const bool packaged = *kPackagedContentFolder != '\0' &&
-                        scene.resources.Folder() == std::filesystem::path(kPackagedContentFolder);
   game->art = ArtCache::Load(scene.resources, scene.files.PathOf(kArtCacheFolder),
-                             std::filesystem::path(kShippedArtFolder), packaged);
+                             std::filesystem::path(kShippedArtFolder));
   game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
   // The renderer holds the atlas as a texture; the regions are all that is read later.
   game->art.atlas.ReleasePicture();

@@ -139,8 +139,7 @@ TEST(ArtCache, ALinkOrAFifoInTheCacheIsBakedOverAndNeverFollowed) {
 
 // The build's baked art serves every start with the same art and is only
 // read; a start whose art differs (here: one file changed) says so, bakes its
-// own into the cache and leaves the shipped folder as it was; the next start
-// with the shipped art removes that cached atlas.
+// own into the cache and leaves the shipped folder as it was.
 TEST(ArtCache, ReadsTheShippedArtAndBakesOnlyArtThatDiffers) {
   const std::filesystem::path folder = FreshTestFolder("art-cache-shipped");
   const std::filesystem::path shipped = folder / "shipped", cache = folder / "cache";
@@ -176,40 +175,7 @@ TEST(ArtCache, ReadsTheShippedArtAndBakesOnlyArtThatDiffers) {
     EXPECT_TRUE(log.Contains("is missing or was baked from other art"));
     EXPECT_EQ(files(cache).size(), 3u) << "baked and cached";
   }
-  // Back to the shipped art: the cached atlas of the other art goes (the
-  // page would read it back at every start), other files stay.
-  std::ofstream(cache / "other.txt") << "kept";
-  ArtCache::Load(content, cache, shipped);
-  EXPECT_EQ(files(cache).size(), 1u) << "only other.txt";
   EXPECT_EQ(files(shipped), shippedFiles);
-  std::filesystem::remove_all(folder);
-}
-
-// Content known to be what the shipped atlas was baked from takes that atlas
-// without its key, even where the files say otherwise; a shipped folder
-// with more than one atlas leaves it to the key.
-TEST(ArtCache, TakesThePackagedAtlasWithoutItsKey) {
-  const std::filesystem::path folder = FreshTestFolder("art-cache-packaged");
-  const std::filesystem::path shipped = folder / "shipped", cache = folder / "cache";
-  const Resources content;
-  ASSERT_TRUE(ArtCache::Bake(content, shipped));
-  const std::filesystem::path other = folder / "content";
-  std::filesystem::copy(content.Folder(), other, std::filesystem::copy_options::recursive);
-  std::ofstream(other / "Art/Sprites/dot.json", std::ios::app) << "\n";
-  const ArtSet inMemory = ArtBaker::Bake(content);
-  {
-    LogCapture log;
-    const ArtSet set = ArtCache::Load(Resources(other), cache, shipped, true);
-    EXPECT_FALSE(log.Contains("baked art"));
-    EXPECT_FALSE(std::filesystem::exists(cache)) << "nothing baked";
-    for (int page = 0; page < SpriteAtlas::kPages; ++page)
-      EXPECT_EQ(ReadAll(set.atlas, page), inMemory.atlas.Picture(page).Pixels()) << page;
-  }
-  std::filesystem::copy_file(PixelsFile(shipped).replace_extension(".json"),
-                             shipped / "art-0000000000000000.json");
-  LogCapture log;
-  ArtCache::Load(Resources(other), cache, shipped, true);
-  EXPECT_TRUE(log.Contains("is missing or was baked from other art"));
   std::filesystem::remove_all(folder);
 }
 

@@ -141,6 +141,9 @@ async function main() {
   const errors = [];
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(String(e)));
+  // The data package is fetched once: by the page, handed over to the game's script.
+  let packageRequests = 0;
+  page.on("request", (r) => { if (r.url().endsWith("/quobble.data")) packageRequests++; });
   const session = await context.newCDPSession(page);
   const deprecations = await watchDeprecations(page, session);
 
@@ -157,8 +160,9 @@ async function main() {
   const steps = await page.evaluate(() => window.quobble.loadSteps.map((step) => step.name));
   const gameSteps = steps.filter((name) => ["fonts", "scene", "art", "first frame"].includes(name));
   check(loaded && JSON.stringify(gameSteps) === '["fonts","scene","art","first frame"]' &&
-        ["compiled", "storage"].every((name) => steps.indexOf(name) >= 0 && steps.indexOf(name) < steps.indexOf("fonts")),
+        ["data", "compiled", "storage"].every((name) => steps.indexOf(name) >= 0 && steps.indexOf(name) < steps.indexOf("fonts")),
         "the loading screen follows the start's steps and fades out", steps.join(", "));
+  check(packageRequests === 1, "the data package is downloaded once", `${packageRequests} requests`);
   let s = await status(page);
   check(s.state === "InMenu", "the game waits in the menu", s.state);
   check(s.screen[0] === kPhone.width * 3 && s.screen[1] === kPhone.height * 3,

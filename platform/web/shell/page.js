@@ -86,6 +86,50 @@
   }
   var compiling = compileGame();
 
+  // The game's data package (the content folder) downloads from the start,
+  // beside the code, instead of once the game's script runs; the script takes
+  // it from Module.getPreloadedPackage. A script that asks before it is in
+  // gets a buffer of the package's size, filled when the download ends: the
+  // script reads the package only once the game's code has started, and the
+  // code starts only after the download (instantiateWasm). A download that
+  // failed before the script asked hands over nothing: the script then
+  // fetches the package itself and reports what goes wrong.
+  var packageData = null;     // the package once in; null before, or when it failed
+  var packageFailed = false;  // the download failed
+  var packageHeld = null;     // the buffer handed over before the package was in
+  function downloadData() {
+    return new Promise(function (resolve) {
+      var request = new XMLHttpRequest();
+      request.open("GET", "quobble.data", true);
+      request.responseType = "arraybuffer";
+      request.onprogress = function (event) {
+        if (!event.lengthComputable || !(event.total > 0)) return;
+        progress.data = event.loaded / event.total;
+        showProgress();
+      };
+      request.onload = function () {
+        resolve(request.status === 200 || request.status === 0 ? request.response : null);
+      };
+      request.onerror = function () { resolve(null); };
+      request.send(null);
+    });
+  }
+  var downloading = downloadData().then(function (data) {
+    packageData = data;
+    packageFailed = !data;
+    if (packageHeld) {
+      if (!data || data.byteLength !== packageHeld.byteLength)
+        throw new Error("quobble.data did not download whole");
+      new Uint8Array(packageHeld).set(new Uint8Array(data));
+      packageData = null;
+    }
+    if (data) {
+      progress.data = 1;
+      noteStep("data");
+      showProgress();
+    }
+  });
+
   // The browser loads its number formatting data at the first number it
   // formats, some 60 ms at a phone's speed: that happens here, while the
   // game's files download, rather than while the game builds its scene.
@@ -255,7 +299,8 @@
     canvas: canvas,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    // The data's download: "Downloading data... (done/total)".
+    // The script's own download of the data, when the page's failed:
+    // "Downloading data... (done/total)".
     setStatus: function (text) {
       var match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
       if (match && +match[2] > 0) {
@@ -264,8 +309,19 @@
       }
       showProgress();
     },
+    // The package downloaded above (`size` bytes), or the buffer it fills.
+    getPreloadedPackage: function (name, size) {
+      var data = packageData;
+      packageData = null;
+      if (data && data.byteLength === size) return data;
+      if (data) console.warn("Quobble: " + name + " came with " + data.byteLength + " bytes, not " + size);
+      if (data || packageFailed) return null;
+      packageHeld = new ArrayBuffer(size);
+      return packageHeld;
+    },
     instantiateWasm: function (imports, receive) {
-      compiling.then(function (module) {
+      Promise.all([compiling, downloading]).then(function (done) {
+        var module = done[0];
         return WebAssembly.instantiate(module, imports).then(function (instance) {
           receive(instance, module);
         });

@@ -73,10 +73,12 @@ void Audio::SetMusicVolume(float volume) {
   Send(c);
 }
 
-// Tops the ring up to kMusicLead frames past what the mix has taken; in step
-// with the frames for an offline output, so the same frames give the same music.
+// Tops the ring up to the lead past what the mix has taken; in step with the
+// frames for an offline output (always kMusicLead there), so the same frames
+// give the same music.
 void Audio::FeedMusic() {
-  const std::uint64_t due = musicRing.FramesRead() + kMusicLead;
+  const std::uint64_t due = musicRing.FramesRead() + musicLead;
+  musicLead = std::min(kMusicLead, musicLead + kMusicChunk);
   while (musicRing.FramesWritten() < due && musicRing.Space() > 0) {
     const auto n = std::uint32_t(
         std::min<std::uint64_t>({due - musicRing.FramesWritten(), kMusicChunk, musicRing.Space()}));
@@ -140,6 +142,7 @@ bool Audio::SetOutput(std::unique_ptr<AudioOutput> next) {
   output = started ? std::move(next) : std::make_unique<NullAudioOutput>();
   if (!started) output->Start(*this);
   audible = started;
+  musicLead = started && output->BuildsUpLead() ? kMusicFirstLead : kMusicLead;
   return started;
 }
 
@@ -149,6 +152,7 @@ bool Audio::CloseOutput() {
   output = std::make_unique<NullAudioOutput>();
   output->Start(*this);
   audible = false;
+  musicLead = kMusicLead;
   return whole;
 }
 

@@ -30,6 +30,14 @@ class Audio final : private AudioSource {
   // Seconds of a slice-made bank sound synthesised per second of frames: 2
   // keeps ahead of a playing voice by a growing margin.
   static constexpr float kSynthesisSpeed = 2.0f;
+  // Frames of music made ahead of the mix: more than an output's block
+  // (1024 frames) and a frame's time, little enough that a change of section
+  // is heard on the bar it was meant for.
+  static constexpr std::uint32_t kMusicLead = 7200;  // 150 ms
+  // The music's lead in the first frame for an output that builds its own
+  // lead up (AudioOutput::BuildsUpLead): the page's first post (1024 frames)
+  // and a 60 Hz frame (800); it then grows by kMusicChunk a frame.
+  static constexpr std::uint32_t kMusicFirstLead = 2048;  // 43 ms
 
   Audio();
   ~Audio() override;
@@ -52,7 +60,8 @@ class Audio final : private AudioSource {
   const SoundBuffer* FindSound(const std::string& name) const;
 
   // The music from now on (replacing any before), synthesised kMusicLead
-  // frames ahead of what the mix has taken, at the start of every frame.
+  // frames ahead of what the mix has taken, at the start of every frame
+  // (from kMusicFirstLead up, after an output that builds its lead up starts).
   MusicSequencer& SetMusic(std::unique_ptr<MusicSequencer> sequencer);
   MusicSequencer* Music() { return music.get(); }
   void SetMusicVolume(float volume);
@@ -94,17 +103,14 @@ class Audio final : private AudioSource {
     std::vector<float> scratch;  // one chunk of floats before they become 16-bit
   };
   static constexpr std::size_t kSynthesisChunk = 4096;  // samples
-  // Frames of music made ahead of the mix: more than an output's block
-  // (1024 frames) and a frame's time, little enough that a change of section
-  // is heard on the bar it was meant for.
-  static constexpr std::uint32_t kMusicLead = 7200;   // 150 ms
-  static constexpr std::uint32_t kMusicRing = 16384;  // frames, a power of two
-  static constexpr std::uint32_t kMusicChunk = 1024;  // frames synthesised in one piece
+  static constexpr std::uint32_t kMusicRing = 16384;    // frames, a power of two
+  static constexpr std::uint32_t kMusicChunk = 1024;    // frames synthesised in one piece
 
   std::vector<std::unique_ptr<SoundBuffer>> bank;
   std::vector<Synthesis> synthesising;
   std::unique_ptr<MusicSequencer> music;
   StereoRing musicRing{kMusicRing};
+  std::uint32_t musicLead = kMusicLead;  // frames, kMusicFirstLead..kMusicLead
   std::vector<float> musicChunk = std::vector<float>(2 * kMusicChunk);
   AudioCommandQueue queue;
   AudioMixer mixer;  // touched only by the consumer side

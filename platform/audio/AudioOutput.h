@@ -8,7 +8,12 @@
 // - Advance(seconds): called once per game frame with the frame's real time;
 //   outputs that run in step with the frames render that much there;
 // - Whole(): false once the output lost part of the mix it was given (a file
-//   that could not be written completely); known for certain after Stop().
+//   that could not be written completely); known for certain after Stop();
+// - BuildsUpLead(): true for a real-time output that starts with a short lead
+//   of its own and grows it over the first frames (the page's): the music is
+//   then made ahead the same way, so the first frame does not synthesise the
+//   whole lead at once. Outputs in step with the frames keep false: the same
+//   frames then give the same music.
 
 namespace quobble {
 
@@ -28,6 +33,7 @@ class AudioOutput {
   virtual void Stop() = 0;
   virtual void Advance(float /*seconds*/) {}
   virtual bool Whole() const { return true; }
+  virtual bool BuildsUpLead() const { return false; }
 };
 
 }  // namespace quobble

@@ -48,6 +48,8 @@ class WebAudioOutput final : public AudioOutput {
   bool Start(AudioSource& source) override;
   void Stop() override;
   void Advance(float seconds) override;
+  // The worklet's lead builds up from two chunks (Feed).
+  bool BuildsUpLead() const override { return true; }
 
   // The page's audio context as the browser reports it; None without one.
   static WebAudioState ContextState();

@@ -10,6 +10,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/MusicSequencer.h"
 #include "platform/audio/Score.h"
 
@@ -228,6 +229,43 @@ TEST(Audio, SynthesisesTheLeadAtOnceAndTheRestAFrameAtATime) {
     ASSERT_NEAR(float(sound.pcm[i]) * SoundBuffer::kPcmScale, std::min(RampAt(i), 1.0f),
                 1.0f / 32767)
         << i;
+}
+
+// A real-time output that builds its lead up, taking 800 frames (a 60 Hz
+// frame) from the mix each frame.
+class BuildingOutput final : public AudioOutput {
+ public:
+  bool Start(AudioSource& s) override {
+    source = &s;
+    return true;
+  }
+  void Stop() override { source = nullptr; }
+  void Advance(float /*seconds*/) override {
+    if (source) source->Render(block.data(), kFrame);
+  }
+  bool BuildsUpLead() const override { return true; }
+  static constexpr int kFrame = 800;
+  std::vector<float> block = std::vector<float>(2 * kFrame);
+  AudioSource* source = nullptr;
+};
+
+// The music made ahead of the mix after each of the first frames: all of the
+// lead at once for an output in step with the frames (the null output here),
+// from the short lead up for one that builds its own up.
+TEST(Audio, TheMusicLeadBuildsUpOnlyForAnOutputThatBuildsItsOwn) {
+  for (const bool building : {false, true}) {
+    Audio audio;
+    if (building) {
+      ASSERT_TRUE(audio.SetOutput(std::make_unique<BuildingOutput>()));
+    }
+    MusicSequencer& music = audio.SetMusic(std::make_unique<MusicSequencer>(GridScore()));
+    const std::uint64_t taken = building ? BuildingOutput::kFrame : 0;
+    audio.AdvanceFrame(1.0f / 60);
+    EXPECT_EQ(music.FramesRendered(), building ? Audio::kMusicFirstLead : Audio::kMusicLead)
+        << building;
+    for (int frame = 1; frame < 10; ++frame) audio.AdvanceFrame(1.0f / 60);
+    EXPECT_EQ(music.FramesRendered(), 9 * taken + Audio::kMusicLead) << building;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "skins/SkinManager.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/Menu_AudioButtonLogic.h"
+#include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
@@ -105,6 +106,28 @@ UIButton& SettingsToggle(Scene& scene, const std::string& name, RectTransform& p
   return *button;
 }
 
+// The language row across the panel's top, left of the close button: the
+// game's language by its own name between two arrows. The whole row steps
+// forward; the arrows (and the Left and Right keys) step either way.
+void LanguageRow(Scene& scene, SceneObject& settingsButton, RectTransform& panel) {
+  RectTransform& row = Element(scene, "Language", panel.GetTransform());
+  row.Anchor({0.5f, 0.5f}, {900.0f, 130.0f}, {-60.0f, 320.0f});
+  auto* logic = settingsButton.AddComponent<Menu_LanguageButtonLogic>();
+  UIButton& previous = RoundButton(scene, "Previous", row.GetTransform(), "icon_previous");
+  previous.GetComponent<RectTransform>()->Anchor({0.0f, 0.5f}, {120.0f, 120.0f}, {70.0f, 0.0f});
+  previous.keys = {Key::Left};
+  logic->previousButton = &previous;
+  UIButton& next = RoundButton(scene, "Next", row.GetTransform(), "icon_next");
+  next.GetComponent<RectTransform>()->Anchor({1.0f, 0.5f}, {120.0f, 120.0f}, {-70.0f, 0.0f});
+  next.keys = {Key::Right};
+  logic->nextButton = &next;
+  RectTransform& name = Element(scene, "Name", row.GetTransform());
+  name.Anchor({0.5f, 0.5f}, {620.0f, 120.0f});
+  logic->nameText = &AddText(name, "", 64.0f);
+  logic->nameText->color = kSand;
+  logic->rowButton = row.Object().AddComponent<UIButton>();
+}
+
 // The settings button opens a panel over a dimmed screen, in the middle of
 // the safe area: 1100×820 canvas units, inside the safe area at every aspect
 // the screens support.
@@ -143,6 +166,7 @@ void BuildSettings(Scene& scene) {
                                           logic->flashingCheck, logic->flashingText);
   logic->vibrationToggle = &SettingsToggle(scene, "Vibration", panel, -260.0f,
                                            logic->vibrationCheck, logic->vibrationText);
+  LanguageRow(scene, *button, panel);
   RectTransform& close = Element(scene, "CloseSlot", panel.GetTransform());
   close.Anchor({1.0f, 1.0f}, {0.0f, 0.0f}, {-80.0f, -80.0f});
   UIButton& closeButton = RoundButton(scene, "CloseButton", close.GetTransform(), "icon_close");

@@ -25,6 +25,7 @@
 #include "platform/web/WebHapticsOutput.h"
 #include "platform/web/WebStorage.h"
 #include "runner/RunnerPhysicsLogic.h"
+#include "ui/UITurnScreenLogic.h"
 
 namespace quobble {
 
@@ -168,6 +169,9 @@ bool StartFonts(BrowserGame* browser) {
 bool StartScene(BrowserGame* browser) {
   browser->scene.deferred.HoldBack();
   PrepareScene(browser->scene, browser->options, browser->executablePath.c_str(), browser->summary);
+  // A page on a touch screen asks to turn the phone, not to widen the window.
+  if (UITurnScreenLogic* turn = UITurnScreenLogic::Instance())
+    turn->touchDevice = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
   if (CheckEssentialContent(browser->scene)) return true;
   EM_ASM({
     if (Module.quobbleFailed) Module.quobbleFailed("the game's content is incomplete");
@@ -242,6 +246,9 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   const GameManager* director = GameManager::Instance();
   const RunnerPhysicsLogic* runner = director ? director->MainRunnerPhysicsLogic() : nullptr;
   status["runner_velocity"] = runner ? runner->CurrentVelocity() : 0.0f;
+  // The run under way's distance so far and the last finished run's, m.
+  status["run_distance"] = director ? director->CurRunDist() : 0.0f;
+  status["last_run_distance"] = director ? director->lastRunDist : 0.0f;
   const Screen& screen = browser->scene.screen;
   status["held"] = HeldHalves(browser->scene.input, screen);
   status["screen"] = {screen.width, screen.height};

@@ -18,9 +18,11 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 #include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonLogic.h"
+#include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
@@ -28,6 +30,7 @@
 #include "ui/TextColorLogic.h"
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIManager.h"
+#include "ui/UITurnScreenLogic.h"
 #include "ui/UI_SkinUnlockIngame.h"
 
 namespace quobble {
@@ -124,6 +127,23 @@ UIText* ResumeText() {
   return button ? button->GetComponentInChildren<UIText>(true) : nullptr;
 }
 
+UIText* EndRunText() {
+  const Menu_PauseButtonLogic* pause = Menu_PauseButtonLogic::Instance();
+  return pause && pause->endRunButton
+             ? pause->endRunButton->Object().GetComponentInChildren<UIText>(true)
+             : nullptr;
+}
+
+UIText* LanguageText() {
+  const Menu_LanguageButtonLogic* language = Menu_LanguageButtonLogic::Instance();
+  return language ? language->nameText : nullptr;
+}
+
+UIText* TurnText() {
+  const UITurnScreenLogic* turn = UITurnScreenLogic::Instance();
+  return turn ? turn->text : nullptr;
+}
+
 UIText* PowText() {
   const Menu_PowerupButtonLogic* powerup = Menu_PowerupButtonLogic::Instance();
   return powerup ? powerup->powText : nullptr;
@@ -191,6 +211,10 @@ std::vector<Shown> ShownTexts() {
       {"settings_vibration",
        [](Scene&) { return SettingsText(&Menu_SettingsButtonLogic::vibrationText); }, AsIs},
       {"tapToResume", [](Scene&) { return ResumeText(); }, AsIs},
+      {"pause_endRun", [](Scene&) { return EndRunText(); }, AsIs},
+      {"languageName", [](Scene&) { return LanguageText(); }, AsIs},
+      {"turn_phone", [](Scene&) { return TurnText(); }, AsIs},
+      {"turn_window", [](Scene&) { return TurnText(); }, AsIs},
       {"powerup_pow", [](Scene&) { return PowText(); }, AsIs},
       {"alive_normal", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},
       {"alive_close", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},

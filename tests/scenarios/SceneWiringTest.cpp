@@ -29,6 +29,7 @@
 #include "tests/scenarios/GameFixture.h"
 #include "ui/ButtonLogic.h"
 #include "ui/Menu_AudioButtonLogic.h"
+#include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
@@ -39,6 +40,7 @@
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIHeartLogic.h"
 #include "ui/UIManager.h"
+#include "ui/UITurnScreenLogic.h"
 
 namespace quobble {
 namespace {
@@ -189,7 +191,16 @@ std::vector<Row> MenuAndHud() {
       Holds<Menu_PauseButtonLogic>(
           "Menu_PauseButtonLogic",
           {{"image", Ref<&Menu_PauseButtonLogic::image>},
-           {"tapAnywhereButton", Ref<&Menu_PauseButtonLogic::tapAnywhereButton>}}),
+           {"tapAnywhereButton", Ref<&Menu_PauseButtonLogic::tapAnywhereButton>},
+           {"endRunButton", Ref<&Menu_PauseButtonLogic::endRunButton>}}),
+      Holds<Menu_LanguageButtonLogic>(
+          "Menu_LanguageButtonLogic",
+          {{"rowButton", Ref<&Menu_LanguageButtonLogic::rowButton>},
+           {"previousButton", Ref<&Menu_LanguageButtonLogic::previousButton>},
+           {"nextButton", Ref<&Menu_LanguageButtonLogic::nextButton>},
+           {"nameText", Ref<&Menu_LanguageButtonLogic::nameText>}}),
+      Holds<UITurnScreenLogic>("UITurnScreenLogic", {{"cover", Ref<&UITurnScreenLogic::cover>},
+                                                     {"text", Ref<&UITurnScreenLogic::text>}}),
       Holds<Menu_AudioButtonLogic>("Menu_AudioButtonLogic",
                                    {{"image", Ref<&Menu_AudioButtonLogic::image>}}),
       Holds<S>("Menu_SettingsButtonLogic", {{"panel", Ref<&S::panel>},

@@ -120,6 +120,28 @@ async function touch(session, type, points) {
 const kLeft = [kPhone.width * 0.2, kPhone.height * 0.6];
 const kRight = [kPhone.width * 0.8, kPhone.height * 0.6];
 
+// The first shown UI element of `kind` whose path ends with `end`: its text
+// and its middle in CSS pixels (the UI dump gives device pixels); null when none.
+const element = (page, end, kind = "button") => page.evaluate(([suffix, k]) => {
+  const e = window.quobble.status().ui.elements.find((x) => x.kind === k && x.path.endsWith(suffix));
+  const r = window.devicePixelRatio;
+  return e ? { text: e.text, at: [(e.rect[0] + e.rect[2] / 2) / r, (e.rect[1] + e.rect[3] / 2) / r] } : null;
+}, [end, kind]);
+const textOf = async (page, end) => (await element(page, end, "text"))?.text ?? null;
+
+// Taps the settings panel's language arrow (`which`: "Next" or "Previous")
+// until the row names `name`; false when it never does.
+async function chooseLanguage(page, session, which, name) {
+  for (let i = 0; i < 45; i++) {
+    if (await textOf(page, "/Language/Name") === name) return true;
+    const arrow = await element(page, `/Language/${which}`);
+    if (!arrow) return false;
+    await tap(session, arrow.at);
+    await sleep(150);
+  }
+  return false;
+}
+
 // The runner's velocity before and at the end of holding `points` for `ms`.
 async function holdVelocity(page, session, points, ms) {
   const before = (await status(page)).runner_velocity;
@@ -292,6 +314,28 @@ async function main() {
   console.log(`figure: first frame ${Math.round(firstFrameMs)} ms after navigation; ` +
               `package ${(await packageMegabytes(dist)).toFixed(2)} MB after gzip; audio ${audioState}`);
 
+  // Turned upright the page shows the turn-your-phone screen and the run
+  // stands still behind it; turned back, the same run goes on.
+  await page.setViewportSize({ width: kPhone.height, height: kPhone.width });
+  const covered = await waitFor(page, () => window.quobble.status().ui.elements.some(
+    (e) => e.kind === "text" && e.path.endsWith("TurnScreen/Text")), 3000);
+  const turnLine = await textOf(page, "TurnScreen/Text");
+  const upright = await status(page);
+  await sleep(1000);
+  const held = await status(page);
+  check(covered && turnLine === "TURN YOUR PHONE TO PLAY" && upright.screen[1] > upright.screen[0] &&
+        held.state === "InGame" && held.run_distance === upright.run_distance,
+        "upright, the run waits behind the turn-your-phone screen",
+        `${turnLine}; ${upright.screen.join("x")}; ${upright.run_distance.toFixed(1)} -> ${held.run_distance.toFixed(1)} m`);
+  await page.setViewportSize(kPhone);
+  const uncovered = await waitFor(page, () => !window.quobble.status().ui.elements.some(
+    (e) => e.path.includes("TurnScreen")), 3000);
+  await sleep(1000);
+  const resumed = await status(page);
+  check(uncovered && resumed.state === "InGame" && resumed.runs_started === held.runs_started &&
+        resumed.run_distance > held.run_distance,
+        "turned back, the same run goes on", `${held.run_distance.toFixed(1)} -> ${resumed.run_distance.toFixed(1)} m`);
+
   // Play on (fast, so the ceiling catches the runner) until the run ends and
   // its record is stored.
   const playing = Date.now();
@@ -321,6 +365,47 @@ async function main() {
   await waitFor(page, () => window.quobble && window.quobble.ready, 10000);
   s = await status(page);
   check(s.distance_best === best, "a reload keeps the best distance", `${s.distance_best}`);
+
+  // A run ended from the pause screen is counted once, and the record keeps its distance.
+  {
+    await tap(session, [kPhone.width / 2, kPhone.height / 2]);
+    const inGame = await waitFor(page, () => window.quobble.state === "InGame", 15000);
+    await sleep(2000);
+    const pauseButton = await element(page, "/PauseButton");
+    if (pauseButton) await tap(session, pauseButton.at);
+    const endButton = inGame && await waitFor(page, () => window.quobble.status().ui.elements.some(
+      (e) => e.kind === "button" && e.path.endsWith("/EndRun")), 2000) ? await element(page, "/EndRun") : null;
+    const before = await status(page);
+    if (endButton) await tap(session, endButton.at);
+    const writes = await page.evaluate(() => window.quobble.storage.writes);
+    const back = await waitFor(page, (w) => window.quobble.state === "InMenu" &&
+      !window.quobble.storage.writing && window.quobble.storage.writes > w, 60000, writes);
+    s = await status(page);
+    check(endButton && back && s.runs_finished === before.runs_finished + 1 && s.deaths === before.deaths &&
+          s.last_run_distance > 0 && s.distance_best === Math.max(before.distance_best, s.last_run_distance),
+          "the pause screen's control ends the run once and the record keeps it",
+          `${endButton ? endButton.text ?? "END RUN" : "no control"}; finished ${before.runs_finished} -> ` +
+          `${s.runs_finished}; ran ${s.last_run_distance.toFixed(1)} m, best ${s.distance_best.toFixed(1)} m`);
+  }
+
+  // The settings' language row switches the menu's texts at once, and the
+  // choice holds over a reload: German, then Arabic.
+  for (const [which, name, start] of [["Next", "Deutsch", "TIPPEN ZUM STARTEN"],
+                                      ["Previous", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629",
+                                       "\u0627\u0644\u0645\u0633 \u0644\u0644\u0628\u062F\u0621"]]) {
+    const settingsButton = await element(page, "/SettingsButton");
+    if (settingsButton) await tap(session, settingsButton.at);
+    await waitFor(page, () => window.quobble.status().ui.elements.some((e) => e.path.endsWith("/Language/Name")), 2000);
+    const chosen = await chooseLanguage(page, session, which, name);
+    const atOnce = await textOf(page, "/StartGameText");
+    await page.reload();
+    await waitFor(page, () => window.quobble && window.quobble.ready && window.quobble.status().frames > 10, 10000);
+    const reloaded = await textOf(page, "/StartGameText");
+    s = await status(page);
+    check(chosen && atOnce === start && reloaded === start && s.distance_best >= best,
+          `choosing ${name} in the settings changes the menu at once and after a reload`,
+          `${atOnce} / ${reloaded}; ${s.language}`);
+  }
 
   // A browser that refuses an audio context: one warning, and the game plays silent.
   {

@@ -366,6 +366,33 @@ async function main() {
   s = await status(page);
   check(s.distance_best === best, "a reload keeps the best distance", `${s.distance_best}`);
 
+  // The settings' language row switches the menu's texts at once, and the
+  // choice holds over a reload: German, then Arabic.
+  for (const [which, name, start] of [["Next", "Deutsch", "TIPPEN ZUM STARTEN"],
+                                      ["Previous", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629",
+                                       "\u0627\u0644\u0645\u0633 \u0644\u0644\u0628\u062F\u0621"]]) {
+    // The menu may still be coming in after a run: the gear is pressed until the panel is open.
+    for (let i = 0; i < 10 && !(await element(page, "/Language/Name", "text")); i++) {
+      const settingsButton = await element(page, "/SettingsButton");
+      if (settingsButton) await tap(session, settingsButton.at);
+      await waitFor(page, () => window.quobble.status().ui.elements.some((e) => e.path.endsWith("/Language/Name")), 1000);
+    }
+    const chosen = await chooseLanguage(page, session, which, name);
+    // The prompt blinks: it is read while shown.
+    const showsStart = (text) => waitFor(page, (t) => window.quobble.status().ui.elements.some(
+      (e) => e.kind === "text" && e.path.endsWith("/StartGameText") && e.text === t), 3000, text);
+    const atOnce = await showsStart(start);
+    // The choice is in the browser's storage before the reload.
+    await waitFor(page, () => !window.quobble.storage.writing && !window.quobble.storage.again, 10000);
+    await page.reload();
+    await waitFor(page, () => window.quobble && window.quobble.ready && window.quobble.status().frames > 10, 10000);
+    const reloaded = await showsStart(start);
+    s = await status(page);
+    check(chosen && atOnce && reloaded && s.distance_best >= best,
+          `choosing ${name} in the settings changes the menu at once and after a reload`,
+          `${chosen ? "" : "not found; "}${atOnce ? start : "not at once"} / ${reloaded ? start : "not after the reload"}; ${s.language}`);
+  }
+
   // A run ended from the pause screen is counted once, and the record keeps its distance.
   {
     await tap(session, [kPhone.width / 2, kPhone.height / 2]);
@@ -384,27 +411,8 @@ async function main() {
     check(endButton && back && s.runs_finished === before.runs_finished + 1 && s.deaths === before.deaths &&
           s.last_run_distance > 0 && s.distance_best === Math.max(before.distance_best, s.last_run_distance),
           "the pause screen's control ends the run once and the record keeps it",
-          `${endButton ? endButton.text ?? "END RUN" : "no control"}; finished ${before.runs_finished} -> ` +
+          `${endButton ? "" : "no control; "}finished ${before.runs_finished} -> ` +
           `${s.runs_finished}; ran ${s.last_run_distance.toFixed(1)} m, best ${s.distance_best.toFixed(1)} m`);
-  }
-
-  // The settings' language row switches the menu's texts at once, and the
-  // choice holds over a reload: German, then Arabic.
-  for (const [which, name, start] of [["Next", "Deutsch", "TIPPEN ZUM STARTEN"],
-                                      ["Previous", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629",
-                                       "\u0627\u0644\u0645\u0633 \u0644\u0644\u0628\u062F\u0621"]]) {
-    const settingsButton = await element(page, "/SettingsButton");
-    if (settingsButton) await tap(session, settingsButton.at);
-    await waitFor(page, () => window.quobble.status().ui.elements.some((e) => e.path.endsWith("/Language/Name")), 2000);
-    const chosen = await chooseLanguage(page, session, which, name);
-    const atOnce = await textOf(page, "/StartGameText");
-    await page.reload();
-    await waitFor(page, () => window.quobble && window.quobble.ready && window.quobble.status().frames > 10, 10000);
-    const reloaded = await textOf(page, "/StartGameText");
-    s = await status(page);
-    check(chosen && atOnce === start && reloaded === start && s.distance_best >= best,
-          `choosing ${name} in the settings changes the menu at once and after a reload`,
-          `${atOnce} / ${reloaded}; ${s.language}`);
   }
 
   // A browser that refuses an audio context: one warning, and the game plays silent.

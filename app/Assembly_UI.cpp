@@ -419,7 +419,8 @@ void BuildTurnScreen(Scene& scene, const Options& options) {
   canvas->sortOrder = 8;
   canvas->referenceResolution = {Canvas::kReferenceSize.y, Canvas::kReferenceSize.x};
   auto* logic = top.AddComponent<UITurnScreenLogic>();
-  logic->shownToPlayer = !options.headless;
+  // A session replayed from its input script waits behind it as the player's did.
+  logic->shownToPlayer = !options.headless || !options.inputScript.empty();
   RectTransform& cover = Element(scene, "TurnScreen", top.transform, false);
   cover.Stretch();
   UIImage& fill = AddImage(cover, "ui_fill");

@@ -12,14 +12,14 @@
 namespace quobble {
 
 std::vector<SystemLanguage> Menu_LanguageButtonLogic::Choices(SystemLanguage device) {
-  const auto left_out = [](SystemLanguage l) {
+  const auto leftOut = [](SystemLanguage l) {
     return l == SystemLanguage::Unknown || l == SystemLanguage::Chinese;
   };
-  const SystemLanguage first = left_out(device) ? SystemLanguage::English : device;
+  const SystemLanguage first = leftOut(device) ? SystemLanguage::English : device;
   std::vector<SystemLanguage> choices{first};
   for (int i = 0; i < kSystemLanguageCount; ++i) {
     const auto language = static_cast<SystemLanguage>(i);
-    if (language != first && !left_out(language)) choices.push_back(language);
+    if (language != first && !leftOut(language)) choices.push_back(language);
   }
   return choices;
 }

@@ -19,7 +19,8 @@ class UIText;
 class UITurnScreenLogic : public SingleInstance<UITurnScreenLogic> {
  public:
   // False in headless runs, where no one can turn a screen: the game plays
-  // on at every shape there (the bots and the tests that play tall screens).
+  // on at every shape there (the bots and the tests that play tall screens),
+  // unless they replay a session's input script, whose sizes it followed.
   bool shownToPlayer = true;
   SceneObject* cover = nullptr;  // inactive while the screen is wide
   UIText* text = nullptr;

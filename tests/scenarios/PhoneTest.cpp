@@ -158,8 +158,8 @@ TEST_F(PhoneTest, AnUprightScreenHoldsTheRunBehindTheCoverUntilTurnedBack) {
   EXPECT_FALSE(Pause().isPaused);
 }
 
-// In the menu the cover simply comes and goes; a run paused by the player
-// stays paused after turning back.
+// In the menu the cover simply comes and goes, and nothing starts a run
+// behind it; a run paused by the player stays paused after turning back.
 TEST_F(PhoneTest, TheCoverLeavesTheMenuAndAPausedRunAsTheyWere) {
   BuildForAPlayer();
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->Initialized(); }, 600));
@@ -168,6 +168,13 @@ TEST_F(PhoneTest, TheCoverLeavesTheMenuAndAPausedRunAsTheyWere) {
   scene->screen = Screen::Whole(390, 844);
   Frames(2);
   EXPECT_TRUE(turn.cover->ActiveSelf());
+  // Neither a tap nor the start keys start a run behind it.
+  TapAt({195.0f, 422.0f});
+  scene->input.SetKey(Key::Enter, true);
+  Frames(1);
+  scene->input.SetKey(Key::Enter, false);
+  Frames(1);
+  EXPECT_EQ(Director().CurrentGameState(), GameState::InMenu);
   scene->screen = Screen::Whole(844, 390);
   Frames(2);
   EXPECT_FALSE(turn.cover->ActiveSelf());

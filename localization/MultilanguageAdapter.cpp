@@ -1,5 +1,6 @@
 #include "localization/MultilanguageAdapter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "localization/MultilanguageManager.h"
@@ -43,7 +44,11 @@ void MultilanguageAdapter::Apply() {
   if (lang.changeSize || sized) {
     const float factor = lang.changeSize ? lang.sizeMult : 1.0f;
     myText->fontSize = lang.changeSize ? ScaledSize(normalSize, factor) : normalSize;
-    myText->minSize = lang.changeSize ? ScaledSize(minSize, factor) : minSize;
+    // A language's smaller factor shrinks no text under the readable floor.
+    const float scaled = lang.changeSize ? ScaledSize(minSize, factor) : minSize;
+    myText->minSize = minSize >= UIText::kLeastReadableSize
+                          ? std::max(scaled, UIText::kLeastReadableSize)
+                          : scaled;
     myText->maxSize = lang.changeSize ? ScaledSize(maxSize, factor) : maxSize;
     sized = lang.changeSize;
   }

@@ -97,6 +97,20 @@ TEST_F(NewBestRunTest, PassingTheRecordShowsTheFlagThenTheMomentOnce) {
       << "the marker itself stays";
 }
 
+// The flag is laid ahead of the runner, and the run ends (as at the last
+// heart) before the runner gets there.
+TEST_F(NewBestRunTest, ARunThatEndsShortOfTheRecordShowsTheFlagButNoMoment) {
+  constexpr float kBest = 200.0f;
+  StartRun(kBest);
+  ASSERT_TRUE(Watch([&] { return flagSeen; }, 3 * kMinute));
+  ASSERT_LT(Director().CurRunDist(), kBest - 10.0f) << "the flag is laid ahead of the runner";
+  Director().EndGame();
+  // Watched through the run's end until the menu is back.
+  ASSERT_TRUE(Watch([&] { return Director().CurrentGameState() == GameState::InMenu; }, kMinute));
+  EXPECT_FALSE(NewBestManager::Instance()->Beaten());
+  EXPECT_EQ(texts + bursts + Stings(), 0);
+}
+
 TEST_F(NewBestRunTest, ARecordUnderFiftyMetresHasNoFlag) {
   constexpr float kBest = NewBestManager::kMinimumBest - 1.0f;
   StartRun(kBest);

@@ -21,6 +21,7 @@
 #include "ui/ButtonAnimator.h"
 #include "ui/Menu_AudioButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_RecordTransferLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
@@ -105,6 +106,46 @@ UIButton& SettingsToggle(Scene& scene, const std::string& name, RectTransform& p
   return *button;
 }
 
+// A button of the record transfer: a plate with its label in sand.
+UIButton& TransferButton(Scene& scene, const std::string& name, Transform& parent, float x,
+                         UIText*& label) {
+  RectTransform& rt = Element(scene, name, parent);
+  rt.Anchor({0.5f, 0.5f}, {430.0f, 110.0f}, {x, 0.0f});
+  UIImage& plate = AddImage(rt, "ui_panel");
+  plate.preserveAspect = false;
+  plate.SetBorder(24.0f);
+  plate.borderScale = 0.6f;
+  RectTransform& text = Element(scene, "Label", rt.GetTransform());
+  text.Anchor({0.5f, 0.5f}, {390.0f, 90.0f});
+  label = &AddText(text, "", 44.0f);
+  label->color = kSand;
+  UIButton* button = rt.Object().AddComponent<UIButton>();
+  button->targetGraphic = &plate;
+  rt.Object().AddComponent<ButtonAnimator>();
+  return *button;
+}
+
+// The record transfer in the panel's top band, left of the close button.
+// Built on every platform (the text report measures its labels), shown only
+// where the platform offers it. Its logic rides on `host`, which stays active
+// while the panel opens and closes.
+void BuildRecordTransfer(Scene& scene, SceneObject& host, RectTransform& panel) {
+  auto* logic = host.AddComponent<Menu_RecordTransferLogic>();
+  RectTransform& band = Element(scene, "RecordTransfer", panel.GetTransform());
+  band.Anchor({0.5f, 1.0f}, {900.0f, 110.0f}, {-80.0f, -33.0f});
+  RectTransform& buttons = Element(scene, "Buttons", band.GetTransform(), false);
+  buttons.Stretch();
+  logic->buttons = &buttons.Object();
+  logic->exportButton =
+      &TransferButton(scene, "ExportRecord", buttons.GetTransform(), -225.0f, logic->exportText);
+  logic->importButton =
+      &TransferButton(scene, "ImportRecord", buttons.GetTransform(), 225.0f, logic->importText);
+  RectTransform& refused = Element(scene, "Refused", band.GetTransform(), false);
+  refused.Anchor({0.5f, 0.5f}, {900.0f, 100.0f});
+  logic->refusedText = &AddText(refused, "", 44.0f);
+  logic->refusedText->color = kSand;
+}
+
 // The settings button opens a panel over a dimmed screen, in the middle of
 // the safe area: 1100×820 canvas units, inside the safe area at every aspect
 // the screens support.
@@ -150,6 +191,7 @@ void BuildSettings(Scene& scene) {
   // Escape and a gamepad's back button close the panel (the button is live only while it is open).
   closeButton.keys = {Key::Escape, Key::Back};
   logic->closeButton = &closeButton;
+  BuildRecordTransfer(scene, *button, panel);
 }
 
 // A soft glint over a button's picture: light added at once, fading out over

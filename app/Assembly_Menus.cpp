@@ -110,14 +110,14 @@ UIButton& SettingsToggle(Scene& scene, const std::string& name, RectTransform& p
 UIButton& TransferButton(Scene& scene, const std::string& name, Transform& parent, float x,
                          UIText*& label) {
   RectTransform& rt = Element(scene, name, parent);
-  rt.Anchor({0.5f, 0.5f}, {430.0f, 110.0f}, {x, 0.0f});
+  rt.Anchor({0.5f, 0.5f}, {520.0f, 120.0f}, {x, 0.0f});
   UIImage& plate = AddImage(rt, "ui_panel");
   plate.preserveAspect = false;
   plate.SetBorder(24.0f);
   plate.borderScale = 0.6f;
   RectTransform& text = Element(scene, "Label", rt.GetTransform());
-  text.Anchor({0.5f, 0.5f}, {390.0f, 90.0f});
-  label = &AddText(text, "", 44.0f);
+  text.Anchor({0.5f, 0.5f}, {480.0f, 100.0f});
+  label = &AddText(text, "", 48.0f);
   label->color = kSand;
   UIButton* button = rt.Object().AddComponent<UIButton>();
   button->targetGraphic = &plate;
@@ -125,24 +125,26 @@ UIButton& TransferButton(Scene& scene, const std::string& name, Transform& paren
   return *button;
 }
 
-// The record transfer in the panel's top band, left of the close button.
+// The record transfer, a strip of two buttons just under the panel's plate
+// (the 1100×820 panel leaves 152 canvas units below it in the safe area).
 // Built on every platform (the text report measures its labels), shown only
 // where the platform offers it. Its logic rides on `host`, which stays active
 // while the panel opens and closes.
 void BuildRecordTransfer(Scene& scene, SceneObject& host, RectTransform& panel) {
   auto* logic = host.AddComponent<Menu_RecordTransferLogic>();
-  RectTransform& band = Element(scene, "RecordTransfer", panel.GetTransform());
-  band.Anchor({0.5f, 1.0f}, {900.0f, 110.0f}, {-80.0f, -33.0f});
-  RectTransform& buttons = Element(scene, "Buttons", band.GetTransform(), false);
+  RectTransform& strip = Element(scene, "RecordTransfer", panel.GetTransform());
+  strip.Anchor({0.5f, 0.0f}, {1100.0f, 120.0f}, {0.0f, -14.0f});
+  strip.pivot = {0.5f, 1.0f};
+  RectTransform& buttons = Element(scene, "Buttons", strip.GetTransform(), false);
   buttons.Stretch();
   logic->buttons = &buttons.Object();
   logic->exportButton =
-      &TransferButton(scene, "ExportRecord", buttons.GetTransform(), -225.0f, logic->exportText);
+      &TransferButton(scene, "ExportRecord", buttons.GetTransform(), -290.0f, logic->exportText);
   logic->importButton =
-      &TransferButton(scene, "ImportRecord", buttons.GetTransform(), 225.0f, logic->importText);
-  RectTransform& refused = Element(scene, "Refused", band.GetTransform(), false);
-  refused.Anchor({0.5f, 0.5f}, {900.0f, 100.0f});
-  logic->refusedText = &AddText(refused, "", 44.0f);
+      &TransferButton(scene, "ImportRecord", buttons.GetTransform(), 290.0f, logic->importText);
+  RectTransform& refused = Element(scene, "Refused", strip.GetTransform(), false);
+  refused.Anchor({0.5f, 0.5f}, {1100.0f, 100.0f});
+  logic->refusedText = &AddText(refused, "", 48.0f);
   logic->refusedText->color = kSand;
 }
 

@@ -21,12 +21,14 @@
 #include "ui/ButtonAnimator.h"
 #include "ui/Menu_AudioButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_PowerupTextFit.h"
 #include "ui/Menu_RecordTransferLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
 #include "ui/Menu_SkinPanelFit.h"
 #include "ui/Menu_SkinSelectButton.h"
+#include "ui/TextColorLogic.h"
 #include "ui/UIAdapter.h"
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
@@ -38,6 +40,7 @@ namespace {
 
 using namespace ui_parts;
 
+constexpr float kCardBorder = 14.0f;     // canvas units: the frame of a skin's card
 constexpr float kWorldTextScale = 2.5f;  // world texts: a 20-unit font is half a block high
 
 SceneObject* FindNamed(Scene& scene, const std::string& name) {
@@ -227,16 +230,35 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
   pow.Anchor({0.5f, 0.0f}, {220.0f, 60.0f}, {0.0f, -10.0f});
   logic->powText = &AddText(pow, "POW", 48.0f);
   logic->powText->color = kSand;
-  RectTransform& name = Element(scene, "PowerupName", t);
-  // Between the title and the start prompt, clear of both.
-  name.Anchor({1.0f, 0.5f}, {640.0f, 64.0f}, {24.0f, 150.0f});
-  name.pivot = {0.0f, 0.5f};
+  // The name over its description, by the button: placed each frame clear of
+  // the left block and the start prompt.
+  RectTransform& words = Element(scene, "PowerupText", t);
+  words.Anchor({1.0f, 0.5f}, {720.0f, 160.0f});
+  words.pivot = {0.0f, 0.5f};
+  RectTransform& name = Element(scene, "PowerupName", words.GetTransform());
+  name.Stretch({0.0f, 1.0f}, {1.0f, 1.0f});
+  name.sizeDelta.y = 64.0f;
+  name.pivot = {0.5f, 1.0f};
   logic->powerupNameText = &AddText(name, "", 50.0f, UIHorizontal::Left);
   logic->powerupNameText->color = kSand;
-  RectTransform& desc = Element(scene, "PowerupDesc", t);
-  desc.Anchor({1.0f, 0.5f}, {640.0f, 48.0f}, {24.0f, 98.0f});
-  desc.pivot = {0.0f, 0.5f};
-  logic->powerupDescText = &AddText(desc, "", 34.0f, UIHorizontal::Left);
+  logic->powerupNameText->minSize = kReadableSize;
+  RectTransform& desc = Element(scene, "PowerupDesc", words.GetTransform());
+  desc.Stretch({0.0f, 0.0f}, {1.0f, 1.0f});
+  desc.sizeDelta.y = -64.0f;
+  desc.pivot = {0.5f, 0.0f};
+  // Two lines at the readable size rather than one too small to read.
+  logic->powerupDescText = &AddText(desc, "", 36.0f, UIHorizontal::Left);
+  logic->powerupDescText->minSize = kReadableSize;
+  logic->powerupDescText->wrap = true;
+  logic->powerupDescText->vertical = UIVertical::Top;
+  auto* fit = words.Object().AddComponent<Menu_PowerupTextFit>();
+  fit->block = button->transform.Parent()
+                   ? button->transform.Parent()->Owner().GetComponent<RectTransform>()
+                   : nullptr;
+  fit->button = button->GetComponent<RectTransform>();
+  fit->prompt = ui.StartGameText ? ui.StartGameText->GetComponent<UIText>() : nullptr;
+  fit->name = logic->powerupNameText;
+  fit->desc = logic->powerupDescText;
   ui.powerupButtonRoller = logic;
   if (UIButton* b = button->GetComponent<UIButton>())
     b->targetGraphic = button->GetComponent<UIImage>();
@@ -253,11 +275,13 @@ void BuildSkinButton(Scene& scene, UIManager& ui) {
   SkeletonGraphic* preview = nullptr;
   if (runner && runner->data && icon) {
     RectTransform& view = Element(scene, "Preview", button->transform);
-    view.Stretch({0.1f, 0.14f}, {0.9f, 0.9f});
+    // The figure stands on the owned count (the circle's lowest 30 %) and its
+    // tallest hat stays under the circle's top in every pose.
+    view.Stretch({0.1f, 0.3f}, {0.9f, 0.95f});
     preview = view.Object().AddComponent<SkeletonGraphic>();
     preview->skeletonData = runner->data;
     preview->initialSkin = SkinManager::kDefaultSkinName;
-    preview->referenceHeight = 0.9f;  // world units: the figure up to its hat
+    preview->referenceHeight = 1.12f;  // world units: the tallest skin's figure up to its hat
     icon->SetEnabled(false);
   }
   auto* logic = button->AddComponent<Menu_SkinButtonLogic>();
@@ -288,7 +312,7 @@ ObjectTemplate SkinSelectButtonTemplate() {
     rt->sizeDelta = {180.0f, 130.0f};
     UIImage* bg = root.AddComponent<UIImage>();
     bg->sprite = "ui_skin_select";
-    bg->SetBorder(14.0f);
+    bg->SetBorder(kCardBorder);
     bg->borderScale = 1.0f;
     UIButton* button = root.AddComponent<UIButton>();
     button->targetGraphic = bg;
@@ -302,14 +326,18 @@ ObjectTemplate SkinSelectButtonTemplate() {
     lock.Anchor({1.0f, 1.0f}, {46.0f, 46.0f}, {-6.0f, -6.0f});
     AddImage(lock, "icon_lock");
     logic->reference_lock = &lock.Object();
+    // The status and the price stay inside the card's frame: they shrink to
+    // fit its inner width (the whole width less the frame's border each side).
     RectTransform& status = Element(scene, "Status", root.transform);
-    status.Stretch({0.04f, 0.02f}, {0.96f, 0.3f});
+    status.Stretch({0.0f, 0.02f}, {1.0f, 0.3f});
+    status.sizeDelta.x = -2.0f * kCardBorder;
     logic->text_text = &AddText(status, "", 30.0f);
     logic->reference_text = &status.Object();
     RectTransform& price = Element(scene, "Price", root.transform, false);
-    price.Stretch({0.04f, 0.02f}, {0.96f, 0.3f});
+    price.Stretch({0.0f, 0.02f}, {1.0f, 0.3f});
+    price.sizeDelta.x = -2.0f * kCardBorder;
     RectTransform& medal = Element(scene, "Medal", price.GetTransform());
-    medal.Anchor({0.0f, 0.5f}, {30.0f, 36.0f}, {14.0f, 0.0f});
+    medal.Anchor({0.0f, 0.5f}, {30.0f, 36.0f}, {0.0f, 0.0f});
     AddImage(medal, "medal");
     RectTransform& amount = Element(scene, "Amount", price.GetTransform());
     amount.Stretch({0.22f, 0.0f}, {1.0f, 1.0f});

@@ -97,6 +97,11 @@ void AssemblePreloads(Scene& scene, const Options& /*options*/, RunSummary& /*su
   // celebration's worth of them at once (fireworks, debris, texts).
   constexpr std::size_t kRoutineFramesPerSize = 32;
   scene.routines.FramePool().KeepSpares(kRoutineFramesPerSize);
+  // The routines of play have frames of 128 to 384 bytes (GCC; other
+  // compilers lay them out a little differently): a few of every size up to
+  // twice that, about 20 kB, so that the first of a kind in play allocates none.
+  constexpr std::size_t kLargestPlayFrame = 768;  // bytes
+  scene.routines.FramePool().KeepSizesUpTo(kLargestPlayFrame);
 }
 
 }  // namespace quobble

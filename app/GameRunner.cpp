@@ -44,12 +44,18 @@ bool DumpUi(const Scene& scene, const Options& options) {
   return false;
 }
 
+constexpr int kLaidOutFramesBeforeDump = 3;  // a placement by the layout takes two frames to settle
+
 int RunHeadless(Scene& scene, const Options& options, const RunSummary& summary) {
   const int frames = options.frames < 0 ? 600 : options.frames;
   FrameDriver driver(options);
   for (int i = 0; i < frames && !QuitSignal::Requested(); ++i) {
     driver.BeforeFrame(scene);
     if (driver.Ended()) break;  // the recorded session played back ends here
+    // Nothing is drawn: the frames before a dump are laid out as a window's
+    // would be, for what places itself by the last layout.
+    if (!options.dumpUi.empty() && frames - i <= kLaidOutFramesBeforeDump)
+      UIDump::LayOut(scene, UIScreen::From(scene.screen));
     scene.Frame(kHeadlessFrameTime);
   }
   const bool dumped = DumpUi(scene, options);

@@ -22,6 +22,10 @@ constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1.0f};
 constexpr Color kSand{0xf2 / 255.0f, 0xcc / 255.0f, 0x8f / 255.0f, 1.0f};
 constexpr float kOutline = 0.12f;  // em, the ink rim of every shown text
+// The smallest size a shown text is drawn at: canvas units per em, i.e.
+// 33 px at the 2436x1125 reference, scaled with the UI. A text that would
+// have to shrink below it wraps to another line or gets a wider box instead.
+constexpr float kReadableSize = 33.0f;
 
 // An element below `parent`; active unless `active` is false.
 RectTransform& Element(Scene& scene, const std::string& name, Transform& parent,

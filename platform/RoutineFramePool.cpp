@@ -39,6 +39,13 @@ void RoutineFramePool::KeepSpares(std::size_t count) {
     while (list.size() < count) list.push_back(NewFrame(sizeClass));
 }
 
+void RoutineFramePool::KeepSizesUpTo(std::size_t size) {
+  for (std::size_t sizeClass = kGranule; sizeClass <= size; sizeClass += kGranule) {
+    std::vector<Header*>& list = FreeListOf(sizeClass);
+    while (list.size() < kRefill) list.push_back(NewFrame(sizeClass));
+  }
+}
+
 RoutineFramePool::Header* RoutineFramePool::NewFrame(std::size_t sizeClass) {
   void* raw = ::operator new(sizeof(Header) + sizeClass);
   return new (raw) Header{this, sizeClass};

@@ -24,6 +24,10 @@ class RoutineFramePool {
   // most kFreeListRoom): for a scene that has started each kind of routine
   // once while loading, so that many of them at once in play do not allocate.
   void KeepSpares(std::size_t count);
+  // Makes every size class up to `size` bytes hold at least kRefill idle
+  // frames: for routines that first start in play (a stage raise's notice,
+  // a run's end), whose size no routine of the loading showed.
+  void KeepSizesUpTo(std::size_t size);
   // Frame memory of at least `size` bytes.
   void* Allocate(std::size_t size);
   // Gives back memory from Allocate, or from the plain heap (no pool).

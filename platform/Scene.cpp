@@ -11,6 +11,10 @@ Scene* activeScene = nullptr;
 
 constexpr double kStepTolerance = 1e-6;  // s: frame times equal to the step make one step
 constexpr float kSmoothing = 0.1f;       // weight of a new frame in smoothDeltaTime
+// Room kept for the components a frame starts: a pattern's worth, some 450
+// at most in play. The scene's first frame starts every component and
+// needs far more, for that frame only.
+constexpr std::size_t kFirstFrameRoom = 2048;
 
 }  // namespace
 
@@ -152,15 +156,22 @@ void Scene::Wake() {
   waking.resize(first);
 }
 
+// Runs in a frame, before its phases, so no component is destroyed meanwhile
+// (destruction waits for the frame's end). The list is worked through in
+// place and keeps kFirstFrameRoom, so a component's first frame does not
+// allocate. Components that go live during a batch are appended behind it
+// and make the next batch.
 void Scene::RunFirstFrames() {
   while (!unstarted.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(unstarted);
-    std::sort(batch.begin(), batch.end(),
+    const auto batchEnd = static_cast<std::ptrdiff_t>(unstarted.size());
+    std::sort(unstarted.begin(), unstarted.end(),
               [](const Component* a, const Component* b) { return a->order < b->order; });
-    for (Component* c : batch)
-      if (c->live) c->EnsureStarted();
+    for (std::ptrdiff_t i = 0; i < batchEnd; ++i)
+      if (Component* c = unstarted[std::size_t(i)]; c->live) c->EnsureStarted();
+    unstarted.erase(unstarted.begin(), unstarted.begin() + batchEnd);
   }
+  if (unstarted.capacity() > kFirstFrameRoom) std::vector<Component*>().swap(unstarted);
+  if (unstarted.capacity() < kFirstFrameRoom) unstarted.reserve(kFirstFrameRoom);
 }
 
 void Scene::SetLive(Component* component, bool live) {

@@ -4,6 +4,8 @@
 
 #include "core/GameManager.h"
 #include "localization/TextDatabase.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIText.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -42,6 +44,14 @@ void UILogic_Stat::LateUpdate() {
       (ui && ui->InSkinPanel()) || !(director && director->currentPlayerSave.playedTutorial);
   // The text is laid out again only when what it shows changes.
   setText(hidden ? emptyText : displayString);
+  // In the menu a row shows only where nothing covers it and the screen holds it whole.
+  if (UIText* text = GetComponent<UIText>()) {
+    const RectTransform* rt = text->Rect();
+    const bool menu = director && director->CurrentGameState() == GameState::InMenu;
+    const bool covered = menu && ui && rt && rt->laidOut && !text->Text().empty() &&
+                         ui->MenuCovers(rt->toScreen.Bounds(text->BlockRect()));
+    text->SetAlpha(covered ? 0.0f : 1.0f);
+  }
   UILogic::LateUpdate();
 }
 

@@ -4,6 +4,7 @@
 
 #include "camera_fx/CameraLogic.h"
 #include "core/GameManager.h"
+#include "core/GlobalSettings.h"
 #include "core/Level.h"
 #include "localization/MeasureText.h"
 #include "localization/MultilanguageManager.h"
@@ -195,6 +196,9 @@ Routine UIManager::DelayEnterMenu() {
 }
 
 void UIManager::StartGame() {
+  // A run may start while the skin panel is open (the bot, a start without a
+  // tap): the panel's camera and sub-panel do not outlive the menu.
+  if (inSkinPanel) LeaveSkinPanel();
   HideMenu(false, true);
   if (StartGameText) StartGameText->StopPulsing(2.0f, 4.0f);
   if (skinBlock) skinBlock->Hide(false);
@@ -250,7 +254,8 @@ void UIManager::ShowPowerupIcons(const std::string& icon1, const std::string& ic
 void UIManager::PressSkinButton() {
   inSkinPanel = true;
   if (CameraLogic* camera = CameraLogic::Instance())
-    camera->followOffset = {camera->followOffset.x, -2.0f, camera->followOffset.z};
+    camera->followOffset = {camera->followOffset.x, GlobalSettings::cameraFollowOffsetYSkinMenu,
+                            camera->followOffset.z};
   SetActive(skinBackButton, true);
   if (skinBlock) skinBlock->Show(true);
   HideMenu(true, true);
@@ -262,11 +267,16 @@ void UIManager::PressSkinButton() {
 }
 
 void UIManager::PressSkinReturnButton() {
+  LeaveSkinPanel();
+  ShowMenu();
+}
+
+void UIManager::LeaveSkinPanel() {
   inSkinPanel = false;
   if (CameraLogic* camera = CameraLogic::Instance())
-    camera->followOffset = {camera->followOffset.x, 2.0f, camera->followOffset.z};
+    camera->followOffset = {camera->followOffset.x, GlobalSettings::cameraFollowOffsetYNormal,
+                            camera->followOffset.z};
   if (skinBlock) skinBlock->Hide(true);
-  ShowMenu();
   if (leftBlock_SubSkin) leftBlock_SubSkin->Hide(true);
   Menu_SkinSelectButton::clearHighlight();
 }

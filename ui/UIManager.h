@@ -13,6 +13,7 @@
 #include "platform/AnimationCurve.h"
 #include "platform/Culture.h"
 #include "platform/Math.h"
+#include "platform/ui/UIRect.h"
 
 namespace quobble {
 
@@ -103,6 +104,10 @@ class UIManager : public SingleInstance<UIManager> {
   void SpawnNextSkinUnlock();
 
   bool InSkinPanel() const { return inSkinPanel; }
+  // Whether the menu hides a statistic row's lines (screen pixels, y up) from
+  // the last layout: they cross a side panel or the powerup's texts, or leave
+  // the safe area.
+  bool MenuCovers(const UIRect& lines) const;
   // The world canvas of the live manager, or the level root without one.
   static Transform* WorldCanvas();
 
@@ -152,6 +157,8 @@ class UIManager : public SingleInstance<UIManager> {
   void SetTitleAlpha(float alpha);
   void WriteCurrency(int value);
   void CheckStartKeys(GameManager& director);
+  // The skin panel's camera offset, sub-panel, carousel and highlight put back.
+  void LeaveSkinPanel();
   static void SetActive(SceneObject* object, bool on);
 
   bool initializedSkinPanel = false;

@@ -3,11 +3,18 @@
 // the next-skin badge. Every element comes from the object pool as a child of
 // the world canvas and goes back to it.
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "core/ObjectPool.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIScreen.h"
 #include "platform/ui/UIText.h"
 #include "skins/SkinManager.h"
+#include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/TextColorLogic.h"
 #include "ui/UILogic.h"
 #include "ui/UILogic_Stat.h"
 #include "ui/UIManager.h"
@@ -21,6 +28,7 @@ constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kActionTextSize = 20.0f;  // font size, canvas units per em (× the template's scale)
 const Vec3 kActionTextDrop{0.0f, -0.25f, 0.0f};  // world units under the runner
 const Vec3 kStatRowOffset{0.0f, -0.25f, -1.0f};  // world units from the pattern's origin
+constexpr float kStatRowClearance = 24.0f;       // canvas units a row keeps from what covers it
 
 void SetTextLook(SceneObject& object, const std::string& text, float textSize, Color color) {
   UIText* t = object.GetComponentInChildren<UIText>(true);
@@ -100,6 +108,34 @@ Routine UIManager::actionTextLifetimeRoutine(SceneObject* obj, float time_fadeIn
   }
   setAlpha(text, outline, 0.0f);
   if (ObjectPool* pool = ObjectPool::Instance()) pool->AddObjectToPool(obj);
+}
+
+bool UIManager::MenuCovers(const UIRect& lines) const {
+  const RectTransform* left = LeftBlock ? LeftBlock->GetComponent<RectTransform>() : nullptr;
+  if (!left || !left->laidOut) return false;
+  // Rows keep a little clear of what covers them: a row moves a few pixels a
+  // frame, and the layout measured is the last frame's.
+  const float gap = kStatRowClearance * std::hypot(left->toScreen.ex.x, left->toScreen.ex.y);
+  const auto crosses = [&](const UIRect& r) {
+    return lines.min.x < r.max.x + gap && lines.max.x > r.min.x - gap &&
+           lines.min.y < r.max.y + gap && lines.max.y > r.min.y - gap;
+  };
+  for (const SceneObject* panel : {LeftBlock, RightBlock}) {
+    const RectTransform* rt = panel ? panel->GetComponent<RectTransform>() : nullptr;
+    if (rt && rt->laidOut && panel->ActiveInHierarchy() && crosses(rt->ScreenBounds())) return true;
+  }
+  const UIText* prompt = StartGameText ? StartGameText->GetComponent<UIText>() : nullptr;
+  const UIText* name = powerupButtonRoller ? powerupButtonRoller->powerupNameText : nullptr;
+  const UIText* desc = powerupButtonRoller ? powerupButtonRoller->powerupDescText : nullptr;
+  for (const UIText* t : {prompt, name, desc}) {
+    const RectTransform* rt = t ? t->Rect() : nullptr;
+    if (rt && rt->laidOut && t->IsActiveAndEnabled() && !t->Text().empty() &&
+        crosses(rt->toScreen.Bounds(t->BlockRect())))
+      return true;
+  }
+  const UIRect safe = UIScreen::From(GetScene().screen).safeArea;
+  return lines.min.x < safe.min.x + gap || lines.max.x > safe.max.x - gap ||
+         lines.min.y < safe.min.y || lines.max.y > safe.max.y;
 }
 
 void UIManager::BlockManagerSpawnedMenuBlock(SceneObject* bpMenu) {

@@ -76,6 +76,18 @@ void AddTextLook(const UIText& t, const RectTransform& rt, nlohmann::json& e) {
 
 }  // namespace
 
+void UIDump::LayOut(const Scene& scene, const UIScreen& screen) {
+  std::vector<Canvas*> canvases;
+  Canvas::LayoutAll(scene, screen, canvases);
+  TextLayout* layout = dynamic_cast<TextLayout*>(scene.textLayout);
+  if (!layout) return;
+  for (const Canvas* canvas : canvases)
+    canvas->Visit([&](RectTransform& rt) {
+      if (const auto* t = rt.Object().GetComponent<UIText>(); t && t->Shown())
+        t->EnsureLayout(*layout, rt.rect.Size());
+    });
+}
+
 nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
   std::vector<Canvas*> canvases;
   Canvas::LayoutAll(scene, screen, canvases);
@@ -98,6 +110,9 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
             e["font"] = FontName(layout, t->font);
             e["missing_glyphs"] = t->MissingGlyphs();
             AddTextLook(*t, rt, e);
+            const UIRect block = rt.toScreen.Bounds(t->BlockRect());
+            e["text_rect"] = {block.min.x, float(screen.height) - block.max.y, block.Size().x,
+                              block.Size().y};
           }
           elements.push_back(std::move(e));
         }

@@ -79,21 +79,30 @@ void UIText::EnsureLayout(TextLayout& layout, Vec2 size) const {
     outlineOut.glyphs.clear();
 }
 
-void UIText::Emit(UIDrawContext& context) const {
-  const RectTransform* rt = Rect();
-  if (!rt || !context.text || text.empty()) return;
-  const UIRect& r = rt->rect;
-  EnsureLayout(*context.text, r.Size());
-  // The block's top left: lines were aligned in the rectangle's width when
-  // wrapped, in the block's own width otherwise.
-  const float w = wrap ? r.Size().x : laidOut.width;
+// The top left of a block `width` wide in `r`: lines were aligned in the
+// rectangle's width when wrapped, in the block's own width otherwise.
+Vec2 UIText::BlockOrigin(const UIRect& r, float width) const {
   const float left = horizontal == UIHorizontal::Left    ? r.min.x
-                     : horizontal == UIHorizontal::Right ? r.max.x - w
-                                                         : r.Center().x - w * 0.5f;
+                     : horizontal == UIHorizontal::Right ? r.max.x - width
+                                                         : r.Center().x - width * 0.5f;
   const float top = vertical == UIVertical::Top      ? r.max.y
                     : vertical == UIVertical::Bottom ? r.min.y + laidOut.height
                                                      : r.Center().y + laidOut.height * 0.5f;
-  const Vec2 origin{left, top};
+  return {left, top};
+}
+
+UIRect UIText::BlockRect() const {
+  const RectTransform* rt = Rect();
+  if (!rt) return {};
+  const Vec2 origin = BlockOrigin(rt->rect, laidOut.width);
+  return {{origin.x, origin.y - laidOut.height}, {origin.x + laidOut.width, origin.y}};
+}
+
+void UIText::Emit(UIDrawContext& context) const {
+  const RectTransform* rt = Rect();
+  if (!rt || !context.text || text.empty()) return;
+  EnsureLayout(*context.text, rt->rect.Size());
+  const Vec2 origin = BlockOrigin(rt->rect, wrap ? rt->rect.Size().x : laidOut.width);
   auto emit = [&](const LaidOutText& laid, Rgba8 c) {
     for (const LaidOutGlyph& g : laid.glyphs) {
       const Vec2 lo = origin + g.min, hi = origin + g.max;

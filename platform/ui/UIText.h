@@ -10,6 +10,7 @@
 
 #include "platform/FontStyle.h"
 #include "platform/text/TextLayout.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIGraphic.h"
 
 namespace quobble {
@@ -45,6 +46,9 @@ class UIText : public UIGraphic {
   float DrawnSize() const { return drawnSize; }  // canvas units per em after autoSize
   int MissingGlyphs() const { return laidOut.missingGlyphs; }
   const LaidOutText& Laid() const { return laidOut; }
+  // The laid-out block (its widest line by all its lines) in the element's
+  // local canvas units, as the last layout placed it in the rectangle.
+  UIRect BlockRect() const;
 
   const char* Kind() const override { return "text"; }
   void Emit(UIDrawContext& context) const override;
@@ -53,6 +57,7 @@ class UIText : public UIGraphic {
  private:
   TextStyle Style(float size, Vec2 box, float outline) const;
   std::uint64_t LayoutKey(Vec2 size) const;
+  Vec2 BlockOrigin(const UIRect& r, float width) const;
 
   std::string text;
   std::uint64_t revision = 1;  // changes with the string

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameRunner.h"
 #include "app/Options.h"
@@ -49,6 +51,37 @@ TEST_F(GameRunnerTest, AUiDumpThatCannotBeWrittenFailsTheRun) {
   options.dumpUi = (folder / "plain" / "ui.json").string();
   EXPECT_EQ(RunGame(options, "quobble"), 1);
   EXPECT_TRUE(log.Contains("The UI dump " + options.dumpUi + " cannot be written"));
+}
+
+// A headless dump lays the last frames out as a window would: the powerup's
+// texts, placed by the last layout, stand clear of the start prompt as drawn.
+TEST_F(GameRunnerTest, AHeadlessUiDumpShowsTheMenuAsAWindowLaysItOut) {
+  fs::create_directories(options.dataDir);
+  std::ofstream(fs::path(options.dataDir) / "save.json")
+      << R"({"playedTutorial":true,"rolledPowerup":true,"runs":12})";
+  options.frames = 420;
+  options.seed = 3;
+  options.width = 2400;
+  options.height = 1080;
+  options.dumpUi = (folder / "ui.json").string();
+  ASSERT_EQ(RunGame(options, "quobble"), 0);
+  const nlohmann::json dump = nlohmann::json::parse(std::ifstream(options.dumpUi));
+  std::vector<std::vector<float>> prompt, powerup;
+  for (const auto& e : dump["elements"]) {
+    const std::string path = e["path"].get<std::string>();
+    if (path.find("StartGameText") != std::string::npos)
+      prompt.push_back(e["text_rect"].get<std::vector<float>>());
+    if (path.find("/PowerupName") != std::string::npos ||
+        path.find("/PowerupDesc") != std::string::npos)
+      powerup.push_back(e["text_rect"].get<std::vector<float>>());
+  }
+  ASSERT_EQ(prompt.size(), 1u);
+  ASSERT_EQ(powerup.size(), 2u) << "a rolled powerup's name and description";
+  const auto& p = prompt.front();
+  for (const auto& r : powerup)
+    EXPECT_TRUE(r[0] >= p[0] + p[2] || r[0] + r[2] <= p[0] || r[1] >= p[1] + p[3] ||
+                r[1] + r[3] <= p[1])
+        << "a powerup text crosses the start prompt";
 }
 
 // An environment variable set for one test, and put back as it was.

@@ -10,6 +10,7 @@
 #include "platform/ui/UIImage.h"
 #include "powerups/PowerupManager.h"
 #include "tests/scenarios/GameFixture.h"
+#include "tests/scenarios/LayoutBoxes.h"
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIHeartDisplay.h"
 #include "ui/UIHeartLogic.h"
@@ -18,24 +19,7 @@
 namespace quobble {
 namespace {
 
-// A dumped rectangle in pixels, origin top left.
-struct Box {
-  std::string path;
-  float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-};
-
-constexpr float kSlack = 0.5f;  // pixels of rounding allowed at a shared edge
-
-bool Inside(const Box& inner, const Box& outer) {
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-         inner.x + inner.w <= outer.x + outer.w + kSlack &&
-         inner.y + inner.h <= outer.y + outer.h + kSlack;
-}
-
-bool Cross(const Box& a, const Box& b) {
-  return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
-         b.y + kSlack < a.y + a.h;
-}
+using namespace layout_boxes;
 
 // The bar's track and the markers that ride on it are one piece.
 bool OnTheBar(const std::string& path) {
@@ -62,16 +46,13 @@ class HudLayoutTest : public GameFixture {
   // The drawn HUD elements and the safe area.
   std::vector<Box> Hud(Box& safe) {
     const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
-    const auto& s = dump["safe_area"];
-    safe = {"", s[0].get<float>(), s[1].get<float>(), s[2].get<float>(), s[3].get<float>()};
+    safe = SafeAreaOf(dump);
     std::vector<Box> out;
     for (const auto& e : dump["elements"]) {
       const std::string path = e["path"].get<std::string>();
       if (path.find("/IngameBlock/") == std::string::npos) continue;
       if (e.contains("text") && e["text"].get<std::string>().empty()) continue;
-      const auto& r = e["rect"];
-      out.push_back(
-          {path, r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
+      out.push_back(BoxOf(e));
     }
     return out;
   }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "camera_fx/CameraLogic.h"
+#include "core/GlobalSettings.h"
 #include "core/TimeManager.h"
 #include "diagnostics/DebugLogic.h"
 #include "platform/ui/RectTransform.h"
@@ -102,6 +104,49 @@ TEST_F(MenuScenarioTest, ATapOnNoButtonStartsNoRunWhileTheSkinPanelIsOpen) {
   scene->input.ClearPointers();
   Frames(3);
   EXPECT_NE(Director().CurrentGameState(), GameState::InMenu) << "the same tap starts a run";
+}
+
+// Whatever starts a run while the skin panel is open (a start without a tap,
+// the bot), the run has the normal camera and no sub-panel, and the menu after
+// it shows the skin and powerup buttons uncovered.
+TEST_F(MenuScenarioTest, ARunStartedWhileTheSkinPanelIsOpenLeavesThePanelBehind) {
+  UseCrushOnlyLibrary();
+  for (const bool bot : {false, true}) {
+    SCOPED_TRACE(bot ? "the bot" : "a start without a tap");
+    WriteRecord(R"({"playedTutorial":true})");
+    options.autoplay = bot;
+    BuildReady();
+    Director().InstantKill = true;
+    UIManager& ui = *UIManager::Instance();
+    ui.PressSkinButton();
+    Frames(2);
+    ASSERT_TRUE(ui.InSkinPanel());
+    if (!bot) Director().StartGame();
+    ASSERT_TRUE(
+        RunUntil([&] { return Director().CurrentGameState() == GameState::InGame; }, 60 * 30));
+    Frames(70);  // the blocks' slides are over
+    EXPECT_FALSE(ui.InSkinPanel());
+    EXPECT_EQ(CameraLogic::Instance()->followOffset.y, GlobalSettings::cameraFollowOffsetYNormal);
+    const auto shown = [&](const char* part) {
+      for (const auto& e : UIDump::Build(*scene, UIScreen::From(scene->screen))["elements"])
+        if (e["path"].get<std::string>().find(part) != std::string::npos) return true;
+      return false;
+    };
+    EXPECT_FALSE(shown("LeftBlockSubPanel_Skin"));
+    ASSERT_TRUE(
+        RunUntil([&] { return Director().CurrentGameState() == GameState::InMenu; }, 60 * 120));
+    Frames(90);
+    const UIRect sub = ui.LeftBlockSubPanel_Skin->GetComponent<RectTransform>()->ScreenBounds();
+    for (const Component* button : {static_cast<Component*>(ui.skinButtonLogic),
+                                    static_cast<Component*>(ui.powerupButtonRoller)}) {
+      const UIRect b = button->GetComponent<RectTransform>()->ScreenBounds();
+      EXPECT_TRUE(sub.max.x <= b.min.x || sub.min.x >= b.max.x || sub.max.y <= b.min.y ||
+                  sub.min.y >= b.max.y)
+          << button->Object().Name() << " is covered by the skin sub-panel";
+    }
+    EXPECT_FALSE(shown("SkinBackButton"));
+    scene.reset();
+  }
 }
 
 // On a tall phone the open panel spans the width below the screen's middle

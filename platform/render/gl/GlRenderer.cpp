@@ -110,6 +110,17 @@ GLuint Link(const char* vertex, const char* fragment, const std::string& what) {
   return 0;
 }
 
+// True when the fragment stage compiles (a fault is logged, naming `what`).
+// Only the compiler runs: linking, which costs Mesa about a megabyte a
+// program, waits until the shader is first drawn with.
+bool FragmentCompiles(const char* fragment, const std::string& what) {
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, what);
+  GLint ok = 0;
+  glGetShaderiv(fs, GL_COMPILE_STATUS, &ok);
+  glDeleteShader(fs);
+  return ok != 0;
+}
+
 // Rows go up top first, so v = 0 is the picture's top (the atlas convention);
 // with flip the bottom row goes first and v grows upwards (materials, whose
 // uv are world coordinates with y up).
@@ -474,6 +485,7 @@ void GlRenderer::DrawFullScreen(const PassShader& shader, const Material& materi
 // Every pass shader, described and compiled at start-up, so that one that
 // does not compile is named at once rather than at the first smash. One
 // that fails is left out: a material naming it gets the picture unchanged.
+// Each is linked when it is first drawn with (see LinkPassShader).
 void GlRenderer::DescribePassShaders() {
   auto describe = [](const std::string& fragment, std::string file) {
     PassShader shader;
@@ -482,19 +494,21 @@ void GlRenderer::DescribePassShaders() {
     shader.unchangedAtZero = fragment.find("#pragma unchanged_at_zero") != std::string::npos;
     shader.texelOffsets = PragmaNames(fragment, "#pragma texel_offsets");
     shader.floats = FloatUniforms(fragment);
-    LinkPassShader(shader);
     return shader;
   };
   copyShader = describe(kCopyFragment, "The built-in copy pass shader");
   for (const auto& [name, source] : art.shaders) {
     PassShader shader = describe(source, "Shaders/" + name + ".frag");
-    if (shader.program) passShaders[name] = std::move(shader);
+    if (FragmentCompiles(shader.source.c_str(), shader.file)) passShaders[name] = std::move(shader);
   }
 }
 
-// Compiles a pass shader and finds its uniforms.
-void GlRenderer::LinkPassShader(PassShader& shader) {
+// Links a pass shader the first time it is drawn with and finds its
+// uniforms; false (logged once, naming its file) when it does not link.
+bool GlRenderer::LinkPassShader(PassShader& shader) {
+  if (shader.program) return true;
   shader.program = Link(kPassVertex, shader.source.c_str(), shader.file);
+  if (!shader.program) return false;
   GLint count = 0;
   glGetProgramiv(shader.program, GL_ACTIVE_UNIFORMS, &count);
   for (GLint i = 0; i < count; ++i) {
@@ -504,6 +518,7 @@ void GlRenderer::LinkPassShader(PassShader& shader) {
     glGetActiveUniform(shader.program, GLuint(i), sizeof name, nullptr, &size, &type, name);
     shader.uniforms.push_back({glGetUniformLocation(shader.program, name), type, name});
   }
+  return true;
 }
 
 // Each property of a material is named by an active uniform of its shader;
@@ -522,10 +537,7 @@ void GlRenderer::CheckUniforms(PassShader& shader, const Material& material) {
 GlRenderer::PassShader* GlRenderer::FindPassShader(const Material* material) {
   if (!material) return nullptr;
   const auto it = passShaders.find(material->Shader());
-  if (it != passShaders.end()) {
-    CheckUniforms(it->second, *material);
-    return &it->second;
-  }
+  if (it != passShaders.end()) return &it->second;
   if (unknownShaders.insert(material->Shader()).second)
     Log::Warning("No full-screen shader named " + material->Shader() +
                  "; the picture goes to the screen unchanged");
@@ -557,6 +569,13 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
   PassShader* shader = FindPassShader(material);
   const bool changes = shader && PassChangesPicture(*shader, *material, width, height);
   const bool runPass = alwaysRunPass || changes;
+  // A shader is linked when its pass first runs; one that does not link is
+  // left out from then on and the picture goes through unchanged.
+  if (runPass && shader && !LinkPassShader(*shader)) {
+    passShaders.erase(material->Shader());
+    shader = nullptr;
+  }
+  if (runPass && shader) CheckUniforms(*shader, *material);
   // The offscreen target exists only once a pass has needed it.
   if (runPass) ResizeTarget(width, height);
   // The clear goes to the GPU before the frame is built: a software renderer's
@@ -571,6 +590,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     const Material none;
+    if (!shader) LinkPassShader(copyShader);
     DrawFullScreen(shader ? *shader : copyShader, shader ? *material : none);
   }
   if (any) DrawPasses(DrawPassId::ScreenUi, DrawPassId::Overlay);

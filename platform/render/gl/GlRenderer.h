@@ -101,7 +101,7 @@ class GlRenderer : public Renderer {
     std::string file;  // as the log names it: "Shaders/<name>.frag"
     std::string source;
     std::vector<std::string> floats;  // its float uniforms, read from the source
-    unsigned program = 0;             // compiled at start-up; 0 if it failed
+    unsigned program = 0;             // linked when first drawn with; 0 before
     std::vector<Uniform> uniforms;
     std::set<const Material*> checked;  // materials whose properties were matched to uniforms
     bool unchangedAtZero = false;
@@ -121,7 +121,7 @@ class GlRenderer : public Renderer {
   static SpriteProgram MakeSpriteProgram(bool additive);
   void DrawFullScreen(const PassShader& shader, const Material& material);
   void DescribePassShaders();
-  static void LinkPassShader(PassShader& shader);
+  static bool LinkPassShader(PassShader& shader);
   static void CheckUniforms(PassShader& shader, const Material& material);
   PassShader* FindPassShader(const Material* material);
   static bool PassChangesPicture(const PassShader& shader, const Material& material, int width,

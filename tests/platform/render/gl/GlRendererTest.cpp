@@ -260,8 +260,9 @@ TEST_F(GlRendererTest, MaterialPropertiesReachTheUniformsOfTheirNames) {
 
 // Every pass shader is compiled when the renderer starts: one that does not
 // compile is named by its file before any frame, and its material then gets
-// the picture unchanged; a material property the shader has no uniform for
-// is named with the shader, once.
+// the picture unchanged. One that compiles but does not link is named when
+// its pass first runs and left out from then on. A material property the
+// shader has no uniform for is named with the shader, once.
 TEST_F(GlRendererTest, ShaderFaultsAreNamedAtStartWithTheirFiles) {
   ArtSet custom = art;
   const std::string head =
@@ -270,14 +271,26 @@ TEST_F(GlRendererTest, ShaderFaultsAreNamedAtStartWithTheirFiles) {
   custom.shaders["broken"] = head + "void main() { outColor = texture(uScene, vUv) * _Gone; }";
   custom.shaders["dim"] =
       head + "uniform float _Dim;\nvoid main() { outColor = texture(uScene, vUv) * _Dim; }";
+  // The vertex stage writes no vMissing: the stages do not link.
+  custom.shaders["unlinked"] =
+      "#version 300 es\nprecision highp float;\nin highp vec2 vMissing;\n"
+      "uniform sampler2D uScene;\nout vec4 outColor;\n"
+      "void main() { outColor = texture(uScene, vMissing); }";
   LogCapture log;
   GlRenderer shading(custom, nullptr);
   EXPECT_TRUE(log.Contains("Shaders/broken.frag did not compile: ")) << "before any frame";
+  EXPECT_FALSE(log.Contains("unlinked.frag")) << "it compiles";
   Camera& camera = RenderScenes::Menu(scene, kWidth, kHeight);
   Material broken("broken");
   camera.fullScreenMaterial = &broken;
   shading.Render(scene, kWidth, kHeight);
   EXPECT_TRUE(log.Contains("No full-screen shader named broken"));
+  Material unlinked("unlinked");
+  camera.fullScreenMaterial = &unlinked;
+  shading.Render(scene, kWidth, kHeight);
+  shading.Render(scene, kWidth, kHeight);
+  EXPECT_TRUE(log.Contains("Shaders/unlinked.frag did not link"));
+  EXPECT_TRUE(log.Contains("No full-screen shader named unlinked"));
   Material dim("dim");
   dim.SetFloat("_Dim", 0.5f);
   dim.SetFloat("_Bright", 2.0f);
@@ -286,7 +299,8 @@ TEST_F(GlRendererTest, ShaderFaultsAreNamedAtStartWithTheirFiles) {
   shading.Render(scene, kWidth, kHeight);
   EXPECT_TRUE(log.Contains("Shaders/dim.frag has no uniform _Bright"));
   EXPECT_FALSE(log.Contains("no uniform _Dim"));
-  EXPECT_EQ(log.CountOf(LogType::Warning), 2u) << "each fault once";
+  EXPECT_EQ(log.CountOf(LogType::Warning), 3u) << "each fault once";
+  EXPECT_EQ(log.CountOf(LogType::Error), 2u) << "one compile, one link";
 }
 
 // A UI image's material may add a colour to it ("_AdditiveColor", rgb scaled

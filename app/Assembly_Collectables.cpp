@@ -116,8 +116,9 @@ ObjectTemplate StatTemplate() {
   return ObjectTemplate("StatText", [](SceneObject& root) {
     constexpr float kSize = 42.0f;  // canvas units per em
     AddLabel(root, kSize, {1.0f, 1.0f, 1.0f, 1.0f}, UIHorizontal::Center);
-    // Room for a long statistic's label and value ("MOST MEDALS COLLECTED: 1,234").
-    root.GetComponent<RectTransform>()->sizeDelta.x = kSize * 14.0f;
+    // Room for a long statistic's label and value at the readable size in
+    // every language ("QUÃNG ĐƯỜNG TRUNG BÌNH: 1,234.5km").
+    root.GetComponent<RectTransform>()->sizeDelta.x = kSize * 17.0f;
     root.AddComponent<UILogic_Stat>();
   });
 }

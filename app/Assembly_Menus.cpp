@@ -241,14 +241,14 @@ void BuildPowerupButton(Scene& scene, UIManager& ui) {
   name.pivot = {0.5f, 1.0f};
   logic->powerupNameText = &AddText(name, "", 50.0f, UIHorizontal::Left);
   logic->powerupNameText->color = kSand;
-  logic->powerupNameText->minSize = kReadableSize;
+  logic->powerupNameText->minSize = UIText::kLeastReadableSize;
   RectTransform& desc = Element(scene, "PowerupDesc", words.GetTransform());
   desc.Stretch({0.0f, 0.0f}, {1.0f, 1.0f});
   desc.sizeDelta.y = -64.0f;
   desc.pivot = {0.5f, 0.0f};
   // Two lines at the readable size rather than one too small to read.
   logic->powerupDescText = &AddText(desc, "", 36.0f, UIHorizontal::Left);
-  logic->powerupDescText->minSize = kReadableSize;
+  logic->powerupDescText->minSize = UIText::kLeastReadableSize;
   logic->powerupDescText->wrap = true;
   logic->powerupDescText->vertical = UIVertical::Top;
   auto* fit = words.Object().AddComponent<Menu_PowerupTextFit>();
@@ -331,7 +331,7 @@ ObjectTemplate SkinSelectButtonTemplate() {
     RectTransform& status = Element(scene, "Status", root.transform);
     status.Stretch({0.0f, 0.02f}, {1.0f, 0.3f});
     status.sizeDelta.x = -2.0f * kCardBorder;
-    logic->text_text = &AddText(status, "", 30.0f);
+    logic->text_text = &AddText(status, "", 40.0f);
     logic->reference_text = &status.Object();
     RectTransform& price = Element(scene, "Price", root.transform, false);
     price.Stretch({0.0f, 0.02f}, {1.0f, 0.3f});
@@ -341,7 +341,7 @@ ObjectTemplate SkinSelectButtonTemplate() {
     AddImage(medal, "medal");
     RectTransform& amount = Element(scene, "Amount", price.GetTransform());
     amount.Stretch({0.22f, 0.0f}, {1.0f, 1.0f});
-    logic->text_currency = &AddText(amount, "", 32.0f);
+    logic->text_currency = &AddText(amount, "", 40.0f);
     logic->reference_currency = &price.Object();
     RectTransform& check = Element(scene, "CheckSlot", root.transform);
     check.Anchor({0.0f, 1.0f}, {0.0f, 0.0f}, {16.0f, -16.0f});
@@ -362,6 +362,8 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
       fit->wideSize = block->sizeDelta;
       fit->widePosition = block->AnchoredPosition();
       fit->block = ui.skinBlock;
+      // Two rows of cards tall enough for their labels at a readable size; the strip scrolls.
+      fit->wideRows = 2;
     }
   if (!ui.skinPanel) return;
   SceneObject& container = ui.skinPanel->Owner();
@@ -371,6 +373,8 @@ void BuildCarousel(Scene& scene, UIManager& ui) {
   strip.Stretch();
   auto* carousel = container.AddComponent<Menu_SkinCarousel>();
   carousel->content = &strip;
+  // Cards wide enough for the longest status at the readable size ("SELECIONADO").
+  carousel->cellAspect = 1.6f;
   ui.skinCarousel = carousel;
   if (fit) {
     fit->carousel = carousel;
@@ -412,11 +416,15 @@ ObjectTemplate TextFollowerTemplate() {
 ObjectTemplate NextSkinTemplate() {
   return ObjectTemplate("NextSkinUnlockObject", [](SceneObject& root) {
     Scene& scene = root.GetScene();
+    // A plate wider than high, the skin's picture at its left and the two
+    // labels stacked beside it, so that it stays clear of the title over the
+    // runner. 360 × 130 canvas units: room for the longest "NEXT" of any
+    // language at the readable size.
     root.transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     RectTransform* rt = root.AddComponent<RectTransform>();
-    rt->sizeDelta = {90.0f, 120.0f};
+    rt->sizeDelta = {360.0f, 130.0f};
     auto* badge = root.AddComponent<UI_SkinUnlockIngame>();
-    badge->offset = {0.0f, 1.7f, 0.0f};
+    badge->offset = {0.0f, 1.65f, 0.0f};
     badge->duration = 2.0f;
     badge->animCurve =
         AnimationCurve{{0.0f, 0.0f}, {0.12f, 1.2f}, {0.22f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}};
@@ -427,15 +435,15 @@ ObjectTemplate NextSkinTemplate() {
     plateImage.SetBorder(14.0f);
     plateImage.borderScale = 0.4f;
     RectTransform& picture = Element(scene, "Skin", root.transform);
-    picture.Stretch({0.12f, 0.25f}, {0.88f, 0.8f});
+    picture.Stretch({0.03f, 0.06f}, {0.3f, 0.94f});
     badge->skinImage = &AddImage(picture, "skin_base");
     RectTransform& next = Element(scene, "Next", root.transform);
-    next.Stretch({0.0f, 0.8f}, {1.0f, 0.98f});
-    badge->text_next = &AddText(next, "NEXT", 16.0f);
+    next.Stretch({0.3f, 0.5f}, {0.98f, 0.94f});
+    badge->text_next = &AddText(next, "NEXT", 36.0f);
     badge->text_next->color = kSand;
     RectTransform& dist = Element(scene, "Distance", root.transform);
-    dist.Stretch({0.0f, 0.02f}, {1.0f, 0.25f});
-    badge->text_text = &AddText(dist, "", 16.0f);
+    dist.Stretch({0.3f, 0.06f}, {0.98f, 0.5f});
+    badge->text_text = &AddText(dist, "", 36.0f);
   });
 }
 

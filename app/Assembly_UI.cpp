@@ -142,8 +142,9 @@ void BuildMenuBlocks(Scene& scene, Screens& s) {
   s.ui->skinCurrency = &AddText(currency, "YOU HAVE 0", 64.0f);
   s.ui->skinCurrencySCL = currency.Object().AddComponent<SmoothCounterLogic>();
   RectTransform& ran = Element(scene, "RunDistance", sub.GetTransform());
-  ran.Anchor({0.5f, 1.0f}, {500.0f, 80.0f}, {0.0f, -150.0f});
+  ran.Anchor({0.5f, 1.0f}, {500.0f, 90.0f}, {0.0f, -150.0f});
   s.ui->skinRunDistance = &AddText(ran, "", 52.0f);
+  s.ui->skinRunDistance->wrap = true;  // a long language takes two lines
 
   RectTransform& right = Element(scene, "RightBlock", *s.safe);
   right.Anchor({1.0f, 0.5f}, {260.0f, 480.0f}, {-kMargin, -60.0f});
@@ -314,15 +315,18 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
   RectTransform& panel = Element(scene, "PausePanel", tap.GetTransform());
   panel.Anchor({0.5f, 0.5f}, {520.0f, 420.0f}, {0.0f, 80.0f});
   AddImage(panel, "ui_panel", 24.0f).raycastTarget = false;
-  RectTransform& icon = Element(scene, "Play", panel.GetTransform());
-  icon.Stretch({0.25f, 0.2f}, {0.75f, 0.8f});
+  // The play sign in ink on a round sand face, as on every button.
+  RectTransform& face = Element(scene, "Face", panel.GetTransform());
+  face.Anchor({0.5f, 0.5f}, {260.0f, 260.0f});
+  AddImage(face, "ui_button_round").raycastTarget = false;
+  RectTransform& icon = Element(scene, "Play", face.GetTransform());
+  icon.Stretch({0.22f, 0.2f}, {0.82f, 0.8f});
   UIImage& play = AddImage(icon, "icon_play");
   play.preserveAspect = true;
   play.raycastTarget = false;
   RectTransform& text = Element(scene, "Text", tap.GetTransform());
   text.Anchor({0.5f, 0.5f}, {1600.0f, 110.0f}, {0.0f, -230.0f});
   AddText(text, "TAP ANYWHERE TO RESUME", 90.0f).color = kSand;
-  play.color = kSand;
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                 150.0f, "icon_pause");

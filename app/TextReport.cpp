@@ -248,9 +248,20 @@ void Check(TextLayout& layout, const UIText& display, const char* language, cons
   if (display.autoSize && width > 0.0f)
     size = std::clamp(box.x / width, display.minSize, display.maxSize);
   if (display.autoSize) size = std::min(size, std::max(box.y / kLineHeight, display.minSize));
+  bool over =
+      width * size > box.x + 0.5f || (!display.autoSize && size * kLineHeight > box.y + 0.5f);
+  if (display.wrap) {
+    // A wrapped display fits when its lines at its smallest size fill the box no more.
+    size = display.autoSize ? display.minSize : display.fontSize;
+    TextStyle wrapped = style;
+    wrapped.maxWidth = box.x / size - 2.0f * outline;
+    const LaidOutText lines = layout.Layout(shown, wrapped);
+    over =
+        (lines.width + 2.0f * outline) * size > box.x + 0.5f || lines.height * size > box.y + 0.5f;
+  }
   ++counts.texts;
   char line[512];
-  if (width * size > box.x + 0.5f || (!display.autoSize && size * kLineHeight > box.y + 0.5f)) {
+  if (over) {
     ++counts.overflow;
     std::snprintf(line, sizeof line, "OVERFLOW %s %s \"%s\" %.0f/%.0f at size %.0f\n", language,
                   key, shown.c_str(), width * size, box.x, size);

@@ -1,10 +1,23 @@
 #include "app/UiParts.h"
 
+#include <algorithm>
+
 #include "localization/MultilanguageAdapter.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
 
 namespace quobble::ui_parts {
+namespace {
+
+// The smallest size a fitted text of `size` shrinks to: `share` of it, but
+// never under the readable floor, in the text's own units (each
+// `unitScale` canvas units). A text authored under the floor keeps its share.
+float LeastSize(float size, float share, float unitScale) {
+  const float floor = UIText::kLeastReadableSize / unitScale;
+  return size >= floor ? std::max(size * share, floor) : size * share;
+}
+
+}  // namespace
 
 RectTransform& Element(Scene& scene, const std::string& name, Transform& parent, bool active) {
   SceneObject& object = scene.CreateObject(name, &parent);
@@ -19,7 +32,7 @@ UIText& AddText(RectTransform& rt, const std::string& text, float size, UIHorizo
   t->fontSize = size;
   t->autoSize = true;
   t->maxSize = size;
-  t->minSize = size * 0.4f;
+  t->minSize = LeastSize(size, 0.4f, 1.0f);
   t->horizontal = align;
   t->color = kPaper;
   t->outlineColor = kInk;
@@ -35,7 +48,7 @@ UIText& AddWorldLabel(SceneObject& root, float size, Color color, Vec2 boxEms, U
   text->fontSize = size;
   text->autoSize = true;
   text->maxSize = size;
-  text->minSize = size * 0.5f;
+  text->minSize = LeastSize(size, 0.5f, std::max(root.transform.LocalScale().y, 1e-3f));
   text->color = color;
   text->horizontal = align;
   text->outlineColor = kInk;

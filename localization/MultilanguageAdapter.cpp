@@ -1,5 +1,6 @@
 #include "localization/MultilanguageAdapter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "localization/MultilanguageManager.h"
@@ -26,7 +27,11 @@ void MultilanguageAdapter::OnFirstFrame() {
   const LanguageTextOverride& lang = languages->CurrentLanguage();
   if (lang.changeSize) {
     myText->fontSize = ScaledSize(normalSize, lang.sizeMult);
-    myText->minSize = ScaledSize(minSize, lang.sizeMult);
+    // A language's smaller factor shrinks no text under the readable floor.
+    const float scaled = ScaledSize(minSize, lang.sizeMult);
+    myText->minSize = minSize >= UIText::kLeastReadableSize
+                          ? std::max(scaled, UIText::kLeastReadableSize)
+                          : scaled;
     myText->maxSize = ScaledSize(maxSize, lang.sizeMult);
   }
   if (lang.changeFont) myText->font = lang.overrideFont;

@@ -44,12 +44,12 @@ float Menu_SkinCarousel::Columns() const {
   return std::ceil(float(buttons.size()) / float(std::max(rows, 1)));
 }
 
-// Cells share the container's height; their width keeps a 4:3 card, so a
-// container narrower than the rows scrolls.
+// Cells share the container's height; their width keeps the cell's aspect,
+// so a container narrower than the rows scrolls.
 float Menu_SkinCarousel::CellWidth() const {
   const RectTransform* viewport = GetComponent<RectTransform>();
   const float height = viewport ? viewport->rect.Size().y : 0.0f;
-  return height / float(std::max(rows, 1)) * 4.0f / 3.0f;
+  return height / float(std::max(rows, 1)) * cellAspect;
 }
 
 float Menu_SkinCarousel::MaxScroll() const {

@@ -23,6 +23,7 @@ class Menu_SkinCarousel : public Component {
 
   int rows = 3;
   float spacing = 12.0f;             // canvas units between buttons
+  float cellAspect = 4.0f / 3.0f;    // a cell's width per its height
   float dragThreshold = 12.0f;       // px a press moves before it is a drag
   float decelerationRate = 0.135f;   // of the fling's speed left after one second
   float wheelStep = 120.0f;          // canvas units per wheel notch

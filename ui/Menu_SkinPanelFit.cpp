@@ -44,10 +44,11 @@ bool Menu_SkinPanelFit::TallLayout(Vec2 safe, int cards, Vec2& size, Vec2& posit
   const int rows = std::max(tallRows, 1);
   const float columns = std::max(1.0f, std::ceil(float(cards) / float(rows)));
   const float width = safe.x - 2.0f * margin;
-  // Cards are 4:3 and share the container's height by rows: as high as the
-  // columns need to span the container's width.
+  // Cards keep the carousel's aspect and share the container's height by
+  // rows: as high as the columns need to span the container's width.
+  const float aspect = carousel ? carousel->cellAspect : 4.0f / 3.0f;
   const float cellWidth = (width - 2.0f * containerInset) / columns;
-  const float wanted = cellWidth * 0.75f * float(rows) + 2.0f * containerInset + tallHeadroom;
+  const float wanted = cellWidth / aspect * float(rows) + 2.0f * containerInset + tallHeadroom;
   const float room = safe.y * 0.5f - middleClearance - margin;
   size = {width, wanted};
   position = {0.0f, margin + size.y * 0.5f};

@@ -16,7 +16,8 @@ namespace quobble {
 namespace {
 
 constexpr Color kPriceAffordable{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kPriceTooHigh{0xe0 / 255.0f, 0x3a / 255.0f, 0x2f / 255.0f, 1.0f};  // red
+// The palette's coral: 4.6:1 against the ink rim of every text.
+constexpr Color kPriceTooHigh{0xe0 / 255.0f, 0x7a / 255.0f, 0x5f / 255.0f, 1.0f};
 
 void Show(SceneObject* object, bool on) {
   if (object) object->SetActive(on);

@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 
 namespace quobble {
@@ -102,6 +103,10 @@ nlohmann::json UIDump::Build(const Scene& scene, const UIScreen& screen) {
         if (const auto* g = dynamic_cast<const UIGraphic*>(component.get()); g && g->Shown()) {
           nlohmann::json e = Entry(PathOf(rt, *canvas), g->Kind(), bounds, screen, g->Alpha());
           e["color"] = ColorOf(g->color);
+          if (const auto* image = dynamic_cast<const UIImage*>(g)) {
+            e["sprite"] = image->sprite;
+            if (image->preserveAspect) e["preserve_aspect"] = true;
+          }
           if (const auto* t = dynamic_cast<const UIText*>(g)) {
             if (t->Text().empty()) continue;
             // Headless runs draw nothing: the dump lays the text out itself.

@@ -62,7 +62,7 @@ void UIText::EnsureLayout(TextLayout& layout, Vec2 size) const {
   const std::uint64_t key = LayoutKey(size) ^ std::uint64_t(font.size()) << 40;
   if (key == layoutKey) return;
   layoutKey = key;
-  drawnSize = autoSize ? maxSize : fontSize;
+  drawnSize = autoSize ? std::max(maxSize, minSize) : fontSize;
   for (int step = 0; step < kFitSteps; ++step) {
     layout.Layout(text, Style(drawnSize, size, 0.0f), laidOut);
     if (!autoSize || drawnSize <= minSize) break;

@@ -10,8 +10,8 @@
 
 #include "platform/FontStyle.h"
 #include "platform/text/TextLayout.h"
-#include "platform/ui/UIRect.h"
 #include "platform/ui/UIGraphic.h"
+#include "platform/ui/UIRect.h"
 
 namespace quobble {
 
@@ -20,6 +20,12 @@ enum class UIVertical { Bottom, Middle, Top };
 
 class UIText : public UIGraphic {
  public:
+  // The smallest size of a text a player must read, in canvas units per em:
+  // 33 px at the 2436×1125 reference (11 pt on a 3× phone); on other screens
+  // it scales with the canvas as every other size does. A text that would
+  // have to shrink below it wraps to another line or gets a wider box instead.
+  static constexpr float kLeastReadableSize = 33.0f;
+
   // Room for a line of a floating text or a label, so that a pooled text given
   // new words during play does not allocate.
   UIText() { text.reserve(63); }

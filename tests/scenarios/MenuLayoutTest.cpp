@@ -48,14 +48,20 @@ class MenuLayoutTest : public GameFixture {
     safe = SafeAreaOf(dump);
     texts.clear();
     panels.clear();
+    std::optional<Box> skinBlock;  // the carousel cuts its cards at the panel
     for (const auto& e : dump["elements"]) {
       const std::string path = e["path"].get<std::string>();
       if (e["kind"] == "image" && (EndsWith(path, "/LeftBlock") || EndsWith(path, "/RightBlock")))
         panels.push_back(BoxOf(e, "rect"));
+      if (e["kind"] == "image" && EndsWith(path, "/SkinBlock")) skinBlock = BoxOf(e, "rect");
       // The title's shadow is drawn under the title itself: one text.
       if (e["kind"] != "text" || e["alpha"].get<float>() < 0.05f || EndsWith(path, "/Shadow"))
         continue;
-      texts.push_back(BoxOf(e, "text_rect"));
+      const Box text = BoxOf(e, "text_rect");
+      // A card scrolled past the panel's edge shows only the part inside it.
+      if (path.find("/Strip/") != std::string::npos && skinBlock && !Inside(text, *skinBlock))
+        continue;
+      texts.push_back(text);
     }
   }
 
@@ -69,8 +75,21 @@ class MenuLayoutTest : public GameFixture {
   }
 
   // A card's label outside its card's frame (14 canvas units at `scale`
-  // pixels per unit), one line each.
+  // pixels per unit), one line each; the strip scrolled to its start and its
+  // end, so that every card is seen.
   void CardFaults(const std::string& where, float scale, std::set<std::string>& faults) {
+    Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
+    std::size_t seen = 0;
+    for (float scroll : {0.0f, carousel.MaxScroll()}) {
+      carousel.SetScroll(scroll);
+      seen += CardFaultsInView(where, scale, faults);
+    }
+    EXPECT_GE(seen, 27u) << where;
+  }
+
+  // The same for the cards in view; returns how many there are.
+  std::size_t CardFaultsInView(const std::string& where, float scale,
+                               std::set<std::string>& faults) {
     const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
     std::vector<Box> cards, labels;
     for (const auto& e : dump["elements"]) {
@@ -80,7 +99,6 @@ class MenuLayoutTest : public GameFixture {
       if (e["kind"] == "text" && path.find("/SkinSelectButton(Instance)/") != std::string::npos)
         labels.push_back(BoxOf(e, "text_rect"));
     }
-    EXPECT_EQ(cards.size(), 27u) << where;
     const float border = 14.0f * scale;
     for (const Box& label : labels) {
       bool framed = false;
@@ -89,6 +107,7 @@ class MenuLayoutTest : public GameFixture {
       if (!framed)
         faults.insert(where + ": the card label \"" + label.text + "\" leaves its frame");
     }
+    return cards.size();
   }
 
   // Every fault of the menu's texts at this moment, one line each; counts

@@ -69,13 +69,19 @@ TEST_F(MenuScenarioTest, TheOpenSkinPanelShowsOneCardPerSkin) {
   BuildReady();
   UIManager::Instance()->PressSkinButton();
   Frames(90);
-  const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+  // The strip scrolls: the cards in view at its start, then at its end.
+  Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
   int cards = 0;
-  for (const auto& e : dump["elements"])
-    if (e["kind"] == "button" &&
-        e["path"].get<std::string>().find("SkinSelectButton") != std::string::npos)
-      ++cards;
-  EXPECT_EQ(cards, 27);
+  for (float scroll : {0.0f, carousel.MaxScroll()}) {
+    carousel.SetScroll(scroll);
+    const nlohmann::json dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+    for (const auto& e : dump["elements"])
+      if (e["kind"] == "button" &&
+          e["path"].get<std::string>().find("SkinSelectButton") != std::string::npos)
+        ++cards;
+  }
+  EXPECT_GE(cards, 27) << "every card in view at one end or the other";
+  EXPECT_EQ(carousel.Count(), 27u);
   EXPECT_EQ(SkinManager::Instance()->TotalSkinCount(), 27);
 }
 
@@ -150,10 +156,11 @@ TEST_F(MenuScenarioTest, ARunStartedWhileTheSkinPanelIsOpenLeavesThePanelBehind)
 }
 
 // On a tall phone the open panel spans the width below the screen's middle
-// with every card in view; on a wide one it keeps three rows.
+// with every card in view; on a wide one it keeps two rows of cards tall
+// enough for their labels, and the strip scrolls.
 TEST_F(MenuScenarioTest, TheSkinPanelUsesATallScreensWidthBelowItsMiddle) {
   BuildReady();
-  const struct { int w, h, rows; } screens[] = {{1125, 2436, 5}, {2436, 1125, 3}, {1280, 720, 3}};
+  const struct { int w, h, rows; } screens[] = {{1125, 2436, 5}, {2436, 1125, 2}, {1280, 720, 2}};
   for (const auto& c : screens) {
     scene->screen = Screen::Whole(c.w, c.h);
     UIManager& ui = *UIManager::Instance();
@@ -161,7 +168,9 @@ TEST_F(MenuScenarioTest, TheSkinPanelUsesATallScreensWidthBelowItsMiddle) {
     Frames(90);
     Menu_SkinCarousel& carousel = *Menu_SkinCarousel::Current();
     EXPECT_EQ(carousel.rows, c.rows) << c.w << "x" << c.h;
-    EXPECT_EQ(carousel.MaxScroll(), 0.0f) << "every card in view";
+    if (c.rows == 5) {
+      EXPECT_EQ(carousel.MaxScroll(), 0.0f) << "every card in view";
+    }
     const UIRect panel = ui.SkinBlock->GetComponent<RectTransform>()->ScreenBounds();
     EXPECT_GE(panel.min.x, 0.0f);
     EXPECT_LE(panel.max.x, float(c.w));
@@ -346,14 +355,17 @@ TEST_F(MenuScenarioTest, TheNextSkinBadgeShowsTheNextDistanceForTwoSeconds) {
   EXPECT_EQ(badge()->skinImage->sprite, next.SpriteID());
   Frames(60);
   ASSERT_NE(badge(), nullptr);
-  // Its parts fill their shares of the plate ("NEXT" its whole width).
+  // Its parts fill their shares of the plate: the picture at its left, the
+  // labels beside it.
   const UIRect plate = badge()->GetComponent<RectTransform>()->ScreenBounds();
   const UIRect picture = badge()->skinImage->Rect()->ScreenBounds();
-  EXPECT_GT(picture.Size().x, plate.Size().x * 0.7f);
+  const UIRect label = badge()->text_next->Rect()->ScreenBounds();
+  EXPECT_GT(picture.Size().y, plate.Size().y * 0.8f);
   EXPECT_GT(picture.min.x, plate.min.x);
   EXPECT_LT(picture.max.y, plate.max.y);
-  EXPECT_FLOAT_EQ(badge()->text_next->Rect()->rect.Size().x,
-                  badge()->GetComponent<RectTransform>()->rect.Size().x);
+  EXPECT_GE(label.min.x, picture.max.x - 0.5f);
+  EXPECT_GT(label.Size().x, plate.Size().x * 0.6f);
+  EXPECT_LT(label.max.x, plate.max.x);
   Frames(70);
   EXPECT_EQ(badge(), nullptr);
   record.stat_dist_totalIngame = 1.0e7f;  // every distance skin reached

@@ -7,6 +7,7 @@
 #include "core/InputManager.h"
 #include "persistence/PlayerSave.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/ui/UIText.h"
 #include "runner/RunnerPhysicsLogic.h"
 #include "terrain/BlockManager.h"
@@ -181,12 +182,14 @@ TEST_F(RunLoopTest, ATutorialSmashCutsTheWarningShakeShort) {
 
 TEST_F(RunLoopTest, TheBotPlaysRunsAfterRunsOnItsOwn) {
   options.autoplay = true;
+  // The log counts for the whole process: only this game's errors count here.
+  const std::size_t errorsBefore = Log::Count(LogType::Error) + Log::Count(LogType::Exception);
   Build();
   Frames(20 * kMinute);
   const auto s = summary.Build();
   EXPECT_GE(s["runs_finished"].get<int>(), 1);
   EXPECT_GT(s["avoids"].get<int>(), s["deaths"].get<int>()) << "the bot survives most smashes";
-  EXPECT_EQ(s["log_errors"].get<std::size_t>(), 0u);
+  EXPECT_EQ(s["log_errors"].get<std::size_t>(), errorsBefore);
 }
 
 }  // namespace

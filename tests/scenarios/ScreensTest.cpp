@@ -168,8 +168,7 @@ TEST_F(ScreensTest, TheWholeLoopOfScreens) {
   ASSERT_NE(pause, nullptr);
   pause->OnPressed();
   Frames(2);
-  EXPECT_EQ(Count("PausePanel"),
-            2);  // the panel and its play picture  // the panel, the play button face and its sign
+  EXPECT_EQ(Count("PausePanel"), 3);  // the panel, the play sign's face and the sign
   EXPECT_EQ(Count("Hearts/"), 0) << "the hearts hide while paused";
   const float before = Director().CurRunDist();
   Frames(30);

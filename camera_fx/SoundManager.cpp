@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
@@ -97,8 +98,9 @@ void SoundManager::LoadEffects() {
   const std::vector<SoundEffectRecipe> recipes = ReadSoundEffects(*json, errors);
   for (const std::string& e : errors)
     Log::Warning(std::string(effectsFile) + ": " + e + "; that sound is left out");
-  // Each effect is synthesised as a piece of the scene's deferred work: the
-  // menu's first frame plays none (one asked for before it is made is silent).
+  // Each effect is synthesised a layer at a time, each layer a piece of the
+  // scene's deferred work (a whole effect held a phone's frame some 50 ms):
+  // the menu's first frame plays none (one asked for before it is made is silent).
   for (int i = 0; i < kEffectCount; ++i) {
     if (effects[i]) continue;
     const auto recipe =
@@ -109,8 +111,15 @@ void SoundManager::LoadEffects() {
         Log::Warning(std::string(effectsFile) + " has no sound effect \"" + kEffectNames[i] + "\"");
       continue;
     }
-    GetScene().deferred.Add([this, i, r = *recipe] {
-      effects[i] = &GetScene().audio.AddSound(r.name, RenderSoundEffect(r));
+    auto r = std::make_shared<const SoundEffectRecipe>(*recipe);
+    auto samples = std::make_shared<std::vector<float>>();
+    DeferredWork& deferred = GetScene().deferred;
+    deferred.Add([r, samples] { *samples = SoundEffectBuffer(*r); });
+    for (std::size_t layer = 0; layer < r->layers.size(); ++layer)
+      deferred.Add([r, samples, layer] { AddSoundEffectLayer(*r, layer, *samples); });
+    deferred.Add([this, i, r, samples] {
+      NormaliseSoundEffect(*samples);
+      effects[i] = &GetScene().audio.AddSound(r->name, std::move(*samples));
     });
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/SoundEffectRecipe.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -79,14 +80,29 @@ std::vector<SoundEffectRecipe> ReadSoundEffects(const nlohmann::json& in,
   return recipes;
 }
 
-std::vector<float> RenderSoundEffect(const SoundEffectRecipe& recipe) {
-  std::vector<float> out(std::size_t(std::ceil(recipe.Duration() * kAudioSampleRate)) + 1, 0.0f);
-  std::uint32_t seed = 7;
-  for (const auto& layer : recipe.layers) RenderNote(layer.patch, layer.note, out, false, seed++);
+std::vector<float> SoundEffectBuffer(const SoundEffectRecipe& recipe) {
+  return std::vector<float>(std::size_t(std::ceil(recipe.Duration() * kAudioSampleRate)) + 1, 0.0f);
+}
+
+void AddSoundEffectLayer(const SoundEffectRecipe& recipe, std::size_t layer,
+                         std::vector<float>& out) {
+  assert(layer < recipe.layers.size());
+  const SoundEffectRecipe::Layer& l = recipe.layers[layer];
+  RenderNote(l.patch, l.note, out, false, std::uint32_t(kFirstLayerSeed + layer));
+}
+
+void NormaliseSoundEffect(std::vector<float>& samples) {
   float highest = 0.0f;
-  for (float x : out) highest = std::max(highest, std::fabs(x));
+  for (float x : samples) highest = std::max(highest, std::fabs(x));
   if (highest > 1.0f)
-    for (float& x : out) x /= highest;
+    for (float& x : samples) x /= highest;
+}
+
+std::vector<float> RenderSoundEffect(const SoundEffectRecipe& recipe) {
+  std::vector<float> out = SoundEffectBuffer(recipe);
+  for (std::size_t layer = 0; layer < recipe.layers.size(); ++layer)
+    AddSoundEffectLayer(recipe, layer, out);
+  NormaliseSoundEffect(out);
   return out;
 }
 

@@ -6,6 +6,8 @@
 //       "note": "C4" or "freq": Hz, "freqEnd": Hz (glide, optional),
 //       "start": s, "length": s held } ] } } }
 
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -34,5 +36,15 @@ std::vector<SoundEffectRecipe> ReadSoundEffects(const nlohmann::json& in,
 
 // The effect, mono, its peak at most 1.
 std::vector<float> RenderSoundEffect(const SoundEffectRecipe& recipe);
+
+// The same in steps, for work spread over frames: the effect's length of
+// silence, each layer (0..layers-1) added to it in that order (the sum is
+// the same to the bit only so), then its peak brought down to at most 1. Each layer's noise has a
+// seed of its own (kFirstLayerSeed + its index).
+constexpr std::uint32_t kFirstLayerSeed = 7;
+std::vector<float> SoundEffectBuffer(const SoundEffectRecipe& recipe);
+void AddSoundEffectLayer(const SoundEffectRecipe& recipe, std::size_t layer,
+                         std::vector<float>& out);
+void NormaliseSoundEffect(std::vector<float>& samples);
 
 }  // namespace quobble

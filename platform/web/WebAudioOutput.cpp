@@ -78,8 +78,10 @@ void WebAudioOutput::Stop() {
 // Renders what the worklet wants now and posts it; false while it wants
 // nothing yet (loading, or the context not running).
 void WebAudioOutput::Feed() {
-  int wanted = EM_ASM_INT({ return Module.quobbleAudioWanted($0, $1, $2); }, kAudioSampleRate,
-                          double(kLead), kMostAhead);
+  const double lead = std::min(double(kLead), double(kChunk) * (2 + feeds) / kAudioSampleRate);
+  feeds = std::min(feeds + 1, kLeadChunks);
+  int wanted = EM_ASM_INT({ return Module.quobbleAudioWanted($0, $1, $2); }, kAudioSampleRate, lead,
+                          kMostAhead);
   while (wanted > 0) {
     const int frames = std::min(kChunk, wanted);
     source->Render(chunk.data(), frames);
@@ -98,6 +100,7 @@ void WebAudioOutput::Advance(float seconds) {
   const bool running = ContextState() == WebAudioState::Running;
   if (running && path == WebAudioPath::ScriptProcessor) {
     owed = 0.0;
+    feeds = 0;
     device->Advance(seconds);
     return;
   }
@@ -107,6 +110,7 @@ void WebAudioOutput::Advance(float seconds) {
     Feed();
     return;
   }
+  feeds = 0;
   Drop(seconds);
 }
 

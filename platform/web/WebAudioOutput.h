@@ -10,6 +10,11 @@
 //   worklet node's message port into the queue the worklet plays from (no
 //   shared memory, so no cross-origin isolation); a stall of the page longer
 //   than the lead plays silence, and the mix then starts afresh at the clock.
+//   Whenever the mix starts reaching the worklet (the first frame, the first
+//   touch) the lead builds up from two chunks (21 ms, a 60 Hz frame and some)
+//   by a chunk a frame: the whole lead at once was a tenth of a second of
+//   music to synthesise in one frame, at a phone's speed longer than drawing
+//   the frame (a slower page may hear short silences while it builds).
 //   Without worklets (or when the worklet cannot load), the device: another
 //   output (SDL's Web Audio driver, a ScriptProcessorNode) pulling the mix on
 //   the page's main thread between animation frames;
@@ -54,6 +59,8 @@ class WebAudioOutput final : public AudioOutput {
   static constexpr int kChunk = 512;       // frames rendered at a time
   static constexpr float kLead = 0.1f;     // s of mix posted ahead of the context's clock
   static constexpr int kMostAhead = 9600;  // frames posted in one game frame at most
+  // Chunks in kLead, rounded up: the frames the lead takes to build up.
+  static constexpr int kLeadChunks = int(kLead * kAudioSampleRate / kChunk) + 1;
 
   void StartDevice();
   void Feed();
@@ -63,6 +70,7 @@ class WebAudioOutput final : public AudioOutput {
   AudioSource* source = nullptr;
   WebAudioPath path = WebAudioPath::None;
   double owed = 0.0;  // frames of game time not yet rendered while not running
+  int feeds = 0;      // frames in a row that fed the worklet, up to kLeadChunks
   std::array<float, kChunk * kAudioChannels> chunk{};
 };
 

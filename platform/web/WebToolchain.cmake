@@ -11,13 +11,16 @@ set(ENV{PKG_CONFIG_PATH} "")
 list(APPEND CMAKE_FIND_ROOT_PATH ${QUOBBLE_WEB_PREFIXES})
 
 # Exceptions: the save and language loaders catch the JSON parser's errors.
-target_compile_options(quobble_options INTERFACE -fexceptions
+# They are WebAssembly's own: with the emulated ones every call that might
+# throw went out to a JavaScript trampoline and back, a good part of a
+# phone's start-up (browsers have them where they have tail calls, below).
+target_compile_options(quobble_options INTERFACE -fwasm-exceptions
   # The web toolchain's libc++ keeps coroutines in std::experimental, which
   # platform/Coroutine.h maps; clang 14 warns about that spelling.
   -Wno-deprecated-experimental-coroutine
   # EM_ASM names its arguments $0, $1, …
   -Wno-dollar-in-identifier-extension)
-target_link_options(quobble_options INTERFACE -fexceptions)
+target_link_options(quobble_options INTERFACE -fwasm-exceptions)
 # A routine that awaits another resumes it by a tail call (symmetric
 # transfer), which WebAssembly has as its tail-call feature.
 target_compile_options(quobble_options INTERFACE -mtail-call)

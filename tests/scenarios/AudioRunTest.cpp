@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "camera_fx/SoundManager.h"
+#include "platform/JsonText.h"
+#include "platform/audio/SoundEffectRecipe.h"
 #include "platform/ui/UIButton.h"
 #include "tests/scenarios/GameFixture.h"
 #include "ui/Menu_SettingsButtonLogic.h"
@@ -167,6 +169,32 @@ TEST_F(AudioRunTest, AButtonPressIsHeardUnlessMuted) {
   EXPECT_LT(WindowRms(wav, heard - kRate / 10, kRate / 10), 0.001f) << "silent before the press";
   EXPECT_GT(WindowRms(wav, heard, kRate / 10), 0.01f) << "the press is heard";
   EXPECT_EQ(WindowRms(wav, muted, kRate / 10), 0.0f);
+}
+
+// The page makes the sound effects after its first frame, a layer a piece:
+// none is there before the work runs, and each is then the same sound as
+// one made whole.
+TEST_F(AudioRunTest, EffectsMadeLayerByLayerAfterTheStartAreTheSameSounds) {
+  holdBackStartWork = true;
+  std::filesystem::create_directories(dataDir);  // for the recording, so that the game is audible
+  Build();
+  std::string error;
+  const auto json = JsonText::Parse(
+      scene->resources.ReadText(SoundManager::Instance()->effectsFile).value_or(""), 16, error);
+  ASSERT_TRUE(json) << error;
+  std::vector<std::string> errors;
+  const std::vector<SoundEffectRecipe> recipes = ReadSoundEffects(*json, errors);
+  ASSERT_GE(recipes.size(), 10u);
+  EXPECT_EQ(scene->audio.FindSound("slam"), nullptr);
+  while (scene->deferred.Run(0.0)) {
+  }
+  int made = 0;
+  for (const SoundEffectRecipe& r : recipes)
+    if (const SoundBuffer* sound = scene->audio.FindSound(r.name)) {
+      ++made;
+      EXPECT_EQ(sound->samples, RenderSoundEffect(r)) << r.name;
+    }
+  EXPECT_GE(made, 10);
 }
 
 }  // namespace

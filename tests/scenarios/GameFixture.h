@@ -52,6 +52,7 @@ class GameFixture : public ::testing::Test {
     if (!contentDir.empty()) scene->resources.SetFolder(contentDir);
     if (!audioOut.empty())
       scene->audio.SetOutput(std::make_unique<WavAudioOutput>(audioOut.string()));
+    if (holdBackStartWork) scene->deferred.HoldBack();
     BuildGameScene(*scene, options, summary);
     driver = std::make_unique<FrameDriver>(options);
   }
@@ -123,6 +124,9 @@ class GameFixture : public ::testing::Test {
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;  // empty: the game's own content
   std::filesystem::path audioOut;    // empty: no recording of the sound
+  // As the page starts: the work the first frame does not need waits in the
+  // scene's deferred work until the test runs it.
+  bool holdBackStartWork = false;
   std::unique_ptr<Scene> scene;
   RunSummary summary;
   std::unique_ptr<FrameDriver> driver;

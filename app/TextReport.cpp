@@ -25,6 +25,7 @@
 #include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_RecordTransferLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/TextColorLogic.h"
@@ -115,9 +116,10 @@ UIText* ManagerText(TextColorLogic* UIManager::*which) {
   return logic ? logic->myText() : nullptr;
 }
 
-// A label of the settings panel's toggles.
-UIText* SettingsText(UIText* Menu_SettingsButtonLogic::*label) {
-  const Menu_SettingsButtonLogic* logic = Menu_SettingsButtonLogic::Instance();
+// A label of the settings panel (its toggles, its record transfer).
+template <typename Logic>
+UIText* SettingsText(UIText* Logic::*label) {
+  const Logic* logic = Logic::Instance();
   return logic ? logic->*label : nullptr;
 }
 
@@ -210,6 +212,12 @@ std::vector<Shown> ShownTexts() {
        [](Scene&) { return SettingsText(&Menu_SettingsButtonLogic::flashingText); }, AsIs},
       {"settings_vibration",
        [](Scene&) { return SettingsText(&Menu_SettingsButtonLogic::vibrationText); }, AsIs},
+      {"settings_exportRecord",
+       [](Scene&) { return SettingsText(&Menu_RecordTransferLogic::exportText); }, AsIs},
+      {"settings_importRecord",
+       [](Scene&) { return SettingsText(&Menu_RecordTransferLogic::importText); }, AsIs},
+      {"settings_importRefused",
+       [](Scene&) { return SettingsText(&Menu_RecordTransferLogic::refusedText); }, AsIs},
       {"tapToResume", [](Scene&) { return ResumeText(); }, AsIs},
       {"pause_endRun", [](Scene&) { return EndRunText(); }, AsIs},
       {"languageName", [](Scene&) { return LanguageText(); }, AsIs},

@@ -193,6 +193,12 @@ class GameManager : public SingleInstance<GameManager> {
   bool Save();
   // The latest save could not be written.
   bool SaveFailed() const { return saveFailed; }
+  // Replaces the record by the one in `text` (a file the player brought in,
+  // read as a stored file is) and saves it, after keeping the current record
+  // aside beside the save file. Only in the menu. False with the reason in
+  // `error`, and nothing changed, when the text is no record, a run is under
+  // way, or the current record could not be kept aside or the new one stored.
+  bool ImportRecord(const std::string& text, std::string& error);
 
   // [SECTION] Engine hooks.
   void OnCreate() override;

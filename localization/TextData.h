@@ -114,6 +114,10 @@ struct TextData {
   std::string settings_reducedMotion = "REDUCED MOTION";
   std::string settings_reducedFlashing = "REDUCED FLASHING";
   std::string settings_vibration = "VIBRATION";
+  // The page's record transfer: the record saved as a file, and read back from one.
+  std::string settings_exportRecord = "EXPORT RECORD";
+  std::string settings_importRecord = "IMPORT RECORD";
+  std::string settings_importRefused = "NOT A RECORD FILE: NOTHING CHANGED";
   // The language choice shows each language by its own name, in its own script.
   std::string languageName = "English";
 
@@ -129,7 +133,7 @@ struct TextData {
     const char* key;
     Member member;
   };
-  static constexpr std::size_t kFieldCount = 82;
+  static constexpr std::size_t kFieldCount = 85;
   // Every field in declaration order.
   static const std::array<Field, kFieldCount>& Fields();
   // The field of `key`, or nullptr when the record has no such key.

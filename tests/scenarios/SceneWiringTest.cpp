@@ -32,6 +32,7 @@
 #include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_RecordTransferLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
@@ -215,6 +216,14 @@ std::vector<Row> MenuAndHud() {
                                             {"motionText", Ref<&S::motionText>},
                                             {"flashingText", Ref<&S::flashingText>},
                                             {"vibrationText", Ref<&S::vibrationText>}}),
+      Holds<Menu_RecordTransferLogic>(
+          "Menu_RecordTransferLogic",
+          {{"buttons", Ref<&Menu_RecordTransferLogic::buttons>},
+           {"exportButton", Ref<&Menu_RecordTransferLogic::exportButton>},
+           {"importButton", Ref<&Menu_RecordTransferLogic::importButton>},
+           {"exportText", Ref<&Menu_RecordTransferLogic::exportText>},
+           {"importText", Ref<&Menu_RecordTransferLogic::importText>},
+           {"refusedText", Ref<&Menu_RecordTransferLogic::refusedText>}}),
       Holds<P>("Menu_PowerupButtonLogic", {{"powerupImage", Ref<&P::powerupImage>},
                                            {"powerupImage2", Ref<&P::powerupImage2>},
                                            {"dualPowerupObject", Ref<&P::dualPowerupObject>},

@@ -153,6 +153,137 @@ async function holdVelocity(page, session, points, ms) {
   return { before, after: during.runner_velocity, held: during.held };
 }
 
+// Taps the middle of the last shown UI element whose path ends with `suffix`;
+// false when none shows.
+async function tapElement(page, session, suffix) {
+  const rect = await page.evaluate((end) => {
+    const found = window.quobble.status().ui.elements.filter((e) => e.path.endsWith(end)).pop();
+    return found ? found.rect.map((v) => v / window.devicePixelRatio) : null;
+  }, suffix);
+  if (rect) await tap(session, [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2]);
+  return !!rect;
+}
+
+// Waits until a UI element whose path ends with `suffix` shows, then for its motion to settle.
+async function shows(page, suffix, timeout = 10000) {
+  const found = await waitFor(page, (end) => window.quobble.status().ui.elements.some((e) => e.path.endsWith(end)),
+                              timeout, suffix);
+  if (found) await sleep(1500);
+  return found;
+}
+
+const kSettingsButton = "RightBlock/SettingsButton";
+const kPanel = "SettingsPanel/Shade/Panel";
+
+// Opens the menu's settings panel; false when it does not open.
+async function openSettings(page, session) {
+  return await shows(page, kSettingsButton) && await tapElement(page, session, kSettingsButton) &&
+         await shows(page, kPanel, 3000);
+}
+
+// The record as the page hands it over: the settings panel's "export record" downloads save.json.
+async function exportRecord(page, session) {
+  if (!await openSettings(page, session)) return { error: "no settings panel" };
+  const downloaded = page.waitForEvent("download", { timeout: 5000 });
+  await tapElement(page, session, "RecordTransfer/Buttons/ExportRecord");
+  const download = await downloaded;
+  return { name: download.suggestedFilename(), text: await readFile(await download.path(), "utf8") };
+}
+
+// Hands `text` to the page's "import record" as the file the player picks:
+// through the settings panel's button, or (a first visit shows no menu) the
+// page's own call with the gesture a tap would give.
+async function importRecord(page, session, text, { button }) {
+  if (button && !await openSettings(page, session)) throw new Error("no settings panel to import from");
+  const choosing = page.waitForEvent("filechooser", { timeout: 5000 });
+  if (button) await tapElement(page, session, "RecordTransfer/Buttons/ImportRecord");
+  else await session.send("Runtime.evaluate", { expression: "Module.quobbleImportRecord()", userGesture: true });
+  const chooser = await choosing;
+  await chooser.setFiles({ name: "save.json", mimeType: "application/json", buffer: Buffer.from(text) });
+}
+
+// The record as the page shows it: medals and best distance (as a float, the game's precision).
+const recordShown = (status) => ({ medals: status.medals, best: Math.fround(status.distance_best) });
+const sameRecord = (a, b) => a.medals === b.medals && a.best === b.best;
+
+// The page's vibration call is replaced by one the test counts (the game
+// calls Module.quobbleVibrate where it exists).
+const countVibrations = (page) => page.evaluate(() => {
+  window.testVibrations = [];
+  Module.quobbleVibrate = (steps) => window.testVibrations.push(steps);
+});
+
+// The settings panel's record transfer, and the vibration switch: the
+// record exported from `page` as save.json is imported into a fresh page (its
+// own storage), which then shows the same medals and best distance and keeps
+// its record it replaced aside; a damaged file is refused there and changes
+// nothing; with the switch off a crush calls no vibration.
+async function checkRecordTransfer(browser, origin, page, session) {
+  const shown = recordShown(await status(page));
+  const exported = await exportRecord(page, session);
+  let record = null;
+  try {
+    record = JSON.parse(exported.text);
+  } catch {}
+  check(exported.name === "save.json" && record && Math.fround(record.stat_dist_farthest) === shown.best &&
+        record.coins === shown.medals, "the settings panel exports the record as save.json",
+        `${exported.name || exported.error}: ${shown.medals} medals, best ${shown.best}`);
+  if (!record) return;
+
+  const fresh = await browser.newContext(kPhoneContext);
+  const freshPage = await fresh.newPage();
+  const freshSession = await fresh.newCDPSession(freshPage);
+  await freshPage.goto(origin);
+  await waitFor(freshPage, () => window.quobble && window.quobble.ready, 10000);
+  const before = recordShown(await status(freshPage));
+  const reloaded = freshPage.waitForEvent("load", { timeout: 15000 });
+  await importRecord(freshPage, freshSession, exported.text, { button: false });
+  await reloaded;
+  await waitFor(freshPage, () => window.quobble && window.quobble.ready, 10000);
+  const imported = recordShown(await status(freshPage));
+  const backups = () => freshPage.evaluate(() => FS.readdir("/data").filter((name) => name.startsWith("save.json.backup-")));
+  const kept = await backups();
+  check(sameRecord(imported, shown) && !sameRecord(before, shown) && kept.length === 1,
+        "a fresh page that imports it shows the same medals and best distance",
+        `${JSON.stringify(before)} -> ${JSON.stringify(imported)}; kept aside: ${kept.join(", ")}`);
+
+  // A damaged file: refused, said so in the panel, the record as it was, then and after a reload.
+  const damaged = exported.text.slice(0, Math.floor(exported.text.length / 2));
+  await importRecord(freshPage, freshSession, damaged, { button: true });
+  const refused = await waitFor(freshPage, () => window.quobble.status().ui.elements.some(
+    (e) => e.path.endsWith("RecordTransfer/Refused") && e.text.length > 0), 5000);
+  const afterDamage = recordShown(await status(freshPage));
+  await freshPage.reload();
+  await waitFor(freshPage, () => window.quobble && window.quobble.ready, 10000);
+  const afterReload = recordShown(await status(freshPage));
+  check(refused && sameRecord(afterDamage, shown) && sameRecord(afterReload, shown) && (await backups()).length === 1,
+        "a damaged file is refused on screen and the record stays",
+        `${JSON.stringify(afterDamage)}, after a reload ${JSON.stringify(afterReload)}`);
+
+  // The vibration switch off: a run crushed to its end calls no vibration.
+  await countVibrations(freshPage);
+  const switched = await openSettings(freshPage, freshSession) &&
+    await tapElement(freshPage, freshSession, `${kPanel}/Vibration`) &&
+    await waitFor(freshPage, (panel) => !window.quobble.status().ui.elements.some(
+      (e) => e.path.endsWith(`${panel}/Vibration/Box/Checkmark`)), 2000, kPanel);
+  await tapElement(freshPage, freshSession, "CloseButton");
+  await sleep(500);
+  await tap(freshSession, [kPhone.width / 2, kPhone.height / 2]);
+  const playing = Date.now();
+  let s = await status(freshPage);
+  while (Date.now() - playing < 180000 && !(s.deaths > 0)) {
+    await touch(freshSession, "touchStart", [kLeft]);
+    await sleep(1500);
+    await touch(freshSession, "touchEnd", []);
+    s = await status(freshPage);
+  }
+  const calls = await freshPage.evaluate(() => window.testVibrations.length);
+  check(switched && s.deaths > 0 && calls === 0 && s.vibrations === 0,
+        "with the vibration switch off a crush calls no vibration",
+        `${s.deaths} crushes, ${calls} calls, ${s.vibrations} counted`);
+  await fresh.close();
+}
+
 async function main() {
   const server = await serve(dist);
   const origin = `http://127.0.0.1:${server.address().port}/`;
@@ -181,6 +312,7 @@ async function main() {
   check(loaded && JSON.stringify(gameSteps) === '["fonts","scene","art","first frame"]' &&
         ["compiled", "storage"].every((name) => steps.indexOf(name) >= 0 && steps.indexOf(name) < steps.indexOf("fonts")),
         "the loading screen follows the start's steps and fades out", steps.join(", "));
+  await countVibrations(page);
   let s = await status(page);
   check(s.state === "InMenu", "the game waits in the menu", s.state);
   check(s.screen[0] === kPhone.width * 3 && s.screen[1] === kPhone.height * 3,
@@ -343,6 +475,11 @@ async function main() {
     await holdVelocity(page, session, [kLeft], 1500);
   s = await status(page);
   check(s.distance_best > 0, "a finished run sets the best distance", `${s.distance_best}`);
+  // Every crush called the page's vibration: a thump, or the last heart's beat.
+  const felt = await page.evaluate(() => window.testVibrations.map((steps) => steps.join(" ")));
+  const crushes = felt.filter((steps) => steps === "90" || steps === "140 90 140 90 320").length;
+  check(s.deaths > 0 && crushes === s.deaths && felt.length === s.vibrations,
+        "each crush calls the page's vibration", `${crushes} for ${s.deaths} crushes; ${felt.length} calls in all`);
   // The record is saved as the game returns to the menu, and then stored.
   const writes = await page.evaluate(() => window.quobble.storage.writes);
   const stored = await waitFor(page, (before) => window.quobble.state === "InMenu" &&
@@ -414,6 +551,9 @@ async function main() {
           `${endButton ? "" : "no control; "}finished ${before.runs_finished} -> ` +
           `${s.runs_finished}; ran ${s.last_run_distance.toFixed(1)} m, best ${s.distance_best.toFixed(1)} m`);
   }
+
+  // The record travels: exported from this page, imported into a fresh one.
+  await checkRecordTransfer(browser, origin, page, session);
 
   // A browser that refuses an audio context: one warning, and the game plays silent.
   {

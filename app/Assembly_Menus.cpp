@@ -20,8 +20,10 @@
 #include "skins/SkinManager.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/Menu_AudioButtonLogic.h"
+#include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
 #include "ui/Menu_PowerupTextFit.h"
+#include "ui/Menu_RecordTransferLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
@@ -108,6 +110,70 @@ UIButton& SettingsToggle(Scene& scene, const std::string& name, RectTransform& p
   return *button;
 }
 
+// The language row across the panel's top, left of the close button: the
+// game's language by its own name between two arrows. The whole row steps
+// forward; the arrows (and the Left and Right keys) step either way.
+void LanguageRow(Scene& scene, SceneObject& settingsButton, RectTransform& panel) {
+  RectTransform& row = Element(scene, "Language", panel.GetTransform());
+  row.Anchor({0.5f, 0.5f}, {900.0f, 130.0f}, {-60.0f, 320.0f});
+  auto* logic = settingsButton.AddComponent<Menu_LanguageButtonLogic>();
+  UIButton& previous = RoundButton(scene, "Previous", row.GetTransform(), "icon_previous");
+  previous.GetComponent<RectTransform>()->Anchor({0.0f, 0.5f}, {120.0f, 120.0f}, {70.0f, 0.0f});
+  previous.keys = {Key::Left};
+  logic->previousButton = &previous;
+  UIButton& next = RoundButton(scene, "Next", row.GetTransform(), "icon_next");
+  next.GetComponent<RectTransform>()->Anchor({1.0f, 0.5f}, {120.0f, 120.0f}, {-70.0f, 0.0f});
+  next.keys = {Key::Right};
+  logic->nextButton = &next;
+  RectTransform& name = Element(scene, "Name", row.GetTransform());
+  name.Anchor({0.5f, 0.5f}, {620.0f, 120.0f});
+  logic->nameText = &AddText(name, "", 64.0f);
+  logic->nameText->color = kSand;
+  logic->rowButton = row.Object().AddComponent<UIButton>();
+}
+
+// A button of the record transfer: a plate with its label in sand.
+UIButton& TransferButton(Scene& scene, const std::string& name, Transform& parent, float x,
+                         UIText*& label) {
+  RectTransform& rt = Element(scene, name, parent);
+  rt.Anchor({0.5f, 0.5f}, {520.0f, 120.0f}, {x, 0.0f});
+  UIImage& plate = AddImage(rt, "ui_panel");
+  plate.preserveAspect = false;
+  plate.SetBorder(24.0f);
+  plate.borderScale = 0.6f;
+  RectTransform& text = Element(scene, "Label", rt.GetTransform());
+  text.Anchor({0.5f, 0.5f}, {480.0f, 100.0f});
+  label = &AddText(text, "", 48.0f);
+  label->color = kSand;
+  UIButton* button = rt.Object().AddComponent<UIButton>();
+  button->targetGraphic = &plate;
+  rt.Object().AddComponent<ButtonAnimator>();
+  return *button;
+}
+
+// The record transfer, a strip of two buttons just under the panel's plate
+// (the 1100×820 panel leaves 152 canvas units below it in the safe area).
+// Built on every platform (the text report measures its labels), shown only
+// where the platform offers it. Its logic rides on `host`, which stays active
+// while the panel opens and closes.
+void BuildRecordTransfer(Scene& scene, SceneObject& host, RectTransform& panel) {
+  auto* logic = host.AddComponent<Menu_RecordTransferLogic>();
+  RectTransform& strip = Element(scene, "RecordTransfer", panel.GetTransform());
+  strip.Anchor({0.5f, 0.0f}, {1100.0f, 120.0f}, {0.0f, -14.0f});
+  strip.pivot = {0.5f, 1.0f};
+  RectTransform& buttons = Element(scene, "Buttons", strip.GetTransform(), false);
+  buttons.Stretch();
+  logic->buttons = &buttons.Object();
+  logic->exportButton =
+      &TransferButton(scene, "ExportRecord", buttons.GetTransform(), -290.0f, logic->exportText);
+  logic->importButton =
+      &TransferButton(scene, "ImportRecord", buttons.GetTransform(), 290.0f, logic->importText);
+  RectTransform& refused = Element(scene, "Refused", strip.GetTransform(), false);
+  refused.Anchor({0.5f, 0.5f}, {1100.0f, 100.0f});
+  logic->refusedText = &AddText(refused, "", 48.0f);
+  logic->refusedText->color = kSand;
+}
+
 // The settings button opens a panel over a dimmed screen, in the middle of
 // the safe area: 1100×820 canvas units, inside the safe area at every aspect
 // the screens support.
@@ -146,6 +212,7 @@ void BuildSettings(Scene& scene) {
                                           logic->flashingCheck, logic->flashingText);
   logic->vibrationToggle = &SettingsToggle(scene, "Vibration", panel, -260.0f,
                                            logic->vibrationCheck, logic->vibrationText);
+  LanguageRow(scene, *button, panel);
   RectTransform& close = Element(scene, "CloseSlot", panel.GetTransform());
   close.Anchor({1.0f, 1.0f}, {0.0f, 0.0f}, {-80.0f, -80.0f});
   UIButton& closeButton = RoundButton(scene, "CloseButton", close.GetTransform(), "icon_close");
@@ -153,6 +220,7 @@ void BuildSettings(Scene& scene) {
   // Escape and a gamepad's back button close the panel (the button is live only while it is open).
   closeButton.keys = {Key::Escape, Key::Back};
   logic->closeButton = &closeButton;
+  BuildRecordTransfer(scene, *button, panel);
 }
 
 // A soft glint over a button's picture: light added at once, fading out over

@@ -31,6 +31,7 @@
 #include "ui/UILogic.h"
 #include "ui/UIManager.h"
 #include "ui/UIStateAnimator.h"
+#include "ui/UITurnScreenLogic.h"
 #include "ui/UI_AnimatedBlock.h"
 #include "ui/UI_MenuFader.h"
 
@@ -327,12 +328,24 @@ void BuildPause(Scene& scene, Transform& hud, Screens& s) {
   RectTransform& text = Element(scene, "Text", tap.GetTransform());
   text.Anchor({0.5f, 0.5f}, {1600.0f, 110.0f}, {0.0f, -230.0f});
   AddText(text, "TAP ANYWHERE TO RESUME", 90.0f).color = kSand;
+  // Under the prompt, a plate of its own that ends the run.
+  RectTransform& end = Element(scene, "EndRun", tap.GetTransform());
+  end.Anchor({0.5f, 0.5f}, {640.0f, 140.0f}, {0.0f, -400.0f});
+  UIImage& endPlate = AddImage(end, "ui_panel", 24.0f);
+  RectTransform& endLabel = Element(scene, "Text", end.GetTransform());
+  // A fixed box (not stretched), so that its size is known while the pause screen is hidden.
+  endLabel.Anchor({0.5f, 0.5f}, {580.0f, 120.0f});
+  AddText(endLabel, "END RUN", 72.0f).color = kSand;
+  UIButton* endButton = end.Object().AddComponent<UIButton>();
+  endButton->targetGraphic = &endPlate;
+  end.Object().AddComponent<ButtonAnimator>();
 
   UIButton& button = MakeButton(scene, "PauseButton", hud, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                 150.0f, "icon_pause");
   button.keys = {Key::Escape, Key::Back};
   auto* pause = button.Object().AddComponent<Menu_PauseButtonLogic>();
   pause->tapAnywhereButton = &tap.Object();
+  pause->endRunButton = endButton;
   pause->image = button.Object().transform.Children().front()->Owner().GetComponent<UIImage>();
   s.ui->pauseButton = &button.Object();
 }
@@ -401,6 +414,35 @@ void BuildFader(Scene& scene) {
   fader->fadeInDuration = 0.35f;
 }
 
+// The cover asking for a landscape view, over everything but the launch
+// fade. Its canvas has an upright reference size (1125×2436), so that on a
+// screen taller than wide it is laid out as the rest is on a wide one.
+void BuildTurnScreen(Scene& scene, const Options& options) {
+  SceneObject& top = scene.CreateObject("TurnCanvas");
+  Canvas* canvas = top.AddComponent<Canvas>();
+  canvas->sortOrder = 8;
+  canvas->referenceResolution = {Canvas::kReferenceSize.y, Canvas::kReferenceSize.x};
+  auto* logic = top.AddComponent<UITurnScreenLogic>();
+  // A session replayed from its input script waits behind it as the player's did.
+  logic->shownToPlayer = !options.headless || !options.inputScript.empty();
+  RectTransform& cover = Element(scene, "TurnScreen", top.transform, false);
+  cover.Stretch();
+  UIImage& fill = AddImage(cover, "ui_fill");
+  fill.color = kInk;
+  // The cover takes every press, so nothing under it is touched.
+  cover.Object().AddComponent<UIButton>()->targetGraphic = &fill;
+  logic->cover = &cover.Object();
+  RectTransform& picture = Element(scene, "Picture", cover.GetTransform());
+  picture.Anchor({0.5f, 0.5f}, {760.0f, 760.0f}, {0.0f, 260.0f});
+  UIImage& phone = AddImage(picture, "turn_phone");
+  phone.preserveAspect = true;
+  phone.raycastTarget = false;
+  RectTransform& line = Element(scene, "Text", cover.GetTransform());
+  line.Anchor({0.5f, 0.5f}, {1000.0f, 280.0f}, {0.0f, -330.0f});
+  logic->text = &AddText(line, "", 96.0f);
+  logic->text->color = kSand;
+}
+
 }  // namespace
 
 // The event system comes first so that the buttons hear of their pointers
@@ -417,7 +459,7 @@ void AssembleUIInput(Scene& scene, const Options& /*options*/, RunSummary& /*sum
   });
 }
 
-void AssembleUI(Scene& scene, const Options& /*options*/, RunSummary& summary) {
+void AssembleUI(Scene& scene, const Options& options, RunSummary& summary) {
   SceneObject& root = scene.CreateObject("ScreenCanvas");
   root.AddComponent<Canvas>();
   Screens s;
@@ -433,6 +475,7 @@ void AssembleUI(Scene& scene, const Options& /*options*/, RunSummary& summary) {
   BuildPrompts(scene, s);
   BuildWorldCanvas(scene, s);
   BuildFader(scene);
+  BuildTurnScreen(scene, options);
   summary.Add("ui_elements", [&scene] { return scene.CountOf<RectTransform>(); });
 }
 

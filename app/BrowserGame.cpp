@@ -25,6 +25,8 @@
 #include "platform/web/WebHapticsOutput.h"
 #include "platform/web/WebStorage.h"
 #include "runner/RunnerPhysicsLogic.h"
+#include "ui/Menu_RecordTransferLogic.h"
+#include "ui/UITurnScreenLogic.h"
 
 namespace quobble {
 
@@ -48,6 +50,9 @@ struct BrowserGame {
   std::string status;        // the last status handed to the page
   std::string laidOut;       // the last text layout handed to the page
   std::string recording;     // the last input recording handed to the page
+  std::string exported;      // the record's text last handed to the page
+  std::string imported;      // the bytes of a file to import, written by the page
+  std::string importAnswer;  // the last import's answer to the page
   bool captureNext = false;  // the page asked for the next frame's picture
   Image capture;             // the last picture asked for, rows from the top
   int startStep = 0;         // the next step of the start (StartSteps), one an animation frame
@@ -168,11 +173,33 @@ bool StartFonts(BrowserGame* browser) {
 bool StartScene(BrowserGame* browser) {
   browser->scene.deferred.HoldBack();
   PrepareScene(browser->scene, browser->options, browser->executablePath.c_str(), browser->summary);
+  // A page on a touch screen asks to turn the phone, not to widen the window.
+  if (UITurnScreenLogic* turn = UITurnScreenLogic::Instance())
+    turn->touchDevice = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
   if (CheckEssentialContent(browser->scene)) return true;
   EM_ASM({
     if (Module.quobbleFailed) Module.quobbleFailed("the game's content is incomplete");
   });
   return false;
+}
+
+// The settings panel's record transfer: its buttons call the page, which
+// downloads the record (quobble_export_record) or lets the player pick a
+// file and hands its bytes to quobble_import_record.
+void OfferRecordTransfer() {
+  Menu_RecordTransferLogic* transfer = Menu_RecordTransferLogic::Instance();
+  if (!transfer) return;
+  transfer->Offer(
+      [] {
+        EM_ASM({
+          if (Module.quobbleExportRecord) Module.quobbleExportRecord();
+        });
+      },
+      [] {
+        EM_ASM({
+          if (Module.quobbleImportRecord) Module.quobbleImportRecord();
+        });
+      });
 }
 
 // The window, the baked art (from the page's storage after the first start)
@@ -188,6 +215,7 @@ bool StartArt(BrowserGame* browser) {
   }
   browser->game->SetDriver(&browser->driver);
   browser->scene.haptics.SetOutput(std::make_unique<WebHapticsOutput>());
+  OfferRecordTransfer();
   // Every page session is recorded from its first frame, so a fault seen in
   // it can be handed on as an input script (window.quobble.recording).
   browser->driver.StartRecording(browser->scene);
@@ -242,12 +270,16 @@ EMSCRIPTEN_KEEPALIVE const char* quobble_status(quobble::BrowserGame* browser) {
   const GameManager* director = GameManager::Instance();
   const RunnerPhysicsLogic* runner = director ? director->MainRunnerPhysicsLogic() : nullptr;
   status["runner_velocity"] = runner ? runner->CurrentVelocity() : 0.0f;
+  // The run under way's distance so far and the last finished run's, m.
+  status["run_distance"] = director ? director->CurRunDist() : 0.0f;
+  status["last_run_distance"] = director ? director->lastRunDist : 0.0f;
   const Screen& screen = browser->scene.screen;
   status["held"] = HeldHalves(browser->scene.input, screen);
   status["screen"] = {screen.width, screen.height};
   status["safe_area"] = {screen.safeArea.x, screen.safeArea.y, screen.safeArea.width,
                          screen.safeArea.height};
   status["frame_work_ms"] = browser->workMs;
+  status["medals"] = director ? director->currentPlayerSave.coins : 0;
   // The start-up work left for after the first frame: pieces still to run,
   // and the longest any frame spent on it.
   status["deferred_pending"] = browser->scene.deferred.Pending();
@@ -273,6 +305,42 @@ EMSCRIPTEN_KEEPALIVE void quobble_record_start(quobble::BrowserGame* browser) {
 EMSCRIPTEN_KEEPALIVE const char* quobble_record_stop(quobble::BrowserGame* browser) {
   browser->recording = browser->driver.StopRecording();
   return browser->recording.c_str();
+}
+
+// The record as the text of its file (what save.json holds), for the page's export.
+EMSCRIPTEN_KEEPALIVE const char* quobble_export_record(quobble::BrowserGame* browser) {
+  using namespace quobble;
+  const GameManager* director = GameManager::Instance();
+  browser->exported = director ? SaveLoad::Serialize(director->currentPlayerSave) : "";
+  return browser->exported.c_str();
+}
+
+// The most bytes an imported file may have (the save file's cap): the page
+// hands over one more of a larger file, so that it is refused as too large.
+EMSCRIPTEN_KEEPALIVE int quobble_import_limit() { return int(quobble::SaveLoad::kMaxFileBytes); }
+
+// Room for the `size` bytes of a file to import, which the page writes there.
+EMSCRIPTEN_KEEPALIVE char* quobble_import_buffer(quobble::BrowserGame* browser, int size) {
+  browser->imported.assign(std::size_t(std::max(0, size)), '\0');
+  return browser->imported.data();
+}
+
+// Reads the bytes in the import buffer as the record (GameManager::ImportRecord).
+// A refused file changes nothing: the panel says so and the log says why.
+// Answers JSON: {"ok": true|false, "error": why it was refused}.
+EMSCRIPTEN_KEEPALIVE const char* quobble_import_record(quobble::BrowserGame* browser) {
+  using namespace quobble;
+  std::string error = "the game is not running";
+  GameManager* director = GameManager::Instance();
+  const bool ok = director && director->ImportRecord(browser->imported, error);
+  std::string().swap(browser->imported);
+  if (!ok) {
+    Log::Warning("The imported file was refused (" + error + "); the record stays as it was");
+    if (Menu_RecordTransferLogic* transfer = Menu_RecordTransferLogic::Instance())
+      transfer->ShowRefusal();
+  }
+  browser->importAnswer = nlohmann::json{{"ok", ok}, {"error", ok ? "" : error}}.dump();
+  return browser->importAnswer.c_str();
 }
 
 // For the browser test: `text` in the default font, 32 px, in a box

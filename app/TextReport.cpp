@@ -18,16 +18,20 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
 #include "terrain/BlockPattern_Start.h"
 #include "ui/ButtonLogic.h"
+#include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_RecordTransferLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIManager.h"
+#include "ui/UITurnScreenLogic.h"
 #include "ui/UI_SkinUnlockIngame.h"
 
 namespace quobble {
@@ -112,9 +116,10 @@ UIText* ManagerText(TextColorLogic* UIManager::*which) {
   return logic ? logic->myText() : nullptr;
 }
 
-// A label of the settings panel's toggles.
-UIText* SettingsText(UIText* Menu_SettingsButtonLogic::*label) {
-  const Menu_SettingsButtonLogic* logic = Menu_SettingsButtonLogic::Instance();
+// A label of the settings panel (its toggles, its record transfer).
+template <typename Logic>
+UIText* SettingsText(UIText* Logic::*label) {
+  const Logic* logic = Logic::Instance();
   return logic ? logic->*label : nullptr;
 }
 
@@ -122,6 +127,23 @@ UIText* ResumeText() {
   const Menu_PauseButtonLogic* pause = Menu_PauseButtonLogic::Instance();
   SceneObject* button = pause ? pause->tapAnywhereButton : nullptr;
   return button ? button->GetComponentInChildren<UIText>(true) : nullptr;
+}
+
+UIText* EndRunText() {
+  const Menu_PauseButtonLogic* pause = Menu_PauseButtonLogic::Instance();
+  return pause && pause->endRunButton
+             ? pause->endRunButton->Object().GetComponentInChildren<UIText>(true)
+             : nullptr;
+}
+
+UIText* LanguageText() {
+  const Menu_LanguageButtonLogic* language = Menu_LanguageButtonLogic::Instance();
+  return language ? language->nameText : nullptr;
+}
+
+UIText* TurnText() {
+  const UITurnScreenLogic* turn = UITurnScreenLogic::Instance();
+  return turn ? turn->text : nullptr;
 }
 
 UIText* PowText() {
@@ -190,7 +212,17 @@ std::vector<Shown> ShownTexts() {
        [](Scene&) { return SettingsText(&Menu_SettingsButtonLogic::flashingText); }, AsIs},
       {"settings_vibration",
        [](Scene&) { return SettingsText(&Menu_SettingsButtonLogic::vibrationText); }, AsIs},
+      {"settings_exportRecord",
+       [](Scene&) { return SettingsText(&Menu_RecordTransferLogic::exportText); }, AsIs},
+      {"settings_importRecord",
+       [](Scene&) { return SettingsText(&Menu_RecordTransferLogic::importText); }, AsIs},
+      {"settings_importRefused",
+       [](Scene&) { return SettingsText(&Menu_RecordTransferLogic::refusedText); }, AsIs},
       {"tapToResume", [](Scene&) { return ResumeText(); }, AsIs},
+      {"pause_endRun", [](Scene&) { return EndRunText(); }, AsIs},
+      {"languageName", [](Scene&) { return LanguageText(); }, AsIs},
+      {"turn_phone", [](Scene&) { return TurnText(); }, AsIs},
+      {"turn_window", [](Scene&) { return TurnText(); }, AsIs},
       {"powerup_pow", [](Scene&) { return PowText(); }, AsIs},
       {"alive_normal", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},
       {"alive_close", [](Scene& s) { return Spawned(s, "TextOutline"); }, AsIs},

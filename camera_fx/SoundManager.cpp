@@ -79,7 +79,8 @@ void SoundManager::LoadMusic() {
       Log::Warning(std::string(musicFile) + " has no section \"" + name + "\"; the first plays");
     return index < 0 ? 0 : index;
   };
-  sections = Sections{find("menu"), find("run"), score.FindSection("sting"), find("post")};
+  sections = Sections{find("menu"), find("run"), score.FindSection("sting"), find("post"),
+                      score.FindSection("newbest")};
 }
 
 void SoundManager::LoadEffects() {
@@ -167,6 +168,7 @@ void SoundManager::FollowGame(MusicSequencer& music) {
       state == GameState::Ending ||
       (state == GameState::InGame && director->Lives() <= 0 && director->didReviveThisRun);
   if (lost) {
+    newBestAsked = false;
     if (!stung) music.Request(sections.sting, MusicSequencer::Quantum::Beat);
     stung = true;
     if (sections.sting < 0 ||
@@ -176,11 +178,15 @@ void SoundManager::FollowGame(MusicSequencer& music) {
   }
   stung = false;
   if (state == GameState::InMenu) {
+    newBestAsked = false;
     music.Request(sections.menu);
     music.SetIntensity(0);
   } else {
+    // The new-best sting plays out and leads back into the run by its "then".
+    newBestAsked = newBestAsked &&
+                   (music.Playing() == sections.newBest || music.Pending() == sections.newBest);
     // The base while the runner sets off, then a layer more at each stage.
-    music.Request(sections.run);
+    if (!newBestAsked) music.Request(sections.run);
     music.SetIntensity(state == GameState::InGame ? 1 + director->CurrentStage() : 0);
   }
 }
@@ -217,6 +223,17 @@ void SoundManager::OnSkinUnlocked(const std::string& id) {
 void SoundManager::PlayMedal(int index) {
   const int step = std::clamp(index, 0, kMedalSteps);
   Play(Effect::Medal, std::pow(2.0f, float(step) / 12.0f));
+}
+
+void SoundManager::PlayNewBest() {
+  MusicSequencer* music = GetScene().audio.Music();
+  if (!music || sections.newBest < 0 || musicVolume <= 0.0f) {
+    Play(Effect::NewBest);
+    return;
+  }
+  music->Request(sections.newBest, MusicSequencer::Quantum::Beat);
+  newBestAsked = true;
+  ++newBestStings;
 }
 
 void SoundManager::StopTremble() {

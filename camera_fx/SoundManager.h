@@ -8,7 +8,8 @@
 // while the runner sets off, 1 in the first speed stage, one more layer of
 // tracks at each stage after, up to the score's top intensity), a
 // "sting" on the next beat when the last heart is lost, running on into
-// "post" over the post-game stretch; each change on the next bar line. The
+// "post" over the post-game stretch, and the short "newbest" on the next
+// beat when a run goes past the record; each other change on the next bar line. The
 // effects are panned by where they happen on the screen: the runner's
 // effects where the runner is, the ceiling's and the buttons' in the centre.
 // One mute silences everything; it is the record's `muteSound`, so muted
@@ -46,7 +47,6 @@ class SoundManager : public SingleInstance<SoundManager> {
 
   // Played by the smash cycle (tremble, slam, close call, crush, heart lost,
   // revive); a skin unlocked plays when the skin manager reports one.
-  // The record's flag plays Effect::NewBest once a run.
   // Every animated button (ButtonAnimator) plays Effect::Button on a press;
   // the sound button calls SetMuted.
   void Play(Effect effect, float pitch = 1.0f);
@@ -54,6 +54,13 @@ class SoundManager : public SingleInstance<SoundManager> {
   // stretch: each one a step higher. Called as the runner picks each one up.
   void PlayMedal(int index);
   void StopTremble();
+  // The run has gone past the record: the music's "newbest" sting from its
+  // next beat, leading back into the run's music. Where no music can carry
+  // it (none heard, no such section, the music's volume at 0) the effect
+  // Effect::NewBest stands in. A mute silences either.
+  void PlayNewBest();
+  // How many times the music was asked for its new-best sting since creation.
+  int NewBestStings() const { return newBestStings; }
   // How many times `effect` has started playing since creation.
   int PlayCount(Effect effect) const { return playCounts[static_cast<int>(effect)]; }
   void SetMusicVolume(float volume);
@@ -74,6 +81,7 @@ class SoundManager : public SingleInstance<SoundManager> {
     int run = -1;
     int sting = -1;
     int post = -1;
+    int newBest = -1;
   };
   void FollowGame(MusicSequencer& music);
   void LogSection(const MusicSequencer& music);
@@ -85,7 +93,9 @@ class SoundManager : public SingleInstance<SoundManager> {
   const SoundBuffer* effects[kEffectCount] = {};
   int playCounts[kEffectCount] = {};
   Sections sections;
-  bool stung = false;     // the sting of this run's end is asked for
+  bool stung = false;         // the sting of this run's end is asked for
+  bool newBestAsked = false;  // the new-best sting is asked for or playing
+  int newBestStings = 0;
   int heardSection = -1;  // the section and intensity last logged
   int heardIntensity = -1;
   VoiceId trembleVoice = 0;

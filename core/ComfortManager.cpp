@@ -28,6 +28,11 @@ void ComfortManager::SetVibration(bool value) {
   settings.Save(GetScene().files);
 }
 
+void ComfortManager::SetLanguage(const std::string& name) {
+  settings.language = name;
+  settings.Save(GetScene().files);
+}
+
 float ComfortManager::ShakeScale() { return Reduced(kReducedShake); }
 float ComfortManager::TrembleScale() { return Reduced(kReducedTremble); }
 float ComfortManager::FlashScale() { return Reduced(kReducedFlash); }

@@ -37,6 +37,9 @@ class ComfortManager : public SingleInstance<ComfortManager> {
   // The vibration switch; reduced motion leaves it as it is.
   bool Vibration() const { return settings.vibration; }
   void SetVibration(bool value);
+  // The language chosen in the settings ("German"); empty = the device's.
+  const std::string& Language() const { return settings.language; }
+  void SetLanguage(const std::string& name);
   const ComfortSettings& Settings() const { return settings; }
 
   // The factors the effects apply; 1 where nothing is reduced or no manager exists.

@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include <utility>
+
 #include "core/GlobalSettings.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -75,6 +77,32 @@ bool GameManager::Save() {
                "; the progress is kept and saved at the next chance");
   saveFailed = !written;
   return written;
+}
+
+bool GameManager::ImportRecord(const std::string& text, std::string& error) {
+  if (currentGameState != GameState::InMenu || !saveLoad) {
+    error = "a run is under way";
+    return false;
+  }
+  std::vector<std::string> freshFields;
+  std::optional<PlayerSave> record = SaveLoad::ReadImported(text, error, &freshFields);
+  if (!record) return false;
+  const std::optional<std::filesystem::path> aside = saveLoad->KeepAside(currentPlayerSave);
+  if (!aside) {
+    error = "the current record could not be kept aside";
+    return false;
+  }
+  for (const std::string& key : freshFields)
+    Log::Warning("The imported record holds a value of the wrong type for \"" + key +
+                 "\"; that field starts fresh, the others are kept");
+  PlayerSave previous = std::exchange(currentPlayerSave, std::move(*record));
+  if (!Save()) {
+    currentPlayerSave = std::move(previous);
+    error = "it could not be stored";
+    return false;
+  }
+  Log::Info("Imported a player record; the one it replaces is kept as " + aside->string());
+  return true;
 }
 
 void GameManager::OnDisable() { UnsubscribePatternSpawned(); }

@@ -12,6 +12,7 @@
 //   GameManager_Skins.cpp      skin pick-ups along the run
 //   GameManager_Difficulty.cpp difficulty routine and stage raise
 //   GameManager_Time.cpp       the director's time modifiers
+//   GameManager_EndRun.cpp     the player's end of a run from the pause screen
 //
 // Calls into managers that are absent from the scene are skipped.
 
@@ -156,6 +157,11 @@ class GameManager : public SingleInstance<GameManager> {
   void Revive();
   void EndGame();
   void EnterMenu();
+  // The player ends the run (the pause screen's control): in InGame only, as
+  // losing the last heart ends it but with no revive and no crush counted.
+  // A smash under way plays out first; it may end the run itself.
+  void RequestEndRun();
+  bool EndRunRequested() const { return endRunRequested; }
 
   // [SECTION] Runner registry. The runner's motion component registers itself
   // with its scene object and the animation component of that object.
@@ -187,6 +193,12 @@ class GameManager : public SingleInstance<GameManager> {
   bool Save();
   // The latest save could not be written.
   bool SaveFailed() const { return saveFailed; }
+  // Replaces the record by the one in `text` (a file the player brought in,
+  // read as a stored file is) and saves it, after keeping the current record
+  // aside beside the save file. Only in the menu. False with the reason in
+  // `error`, and nothing changed, when the text is no record, a run is under
+  // way, or the current record could not be kept aside or the new one stored.
+  bool ImportRecord(const std::string& text, std::string& error);
 
   // [SECTION] Engine hooks.
   void OnCreate() override;
@@ -224,12 +236,17 @@ class GameManager : public SingleInstance<GameManager> {
   Routine SmashResolve(SmashOutcome& outcome);
   Routine SmashRevive();
   Routine SmashResume(const SmashOutcome& outcome);
+  // The death lists and the record's last deaths gain the runner's end at endPos.
+  void RecordRunnerEnd();
+  Routine EndRunRoutine();
+  void EndRunNow();
   Routine DifficultyRoutine();
   Routine delayTimescaleMod();
   float RunnerVelocity() const;
   float Now() const;
 
   bool initialized = false;
+  bool endRunRequested = false;           // RequestEndRun waits for a smash under way
   std::vector<Transform*> killPointList;  // the crush columns at an impact; storage kept
   std::unique_ptr<SaveLoad> saveLoad;
   bool saveFailed = false;  // the latest save was not written

@@ -211,17 +211,21 @@ Routine GameManager::SmashCrush(Transform* closestPoint) {
   currentRunnerAnimation = nullptr;
   if (pool && deadObject->ActiveSelf()) pool->AddObjectToPool(deadObject);
 
-  const float runTime = Now() - startGameTime;
-  const float runDistance = endPos.x - startPos.x;
-  deathTimeList.push_back(TwoDecimals(runTime));
-  deathDistList.push_back(TwoDecimals(runDistance));
-  currentPlayerSave.AddDeath(runDistance);
+  RecordRunnerEnd();
   lives = InstantKill ? 0 : lives - 1;
   PlaySound(SoundManager::Effect::HeartLost);
   HapticsManager::Play(lives > 0 ? HapticsManager::Moment::Crushed
                                  : HapticsManager::Moment::LastHeartLost);
   if (UIHeartDisplay* hearts = UIHeartDisplay::Instance()) hearts->UpdateHearts(lives);
   PlayerSave::Increase(currentPlayerSave.stat_death_count);
+}
+
+void GameManager::RecordRunnerEnd() {
+  const float runTime = Now() - startGameTime;
+  const float runDistance = endPos.x - startPos.x;
+  deathTimeList.push_back(TwoDecimals(runTime));
+  deathDistList.push_back(TwoDecimals(runDistance));
+  currentPlayerSave.AddDeath(runDistance);
 }
 
 void GameManager::SmashEscape(bool closeCall) {

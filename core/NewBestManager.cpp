@@ -63,7 +63,7 @@ void NewBestManager::Celebrate() {
   if (UIManager* ui = UIManager::Instance(); ui && director)
     ui->SpawnFollowerText(director->MainRunner(), UIManager::CurrentTexts().newBest, textOffset,
                           textFadeIn, textHold, textFadeOut);
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundManager::Effect::NewBest);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayNewBest();
   if (UIDistanceDisplay* bar = UIDistanceDisplay::Instance()) bar->BurstBest();
 }
 

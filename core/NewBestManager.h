@@ -2,7 +2,7 @@
 // The record in the world: a flag stands on the floor at the record's best
 // distance for the whole of a run, and the first time the runner goes past
 // it the run celebrates once: "NEW BEST!" follows the runner, the new-best
-// sound plays and the distance bar's best marker bursts. Records under
+// sting plays and the distance bar's best marker bursts. Records under
 // kMinimumBest get no flag, and a run that starts with the tutorial neither
 // shows the flag nor celebrates.
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "localization/MultilanguageManager.h"
+#include "localization/TextDatabase.h"
 #include "platform/ui/UIText.h"
 
 namespace quobble {
@@ -19,23 +20,46 @@ void MultilanguageAdapter::OnCreate() {
   normalSize = myText->fontSize;
   minSize = myText->minSize;
   maxSize = myText->maxSize;
+  normalFont = myText->font;
+  normalFontStyle = myText->fontStyle;
 }
 
-void MultilanguageAdapter::OnFirstFrame() {
+// The language may have changed while the display was inactive.
+void MultilanguageAdapter::OnEnable() {
+  TextDatabase::OnLanguageChanged.Subscribe(this, &MultilanguageAdapter::Apply);
+  if (applied) Apply();
+}
+
+void MultilanguageAdapter::OnDisable() { TextDatabase::OnLanguageChanged.Unsubscribe(this); }
+
+void MultilanguageAdapter::OnFirstFrame() { Apply(); }
+
+// A display this adapter never changed keeps what it has (its code may size
+// it); one it changed for an earlier language gets its authored values back.
+void MultilanguageAdapter::Apply() {
   const MultilanguageManager* languages = MultilanguageManager::Instance();
   if (!languages || !myText) return;
+  applied = true;
   const LanguageTextOverride& lang = languages->CurrentLanguage();
-  if (lang.changeSize) {
-    myText->fontSize = ScaledSize(normalSize, lang.sizeMult);
+  if (lang.changeSize || sized) {
+    const float factor = lang.changeSize ? lang.sizeMult : 1.0f;
+    myText->fontSize = lang.changeSize ? ScaledSize(normalSize, factor) : normalSize;
     // A language's smaller factor shrinks no text under the readable floor.
-    const float scaled = ScaledSize(minSize, lang.sizeMult);
+    const float scaled = lang.changeSize ? ScaledSize(minSize, factor) : minSize;
     myText->minSize = minSize >= UIText::kLeastReadableSize
                           ? std::max(scaled, UIText::kLeastReadableSize)
                           : scaled;
-    myText->maxSize = ScaledSize(maxSize, lang.sizeMult);
+    myText->maxSize = lang.changeSize ? ScaledSize(maxSize, factor) : maxSize;
+    sized = lang.changeSize;
   }
-  if (lang.changeFont) myText->font = lang.overrideFont;
-  if (lang.changeFontStyle) myText->fontStyle = lang.fontStyle;
+  if (lang.changeFont || fontChanged) {
+    myText->font = lang.changeFont ? lang.overrideFont : normalFont;
+    fontChanged = lang.changeFont;
+  }
+  if (lang.changeFontStyle || styleChanged) {
+    myText->fontStyle = lang.changeFontStyle ? lang.fontStyle : normalFontStyle;
+    styleChanged = lang.changeFontStyle;
+  }
 }
 
 }  // namespace quobble

@@ -1,7 +1,10 @@
 #pragma once
-// The device's language and culture, and the display adjustments of that
+// The game's language and culture, and the display adjustments of that
 // language. The culture sets the number conventions of every displayed
 // number; the language picks the text file and the LanguageTextOverride.
+// The language is the one named on the command line, else the player's
+// choice in the settings (the comfort manager's), else the device's; the
+// settings change it at run time through SetLanguage.
 
 #include <optional>
 #include <string>
@@ -27,8 +30,11 @@ class MultilanguageManager : public SingleInstance<MultilanguageManager> {
 
   // The device's current culture; English until created.
   Culture currentCultureInfo = Culture::English();
-  // The device's language; English until created.
+  // The game's language; English until created.
   SystemLanguage currentSystemLanguage = SystemLanguage::English;
+  // The device's own language (Unknown when the game does not know it),
+  // whatever the command line or the settings chose.
+  SystemLanguage deviceLanguage = SystemLanguage::Unknown;
   // A copy of the entry of overrideList chosen on creation, or none.
   std::optional<LanguageTextOverride> curLang;
 
@@ -38,7 +44,15 @@ class MultilanguageManager : public SingleInstance<MultilanguageManager> {
   // The culture of the live manager, English without one.
   static Culture CurrentCulture();
 
+  // Switches the game to `language` at once: its culture and adjustments,
+  // then the text database loads its texts and raises OnLanguageChanged, so
+  // every shown text and font follows. Unknown reads as English.
+  void SetLanguage(SystemLanguage language);
+
   void OnCreate() override;
+
+ private:
+  void ChooseLanguage(SystemLanguage language, const std::string& locale);
 };
 
 }  // namespace quobble

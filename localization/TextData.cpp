@@ -82,6 +82,13 @@ const std::array<TextData::Field, TextData::kFieldCount> kFields{{
     {"settings_reducedMotion", &TextData::settings_reducedMotion},
     {"settings_reducedFlashing", &TextData::settings_reducedFlashing},
     {"settings_vibration", &TextData::settings_vibration},
+    {"settings_exportRecord", &TextData::settings_exportRecord},
+    {"settings_importRecord", &TextData::settings_importRecord},
+    {"settings_importRefused", &TextData::settings_importRefused},
+    {"languageName", &TextData::languageName},
+    {"pause_endRun", &TextData::pause_endRun},
+    {"turn_phone", &TextData::turn_phone},
+    {"turn_window", &TextData::turn_window},
 }};
 
 }  // namespace

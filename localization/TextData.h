@@ -110,10 +110,22 @@ struct TextData {
   std::string distanceDisplay_best = "BEST";
   std::string distanceDisplay_skin = "SKIN";
 
-  // [SECTION] The menu's settings panel: its two comfort toggles.
+  // [SECTION] The menu's settings panel: its comfort toggles and the vibration switch.
   std::string settings_reducedMotion = "REDUCED MOTION";
   std::string settings_reducedFlashing = "REDUCED FLASHING";
   std::string settings_vibration = "VIBRATION";
+  // The page's record transfer: the record saved as a file, and read back from one.
+  std::string settings_exportRecord = "EXPORT RECORD";
+  std::string settings_importRecord = "IMPORT RECORD";
+  std::string settings_importRefused = "NOT A RECORD FILE: NOTHING CHANGED";
+  // The language choice shows each language by its own name, in its own script.
+  std::string languageName = "English";
+
+  // [SECTION] The pause screen's way out of a run, and the screen asking for a
+  // landscape view (a phone held upright, a window taller than wide).
+  std::string pause_endRun = "END RUN";
+  std::string turn_phone = "TURN YOUR PHONE TO PLAY";
+  std::string turn_window = "MAKE THE WINDOW WIDER TO PLAY";
 
   // [SECTION] The keys.
   using Member = std::variant<std::string TextData::*, std::vector<std::string> TextData::*>;
@@ -121,7 +133,7 @@ struct TextData {
     const char* key;
     Member member;
   };
-  static constexpr std::size_t kFieldCount = 78;
+  static constexpr std::size_t kFieldCount = 85;
   // Every field in declaration order.
   static const std::array<Field, kFieldCount>& Fields();
   // The field of `key`, or nullptr when the record has no such key.

@@ -18,10 +18,14 @@ std::string TextDatabase::PathOf(SystemLanguage lang) {
 }
 
 void TextDatabase::OnCreate() {
+  const MultilanguageManager* languages = MultilanguageManager::Instance();
+  ChangeLanguage(languages ? languages->currentSystemLanguage : SystemLanguage::English);
+}
+
+void TextDatabase::ChangeLanguage(SystemLanguage lang) {
   textData = TextData{};
   textDict.clear();
-  const MultilanguageManager* languages = MultilanguageManager::Instance();
-  LoadTextDatabase(languages ? languages->currentSystemLanguage : SystemLanguage::English);
+  LoadTextDatabase(lang);
   // The dictionary is filled before the event, so that handlers looking up a
   // composed key already find the loaded language's text.
   FillDictionary();

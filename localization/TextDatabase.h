@@ -3,7 +3,8 @@
 // "Textdata/text_{0}.json" of the content folder over the English defaults,
 // publishes the texts as the record and as a key-to-text dictionary, and
 // raises OnLanguageChanged. A missing or damaged file leaves English texts
-// (see TextDataFile for the per-key rules). The language is chosen once.
+// (see TextDataFile for the per-key rules). ChangeLanguage loads another
+// language the same way at run time (the settings' language choice).
 
 #include <map>
 #include <string>
@@ -32,6 +33,9 @@ class TextDatabase : public SingleInstance<TextDatabase> {
   // texts stay as they were ("FILE NOT FOUND" in the log). Unknown (a
   // device language the game does not know) loads English's file.
   void LoadTextDatabase(SystemLanguage lang);
+  // The texts of `lang` over the English defaults, the dictionary, then
+  // OnLanguageChanged: what creation does, for a language chosen later.
+  void ChangeLanguage(SystemLanguage lang);
   // The text under a key composed at run time ("powerup_" + ID + "_n",
   // "stat_" + a statistic). A key that is not a text field is a programmer
   // error: asserted, and "UNKNOWN" is shown.

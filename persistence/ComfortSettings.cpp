@@ -1,5 +1,6 @@
 #include "persistence/ComfortSettings.h"
 
+#include "localization/SystemLanguage.h"
 #include "persistence/SaveLoad.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
@@ -14,6 +15,19 @@ struct Field {
 const Field kFields[] = {{"reducedMotion", &ComfortSettings::reducedMotion},
                          {"reducedFlashing", &ComfortSettings::reducedFlashing},
                          {"vibration", &ComfortSettings::vibration}};
+
+constexpr const char* kLanguage = "language";
+
+// The stored language: a name of the game's list, or nothing.
+std::string LanguageOf(const nlohmann::json& json, const std::string& what) {
+  const auto it = json.find(kLanguage);
+  if (it == json.end()) return {};
+  if (it->is_string() && SystemLanguageOfName(it->get<std::string>()) != SystemLanguage::Unknown)
+    return std::string(SystemLanguageName(SystemLanguageOfName(it->get<std::string>())));
+  Log::Warning("the settings file " + what + ": \"language\" is not a language the game has; " +
+               "the device's language is used");
+  return {};
+}
 
 }  // namespace
 
@@ -50,12 +64,14 @@ ComfortSettings ComfortSettings::FromJson(const nlohmann::json& json, const std:
                  "\" is not true or false; it keeps its default (" +
                  (settings.*(f.value) ? "true" : "false") + ")");
   }
+  settings.language = LanguageOf(json, what);
   return settings;
 }
 
 nlohmann::json ComfortSettings::ToJson() const {
   nlohmann::json json = nlohmann::json::object();
   for (const Field& f : kFields) json[f.key] = this->*(f.value);
+  if (!language.empty()) json[kLanguage] = language;
   return json;
 }
 

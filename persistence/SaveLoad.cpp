@@ -231,8 +231,25 @@ std::optional<PlayerSave> SaveLoad::Load() const {
   return record;
 }
 
-std::filesystem::path SaveLoad::AsidePath() const {
-  const std::string stem = filePath.string() + ".corrupt-" + Timestamp();
+std::optional<PlayerSave> SaveLoad::ReadImported(const std::string& text, std::string& error,
+                                                 std::vector<std::string>* freshFields) {
+  if (text.size() > kMaxFileBytes) {
+    static_assert(kMaxFileBytes % (1u << 20) == 0, "the message counts whole MiB");
+    error = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    return std::nullopt;
+  }
+  return Deserialize(text, PlayerSave(), error, freshFields);
+}
+
+std::optional<std::filesystem::path> SaveLoad::KeepAside(const PlayerSave& current) const {
+  const std::filesystem::path aside = AsidePath("backup");
+  if (Files::WriteAtomic(aside, Serialize(current))) return aside;
+  Log::Error("The player record could not be kept aside as " + aside.string());
+  return std::nullopt;
+}
+
+std::filesystem::path SaveLoad::AsidePath(const char* why) const {
+  const std::string stem = filePath.string() + "." + why + "-" + Timestamp();
   std::filesystem::path aside = stem;
   std::error_code ec;
   for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = stem + "-" + std::to_string(n);

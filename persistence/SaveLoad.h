@@ -44,6 +44,15 @@ class SaveLoad {
   // The stored record; none when there is no file or it was moved aside.
   std::optional<PlayerSave> Load() const;
 
+  // The record of a file the player brings in (the page's import), read as
+  // Load reads the stored file: the same size cap, validation and fallbacks
+  // over a fresh record. None with the reason in `error`; nothing is written.
+  static std::optional<PlayerSave> ReadImported(const std::string& text, std::string& error,
+                                                std::vector<std::string>* freshFields = nullptr);
+  // Writes `current` beside the file as "save.json.backup-<timestamp>[-n]",
+  // so that a record an import replaces is kept; the path, or none (an Error).
+  std::optional<std::filesystem::path> KeepAside(const PlayerSave& current) const;
+
   // The file's text for a record: keys in declaration order, no spaces.
   static std::string Serialize(const PlayerSave& record);
   // The record a text describes, over the fresh values of `base`; none with
@@ -55,8 +64,8 @@ class SaveLoad {
                                                std::vector<std::string>* freshFields = nullptr);
 
  private:
-  // A name beside the file that no file has yet: "<file>.corrupt-<timestamp>[-n]".
-  std::filesystem::path AsidePath() const;
+  // A name beside the file that no file has yet: "<file>.<why>-<timestamp>[-n]".
+  std::filesystem::path AsidePath(const char* why = "corrupt") const;
   void MoveAside(const std::string& reason) const;
   void CopyAside(const std::string& text, const std::vector<std::string>& freshFields) const;
 

@@ -24,12 +24,14 @@ void Menu_PauseButtonLogic::OnEnable() {
     button->onClick.Subscribe(this, &Menu_PauseButtonLogic::OnPressed);
   if (UIButton* tap = ButtonOf(tapAnywhereButton))
     tap->onClick.Subscribe(this, &Menu_PauseButtonLogic::OnPressed);
+  if (endRunButton) endRunButton->onClick.Subscribe(this, &Menu_PauseButtonLogic::EndRun);
   UpdateImage();
 }
 
 void Menu_PauseButtonLogic::OnDisable() {
   if (UIButton* button = GetComponent<UIButton>()) button->onClick.Unsubscribe(this);
   if (UIButton* tap = ButtonOf(tapAnywhereButton)) tap->onClick.Unsubscribe(this);
+  if (endRunButton) endRunButton->onClick.Unsubscribe(this);
   // The button leaves with the HUD at a run's end: never leave the game frozen.
   if (isPaused) OnPressed();
 }
@@ -48,6 +50,12 @@ void Menu_PauseButtonLogic::OnPressed() {
   UpdateRunnersAndGameLogic();
 }
 
+void Menu_PauseButtonLogic::EndRun() {
+  if (!isPaused) return;
+  OnPressed();
+  if (GameManager* director = GameManager::Instance()) director->RequestEndRun();
+}
+
 void Menu_PauseButtonLogic::UpdateImage() {
   if (image) image->sprite = isPaused ? spr_resume : spr_pause;
   if (tapAnywhereButton) {
@@ -55,6 +63,9 @@ void Menu_PauseButtonLogic::UpdateImage() {
     if (UIText* text = tapAnywhereButton->GetComponentInChildren<UIText>(true))
       text->SetText(UIManager::CurrentTexts().tapToResume);
   }
+  if (endRunButton)
+    if (UIText* text = endRunButton->Object().GetComponentInChildren<UIText>(true))
+      text->SetText(UIManager::CurrentTexts().pause_endRun);
   UIManager* ui = UIManager::Instance();
   if (ui && ui->distanceDisplay) ui->distanceDisplay->Object().SetActive(!isPaused);
   UIHeartDisplay* hearts = ui ? ui->heartDisplay : nullptr;

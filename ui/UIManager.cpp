@@ -25,6 +25,7 @@
 #include "ui/SmoothCounterLogic.h"
 #include "ui/TextColorLogic.h"
 #include "ui/UIDistanceDisplay.h"
+#include "ui/UITurnScreenLogic.h"
 #include "ui/UI_AnimatedBlock.h"
 
 namespace quobble {
@@ -99,14 +100,17 @@ Routine UIManager::DelayedInit() {
     HideMenu(false, false);
 }
 
-// Space and Enter start a run in the menu, as a tap on no button does.
+// Space and Enter start a run in the menu, as a tap on no button does; not
+// behind the turn-your-phone screen, which takes the taps too.
 void UIManager::CheckStartKeys(GameManager& director) {
   const Input& input = GetScene().input;
   const bool held = input.KeyHeld(Key::Space) || input.KeyHeld(Key::Enter);
   const bool pressed = held && !startKeyWasHeld;
   startKeyWasHeld = held;
   const Menu_SettingsButtonLogic* settings = Menu_SettingsButtonLogic::Instance();
-  if (pressed && !inSkinPanel && !(settings && settings->IsOpen())) director.StartGame();
+  const UITurnScreenLogic* turn = UITurnScreenLogic::Instance();
+  if (pressed && !inSkinPanel && !(settings && settings->IsOpen()) && !(turn && turn->Showing()))
+    director.StartGame();
 }
 
 void UIManager::Update() {

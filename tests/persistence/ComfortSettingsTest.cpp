@@ -78,6 +78,33 @@ TEST_F(ComfortSettingsTest, ASettingOfTheWrongTypeKeepsItsDefaultAlone) {
   EXPECT_TRUE(log.Contains("\"reducedMotion\" is not true or false; it keeps its default (false)"));
 }
 
+// The language chosen: a name of the game's list comes back in its own
+// spelling; anything else is the device's language (empty) with a Warning,
+// and the other settings still load. No choice writes no key.
+TEST_F(ComfortSettingsTest, TheLanguageIsOneOfTheGamesOrTheDevicesWithAWarning) {
+  const struct {
+    const char* stored;
+    const char* loaded;
+    std::size_t warnings;
+  } cases[] = {{R"("German")", "German", 0},
+               {R"("arabic")", "Arabic", 0},
+               {R"("Klingon")", "", 1},
+               {R"("Unknown")", "", 1},
+               {"7", "", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_TRUE(
+        Files::WriteAtomic(files.PathOf(ComfortSettings::kFileName),
+                           std::string(R"({"vibration": false, "language": )") + c.stored + "}"));
+    LogCapture log;
+    const ComfortSettings loaded = ComfortSettings::Load(files);
+    EXPECT_EQ(loaded.language, c.loaded);
+    EXPECT_FALSE(loaded.vibration);
+    EXPECT_EQ(log.CountOf(LogType::Warning), c.warnings);
+  }
+  EXPECT_FALSE(ComfortSettings().ToJson().contains("language"));
+}
+
 // A link or a FIFO where the file should be is not read (nor does it block);
 // the next save puts a regular file in its place and leaves the target alone.
 TEST_F(ComfortSettingsTest, ALinkOrAFifoIsNotReadAndTheSaveReplacesIt) {

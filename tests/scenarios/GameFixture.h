@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/WavAudioOutput.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/TestFolder.h"
 
 namespace quobble {
@@ -87,6 +88,19 @@ class GameFixture : public ::testing::Test {
   }
 
   GameManager& Director() { return *GameManager::Instance(); }
+  // A tap of `pointer` (0 the mouse, 1.. fingers) at a screen point (pixels,
+  // origin bottom left), held two frames, then two frames after it.
+  void TapAt(Vec2 at, int pointer = 0) {
+    scene->input.SetPointers({{pointer, at, true}});
+    Frames(2);
+    scene->input.ClearPointers();
+    Frames(2);
+  }
+  // A tap in the middle of the element of `button`.
+  void Tap(const Component& button) {
+    const UIRect r = button.GetComponent<RectTransform>()->ScreenBounds();
+    TapAt({(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f});
+  }
 
   // A copy of the game's content whose ordinary patterns are all replaced by
   // one that is nothing but crush columns: every smash of a run finds the

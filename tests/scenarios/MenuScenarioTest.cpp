@@ -134,7 +134,8 @@ TEST_F(MenuScenarioTest, ARunStartedWhileTheSkinPanelIsOpenLeavesThePanelBehind)
     EXPECT_FALSE(ui.InSkinPanel());
     EXPECT_EQ(CameraLogic::Instance()->followOffset.y, GlobalSettings::cameraFollowOffsetYNormal);
     const auto shown = [&](const char* part) {
-      for (const auto& e : UIDump::Build(*scene, UIScreen::From(scene->screen))["elements"])
+      const auto dump = UIDump::Build(*scene, UIScreen::From(scene->screen));
+      for (const auto& e : dump["elements"])
         if (e["path"].get<std::string>().find(part) != std::string::npos) return true;
       return false;
     };

@@ -34,6 +34,7 @@
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinSelectButton.h"
 #include "ui/UIManager.h"
+#include "ui/UITurnScreenLogic.h"
 
 namespace quobble {
 namespace {
@@ -191,7 +192,7 @@ class ReadabilityTest : public GameFixture {
       auto offend = [&](const char* what, float measured, float minimum) {
         offences.push_back({state, size, options.language, path, what, measured, minimum});
       };
-      if (e["alpha"].get<float>() < kShownAlpha || Exempt(path)) continue;
+      if (e["alpha"].get<float>() < kShownAlpha || Exempt(path) || Covered(state, path)) continue;
       if (e["kind"] == "text") {
         const float px = e["font_size"].get<float>();
         const float floor = Headline(path) ? kHeadline * least : least;
@@ -208,6 +209,10 @@ class ReadabilityTest : public GameFixture {
 
   // The logo's drop shadow is read with the logo, not on its own.
   static bool Exempt(const std::string& path) { return path.ends_with("/Title/Shadow"); }
+  // The turn-your-phone screen is opaque: what lies under it is not seen.
+  static bool Covered(const std::string& state, const std::string& path) {
+    return state == "turn your phone" && !path.starts_with("TurnCanvas/");
+  }
   // The run's distance and the post-game tally are larger than any other text.
   static bool Headline(const std::string& path) {
     return path.ends_with("/MarkCurrent/Current") || path.ends_with("/DistCurrent") ||
@@ -449,8 +454,12 @@ class ReadabilityTest : public GameFixture {
            return StartRunInGame() && Settle(20);
          }},
         {"run", [this] { return Settle(70); }},  // the HUD has slid in
-        // Turn your phone: add the row once that screen lands, e.g.
-        // {"turn your phone", [this] { return Settle(2); }, true},
+        {"turn your phone",  // a run held behind the cover on a screen taller than wide
+         [this] {
+           UITurnScreenLogic::Instance()->shownToPlayer = true;  // as a player has it
+           return Settle(2);
+         },
+         true},
         {"pause",
          [this] {
            PressPause();
@@ -511,7 +520,7 @@ TEST_F(ReadabilityTest, EveryTextIsLargeAndClearEnoughInEveryStateSizeAndLanguag
     std::printf("%-15s %-10s %-9s %-14s %8.2f %8.2f  %s\n", o.state.c_str(), o.size.c_str(),
                 o.language.c_str(), o.what.c_str(), o.measured, o.minimum, o.path.c_str());
   std::printf("%zu offences over %d screen states\n", offences.size(), checks);
-  EXPECT_EQ(checks, 5 * 14);
+  EXPECT_EQ(checks, 5 * 15);
   EXPECT_TRUE(offences.empty());
 }
 

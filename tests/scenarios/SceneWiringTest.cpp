@@ -29,8 +29,10 @@
 #include "tests/scenarios/GameFixture.h"
 #include "ui/ButtonLogic.h"
 #include "ui/Menu_AudioButtonLogic.h"
+#include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_RecordTransferLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
 #include "ui/Menu_SkinCarousel.h"
@@ -39,6 +41,7 @@
 #include "ui/UIDistanceDisplay.h"
 #include "ui/UIHeartLogic.h"
 #include "ui/UIManager.h"
+#include "ui/UITurnScreenLogic.h"
 
 namespace quobble {
 namespace {
@@ -189,7 +192,16 @@ std::vector<Row> MenuAndHud() {
       Holds<Menu_PauseButtonLogic>(
           "Menu_PauseButtonLogic",
           {{"image", Ref<&Menu_PauseButtonLogic::image>},
-           {"tapAnywhereButton", Ref<&Menu_PauseButtonLogic::tapAnywhereButton>}}),
+           {"tapAnywhereButton", Ref<&Menu_PauseButtonLogic::tapAnywhereButton>},
+           {"endRunButton", Ref<&Menu_PauseButtonLogic::endRunButton>}}),
+      Holds<Menu_LanguageButtonLogic>(
+          "Menu_LanguageButtonLogic",
+          {{"rowButton", Ref<&Menu_LanguageButtonLogic::rowButton>},
+           {"previousButton", Ref<&Menu_LanguageButtonLogic::previousButton>},
+           {"nextButton", Ref<&Menu_LanguageButtonLogic::nextButton>},
+           {"nameText", Ref<&Menu_LanguageButtonLogic::nameText>}}),
+      Holds<UITurnScreenLogic>("UITurnScreenLogic", {{"cover", Ref<&UITurnScreenLogic::cover>},
+                                                     {"text", Ref<&UITurnScreenLogic::text>}}),
       Holds<Menu_AudioButtonLogic>("Menu_AudioButtonLogic",
                                    {{"image", Ref<&Menu_AudioButtonLogic::image>}}),
       Holds<S>("Menu_SettingsButtonLogic", {{"panel", Ref<&S::panel>},
@@ -204,6 +216,14 @@ std::vector<Row> MenuAndHud() {
                                             {"motionText", Ref<&S::motionText>},
                                             {"flashingText", Ref<&S::flashingText>},
                                             {"vibrationText", Ref<&S::vibrationText>}}),
+      Holds<Menu_RecordTransferLogic>(
+          "Menu_RecordTransferLogic",
+          {{"buttons", Ref<&Menu_RecordTransferLogic::buttons>},
+           {"exportButton", Ref<&Menu_RecordTransferLogic::exportButton>},
+           {"importButton", Ref<&Menu_RecordTransferLogic::importButton>},
+           {"exportText", Ref<&Menu_RecordTransferLogic::exportText>},
+           {"importText", Ref<&Menu_RecordTransferLogic::importText>},
+           {"refusedText", Ref<&Menu_RecordTransferLogic::refusedText>}}),
       Holds<P>("Menu_PowerupButtonLogic", {{"powerupImage", Ref<&P::powerupImage>},
                                            {"powerupImage2", Ref<&P::powerupImage2>},
                                            {"dualPowerupObject", Ref<&P::dualPowerupObject>},

@@ -30,18 +30,6 @@ class SettingsPanelTest : public GameFixture {
     return *Menu_SettingsButtonLogic::Instance();
   }
 
-  void TapAt(Vec2 at) {
-    scene->input.SetPointers({{0, at, true}});
-    Frames(2);
-    scene->input.ClearPointers();
-    Frames(2);
-  }
-
-  void Tap(const Component& button) {
-    const UIRect r = button.GetComponent<RectTransform>()->ScreenBounds();
-    TapAt({(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f});
-  }
-
   nlohmann::json Stored() const {
     std::ifstream in(dataDir / ComfortSettings::kFileName);
     return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();

@@ -120,6 +120,28 @@ async function touch(session, type, points) {
 const kLeft = [kPhone.width * 0.2, kPhone.height * 0.6];
 const kRight = [kPhone.width * 0.8, kPhone.height * 0.6];
 
+// The first shown UI element of `kind` whose path ends with `end`: its text
+// and its middle in CSS pixels (the UI dump gives device pixels); null when none.
+const element = (page, end, kind = "button") => page.evaluate(([suffix, k]) => {
+  const e = window.quobble.status().ui.elements.find((x) => x.kind === k && x.path.endsWith(suffix));
+  const r = window.devicePixelRatio;
+  return e ? { text: e.text, at: [(e.rect[0] + e.rect[2] / 2) / r, (e.rect[1] + e.rect[3] / 2) / r] } : null;
+}, [end, kind]);
+const textOf = async (page, end) => (await element(page, end, "text"))?.text ?? null;
+
+// Taps the settings panel's language arrow (`which`: "Next" or "Previous")
+// until the row names `name`; false when it never does.
+async function chooseLanguage(page, session, which, name) {
+  for (let i = 0; i < 45; i++) {
+    if (await textOf(page, "/Language/Name") === name) return true;
+    const arrow = await element(page, `/Language/${which}`);
+    if (!arrow) return false;
+    await tap(session, arrow.at);
+    await sleep(150);
+  }
+  return false;
+}
+
 // The runner's velocity before and at the end of holding `points` for `ms`.
 async function holdVelocity(page, session, points, ms) {
   const before = (await status(page)).runner_velocity;
@@ -129,6 +151,137 @@ async function holdVelocity(page, session, points, ms) {
   await touch(session, "touchEnd", []);
   await sleep(300);
   return { before, after: during.runner_velocity, held: during.held };
+}
+
+// Taps the middle of the last shown UI element whose path ends with `suffix`;
+// false when none shows.
+async function tapElement(page, session, suffix) {
+  const rect = await page.evaluate((end) => {
+    const found = window.quobble.status().ui.elements.filter((e) => e.path.endsWith(end)).pop();
+    return found ? found.rect.map((v) => v / window.devicePixelRatio) : null;
+  }, suffix);
+  if (rect) await tap(session, [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2]);
+  return !!rect;
+}
+
+// Waits until a UI element whose path ends with `suffix` shows, then for its motion to settle.
+async function shows(page, suffix, timeout = 10000) {
+  const found = await waitFor(page, (end) => window.quobble.status().ui.elements.some((e) => e.path.endsWith(end)),
+                              timeout, suffix);
+  if (found) await sleep(1500);
+  return found;
+}
+
+const kSettingsButton = "RightBlock/SettingsButton";
+const kPanel = "SettingsPanel/Shade/Panel";
+
+// Opens the menu's settings panel; false when it does not open.
+async function openSettings(page, session) {
+  return await shows(page, kSettingsButton) && await tapElement(page, session, kSettingsButton) &&
+         await shows(page, kPanel, 3000);
+}
+
+// The record as the page hands it over: the settings panel's "export record" downloads save.json.
+async function exportRecord(page, session) {
+  if (!await openSettings(page, session)) return { error: "no settings panel" };
+  const downloaded = page.waitForEvent("download", { timeout: 5000 });
+  await tapElement(page, session, "RecordTransfer/Buttons/ExportRecord");
+  const download = await downloaded;
+  return { name: download.suggestedFilename(), text: await readFile(await download.path(), "utf8") };
+}
+
+// Hands `text` to the page's "import record" as the file the player picks:
+// through the settings panel's button, or (a first visit shows no menu) the
+// page's own call with the gesture a tap would give.
+async function importRecord(page, session, text, { button }) {
+  if (button && !await openSettings(page, session)) throw new Error("no settings panel to import from");
+  const choosing = page.waitForEvent("filechooser", { timeout: 5000 });
+  if (button) await tapElement(page, session, "RecordTransfer/Buttons/ImportRecord");
+  else await session.send("Runtime.evaluate", { expression: "Module.quobbleImportRecord()", userGesture: true });
+  const chooser = await choosing;
+  await chooser.setFiles({ name: "save.json", mimeType: "application/json", buffer: Buffer.from(text) });
+}
+
+// The record as the page shows it: medals and best distance (as a float, the game's precision).
+const recordShown = (status) => ({ medals: status.medals, best: Math.fround(status.distance_best) });
+const sameRecord = (a, b) => a.medals === b.medals && a.best === b.best;
+
+// The page's vibration call is replaced by one the test counts (the game
+// calls Module.quobbleVibrate where it exists).
+const countVibrations = (page) => page.evaluate(() => {
+  window.testVibrations = [];
+  Module.quobbleVibrate = (steps) => window.testVibrations.push(steps);
+});
+
+// The settings panel's record transfer, and the vibration switch: the
+// record exported from `page` as save.json is imported into a fresh page (its
+// own storage), which then shows the same medals and best distance and keeps
+// its record it replaced aside; a damaged file is refused there and changes
+// nothing; with the switch off a crush calls no vibration.
+async function checkRecordTransfer(browser, origin, page, session) {
+  const shown = recordShown(await status(page));
+  const exported = await exportRecord(page, session);
+  let record = null;
+  try {
+    record = JSON.parse(exported.text);
+  } catch {}
+  check(exported.name === "save.json" && record && Math.fround(record.stat_dist_farthest) === shown.best &&
+        record.coins === shown.medals, "the settings panel exports the record as save.json",
+        `${exported.name || exported.error}: ${shown.medals} medals, best ${shown.best}`);
+  if (!record) return;
+
+  const fresh = await browser.newContext(kPhoneContext);
+  const freshPage = await fresh.newPage();
+  const freshSession = await fresh.newCDPSession(freshPage);
+  await freshPage.goto(origin);
+  await waitFor(freshPage, () => window.quobble && window.quobble.ready, 10000);
+  const before = recordShown(await status(freshPage));
+  const reloaded = freshPage.waitForEvent("load", { timeout: 15000 });
+  await importRecord(freshPage, freshSession, exported.text, { button: false });
+  await reloaded;
+  await waitFor(freshPage, () => window.quobble && window.quobble.ready, 10000);
+  const imported = recordShown(await status(freshPage));
+  const backups = () => freshPage.evaluate(() => FS.readdir("/data").filter((name) => name.startsWith("save.json.backup-")));
+  const kept = await backups();
+  check(sameRecord(imported, shown) && !sameRecord(before, shown) && kept.length === 1,
+        "a fresh page that imports it shows the same medals and best distance",
+        `${JSON.stringify(before)} -> ${JSON.stringify(imported)}; kept aside: ${kept.join(", ")}`);
+
+  // A damaged file: refused, said so in the panel, the record as it was, then and after a reload.
+  const damaged = exported.text.slice(0, Math.floor(exported.text.length / 2));
+  await importRecord(freshPage, freshSession, damaged, { button: true });
+  const refused = await waitFor(freshPage, () => window.quobble.status().ui.elements.some(
+    (e) => e.path.endsWith("RecordTransfer/Refused") && e.text.length > 0), 5000);
+  const afterDamage = recordShown(await status(freshPage));
+  await freshPage.reload();
+  await waitFor(freshPage, () => window.quobble && window.quobble.ready, 10000);
+  const afterReload = recordShown(await status(freshPage));
+  check(refused && sameRecord(afterDamage, shown) && sameRecord(afterReload, shown) && (await backups()).length === 1,
+        "a damaged file is refused on screen and the record stays",
+        `${JSON.stringify(afterDamage)}, after a reload ${JSON.stringify(afterReload)}`);
+
+  // The vibration switch off: a run crushed to its end calls no vibration.
+  await countVibrations(freshPage);
+  const switched = await openSettings(freshPage, freshSession) &&
+    await tapElement(freshPage, freshSession, `${kPanel}/Vibration`) &&
+    await waitFor(freshPage, (panel) => !window.quobble.status().ui.elements.some(
+      (e) => e.path.endsWith(`${panel}/Vibration/Box/Checkmark`)), 2000, kPanel);
+  await tapElement(freshPage, freshSession, "CloseButton");
+  await sleep(500);
+  await tap(freshSession, [kPhone.width / 2, kPhone.height / 2]);
+  const playing = Date.now();
+  let s = await status(freshPage);
+  while (Date.now() - playing < 180000 && !(s.deaths > 0)) {
+    await touch(freshSession, "touchStart", [kLeft]);
+    await sleep(1500);
+    await touch(freshSession, "touchEnd", []);
+    s = await status(freshPage);
+  }
+  const calls = await freshPage.evaluate(() => window.testVibrations.length);
+  check(switched && s.deaths > 0 && calls === 0 && s.vibrations === 0,
+        "with the vibration switch off a crush calls no vibration",
+        `${s.deaths} crushes, ${calls} calls, ${s.vibrations} counted`);
+  await fresh.close();
 }
 
 async function main() {
@@ -163,6 +316,7 @@ async function main() {
         ["data", "compiled", "storage"].every((name) => steps.indexOf(name) >= 0 && steps.indexOf(name) < steps.indexOf("fonts")),
         "the loading screen follows the start's steps and fades out", steps.join(", "));
   check(packageRequests === 1, "the data package is downloaded once", `${packageRequests} requests`);
+  await countVibrations(page);
   let s = await status(page);
   check(s.state === "InMenu", "the game waits in the menu", s.state);
   check(s.screen[0] === kPhone.width * 3 && s.screen[1] === kPhone.height * 3,
@@ -296,6 +450,28 @@ async function main() {
   console.log(`figure: first frame ${Math.round(firstFrameMs)} ms after navigation; ` +
               `package ${(await packageMegabytes(dist)).toFixed(2)} MB after gzip; audio ${audioState}`);
 
+  // Turned upright the page shows the turn-your-phone screen and the run
+  // stands still behind it; turned back, the same run goes on.
+  await page.setViewportSize({ width: kPhone.height, height: kPhone.width });
+  const covered = await waitFor(page, () => window.quobble.status().ui.elements.some(
+    (e) => e.kind === "text" && e.path.endsWith("TurnScreen/Text")), 3000);
+  const turnLine = await textOf(page, "TurnScreen/Text");
+  const upright = await status(page);
+  await sleep(1000);
+  const held = await status(page);
+  check(covered && turnLine === "TURN YOUR PHONE TO PLAY" && upright.screen[1] > upright.screen[0] &&
+        held.state === "InGame" && held.run_distance === upright.run_distance,
+        "upright, the run waits behind the turn-your-phone screen",
+        `${turnLine}; ${upright.screen.join("x")}; ${upright.run_distance.toFixed(1)} -> ${held.run_distance.toFixed(1)} m`);
+  await page.setViewportSize(kPhone);
+  const uncovered = await waitFor(page, () => !window.quobble.status().ui.elements.some(
+    (e) => e.path.includes("TurnScreen")), 3000);
+  await sleep(1000);
+  const resumed = await status(page);
+  check(uncovered && resumed.state === "InGame" && resumed.runs_started === held.runs_started &&
+        resumed.run_distance > held.run_distance,
+        "turned back, the same run goes on", `${held.run_distance.toFixed(1)} -> ${resumed.run_distance.toFixed(1)} m`);
+
   // Play on (fast, so the ceiling catches the runner) until the run ends and
   // its record is stored.
   const playing = Date.now();
@@ -303,6 +479,11 @@ async function main() {
     await holdVelocity(page, session, [kLeft], 1500);
   s = await status(page);
   check(s.distance_best > 0, "a finished run sets the best distance", `${s.distance_best}`);
+  // Every crush called the page's vibration: a thump, or the last heart's beat.
+  const felt = await page.evaluate(() => window.testVibrations.map((steps) => steps.join(" ")));
+  const crushes = felt.filter((steps) => steps === "90" || steps === "140 90 140 90 320").length;
+  check(s.deaths > 0 && crushes === s.deaths && felt.length === s.vibrations,
+        "each crush calls the page's vibration", `${crushes} for ${s.deaths} crushes; ${felt.length} calls in all`);
   // The record is saved as the game returns to the menu, and then stored.
   const writes = await page.evaluate(() => window.quobble.storage.writes);
   const stored = await waitFor(page, (before) => window.quobble.state === "InMenu" &&
@@ -325,6 +506,58 @@ async function main() {
   await waitFor(page, () => window.quobble && window.quobble.ready, 10000);
   s = await status(page);
   check(s.distance_best === best, "a reload keeps the best distance", `${s.distance_best}`);
+
+  // The settings' language row switches the menu's texts at once, and the
+  // choice holds over a reload: German, then Arabic.
+  for (const [which, name, start] of [["Next", "Deutsch", "TIPPEN ZUM STARTEN"],
+                                      ["Previous", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629",
+                                       "\u0627\u0644\u0645\u0633 \u0644\u0644\u0628\u062F\u0621"]]) {
+    // The menu may still be coming in after a run: the gear is pressed until the panel is open.
+    for (let i = 0; i < 10 && !(await element(page, "/Language/Name", "text")); i++) {
+      const settingsButton = await element(page, "/SettingsButton");
+      if (settingsButton) await tap(session, settingsButton.at);
+      await waitFor(page, () => window.quobble.status().ui.elements.some((e) => e.path.endsWith("/Language/Name")), 1000);
+    }
+    const chosen = await chooseLanguage(page, session, which, name);
+    // The prompt blinks: it is read while shown.
+    const showsStart = (text) => waitFor(page, (t) => window.quobble.status().ui.elements.some(
+      (e) => e.kind === "text" && e.path.endsWith("/StartGameText") && e.text === t), 3000, text);
+    const atOnce = await showsStart(start);
+    // The choice is in the browser's storage before the reload.
+    await waitFor(page, () => !window.quobble.storage.writing && !window.quobble.storage.again, 10000);
+    await page.reload();
+    await waitFor(page, () => window.quobble && window.quobble.ready && window.quobble.status().frames > 10, 10000);
+    const reloaded = await showsStart(start);
+    s = await status(page);
+    check(chosen && atOnce && reloaded && s.distance_best >= best,
+          `choosing ${name} in the settings changes the menu at once and after a reload`,
+          `${chosen ? "" : "not found; "}${atOnce ? start : "not at once"} / ${reloaded ? start : "not after the reload"}; ${s.language}`);
+  }
+
+  // A run ended from the pause screen is counted once, and the record keeps its distance.
+  {
+    await tap(session, [kPhone.width / 2, kPhone.height / 2]);
+    const inGame = await waitFor(page, () => window.quobble.state === "InGame", 15000);
+    await sleep(2000);
+    const pauseButton = await element(page, "/PauseButton");
+    if (pauseButton) await tap(session, pauseButton.at);
+    const endButton = inGame && await waitFor(page, () => window.quobble.status().ui.elements.some(
+      (e) => e.kind === "button" && e.path.endsWith("/EndRun")), 2000) ? await element(page, "/EndRun") : null;
+    const before = await status(page);
+    if (endButton) await tap(session, endButton.at);
+    const writes = await page.evaluate(() => window.quobble.storage.writes);
+    const back = await waitFor(page, (w) => window.quobble.state === "InMenu" &&
+      !window.quobble.storage.writing && window.quobble.storage.writes > w, 60000, writes);
+    s = await status(page);
+    check(endButton && back && s.runs_finished === before.runs_finished + 1 && s.deaths === before.deaths &&
+          s.last_run_distance > 0 && s.distance_best === Math.max(before.distance_best, s.last_run_distance),
+          "the pause screen's control ends the run once and the record keeps it",
+          `${endButton ? "" : "no control; "}finished ${before.runs_finished} -> ` +
+          `${s.runs_finished}; ran ${s.last_run_distance.toFixed(1)} m, best ${s.distance_best.toFixed(1)} m`);
+  }
+
+  // The record travels: exported from this page, imported into a fresh one.
+  await checkRecordTransfer(browser, origin, page, session);
 
   // A browser that refuses an audio context: one warning, and the game plays silent.
   {

@@ -211,6 +211,68 @@
     return game ? JSON.parse(Module.UTF8ToString(Module._quobble_status(game))) : null;
   }
 
+  // Hands the player `text` as a downloaded file named `name`.
+  function saveFile(text, name, type) {
+    var link = document.createElement("a");
+    var url = URL.createObjectURL(new Blob([text], { type: type }));
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+  }
+
+  // "Export record": the record as the file the game stores, save.json.
+  function exportRecord() {
+    saveFile(Module.UTF8ToString(Module._quobble_export_record(game)), "save.json", "application/json");
+  }
+
+  // "Import record": the player picks a file.
+  function chooseRecord() {
+    var input = document.createElement("input");
+    input.type = "file";
+    input.accept = ".json,application/json";
+    input.addEventListener("change", function () {
+      if (input.files && input.files[0]) importRecord(input.files[0]);
+    });
+    input.click();
+  }
+
+  // The game reads the file as it reads its stored record at start-up (the
+  // same size cap and checks; it keeps the record it replaces aside in the
+  // browser's storage). A refused file changes nothing and the game's panel
+  // says so; an accepted one is stored, and then the page starts again with it
+  // (so that every part of the game, the skins and the sound too, reads it anew).
+  function importRecord(file) {
+    var limit = Module._quobble_import_limit();
+    var storage = Module.quobbleStorage;
+    var writes = storage.writes, failures = storage.failures;
+    // One byte past the cap is enough for the game to refuse a larger file.
+    return file.slice(0, limit + 1).arrayBuffer().then(function (buffer) {
+      var bytes = new Uint8Array(buffer);
+      Module.HEAPU8.set(bytes, Module._quobble_import_buffer(game, bytes.length));
+      var answer = JSON.parse(Module.UTF8ToString(Module._quobble_import_record(game)));
+      if (!answer.ok) {
+        console.warn("Quobble: " + file.name + " is no record (" + answer.error + "); the record stays as it was");
+        return answer;
+      }
+      return new Promise(function (resolve) {
+        (function stored() {
+          var settled = !storage.writing && !storage.again &&
+                        (storage.writes > writes || storage.failures > failures);
+          if (!settled) return setTimeout(stored, 50);
+          // Not stored: the game plays on with it, and stores it at its next save.
+          if (storage.failures > failures) console.warn("Quobble: the imported record is not stored yet");
+          else location.reload();
+          resolve(answer);
+        })();
+      });
+    }, function (error) {
+      console.warn("Quobble: " + file.name + " could not be read (" + error + ")");
+    });
+  }
+
   // The loading screen fades out over the first frame.
   function revealGame() {
     loading.classList.add("done");
@@ -258,15 +320,13 @@
       stop: function () { return Module.UTF8ToString(Module._quobble_record_stop(game)); },
       download: function () {
         var text = hook.recording.stop();
-        var link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
-        link.download = "quobble-input.txt";
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
+        saveFile(text, "quobble-input.txt", "text/plain");
         return text;
       }
     };
+    // The settings panel's record transfer calls these from its buttons.
+    Module.quobbleExportRecord = exportRecord;
+    Module.quobbleImportRecord = chooseRecord;
     // Resolves with the next frame's picture: { width, height, pixels } (RGBA, rows from the top).
     hook.capture = function () {
       Module._quobble_request_capture(game);

@@ -32,6 +32,7 @@
 #include "ui/Menu_LanguageButtonLogic.h"
 #include "ui/Menu_PauseButtonLogic.h"
 #include "ui/Menu_PowerupButtonLogic.h"
+#include "ui/Menu_PowerupTextFit.h"
 #include "ui/Menu_RecordTransferLogic.h"
 #include "ui/Menu_SettingsButtonLogic.h"
 #include "ui/Menu_SkinButtonLogic.h"
@@ -231,6 +232,12 @@ std::vector<Row> MenuAndHud() {
                                            {"powText", Ref<&P::powText>},
                                            {"powerupNameText", Ref<&P::powerupNameText>},
                                            {"powerupDescText", Ref<&P::powerupDescText>}}),
+      Holds<Menu_PowerupTextFit>("Menu_PowerupTextFit",
+                                 {{"block", Ref<&Menu_PowerupTextFit::block>},
+                                  {"button", Ref<&Menu_PowerupTextFit::button>},
+                                  {"prompt", Ref<&Menu_PowerupTextFit::prompt>},
+                                  {"name", Ref<&Menu_PowerupTextFit::name>},
+                                  {"desc", Ref<&Menu_PowerupTextFit::desc>}}),
       Holds<Menu_SkinButtonLogic>("Menu_SkinButtonLogic",
                                   {{"mySkeletonView", Ref<&Menu_SkinButtonLogic::mySkeletonView>},
                                    {"skinAmount", Ref<&Menu_SkinButtonLogic::skinAmount>}}),

@@ -414,13 +414,15 @@ void BuildFader(Scene& scene) {
   fader->fadeInDuration = 0.35f;
 }
 
-// The cover asking for a landscape view, over everything but the launch
-// fade. Its canvas has an upright reference size (1125×2436), so that on a
+// The cover asking for a landscape view, over everything, the launch fade
+// included: a run started at once (a start option, a replayed script) stands
+// still behind the cover, and so would a fade under it, leaving the screen
+// black. Its canvas has an upright reference size (1125×2436), so that on a
 // screen taller than wide it is laid out as the rest is on a wide one.
 void BuildTurnScreen(Scene& scene, const Options& options) {
   SceneObject& top = scene.CreateObject("TurnCanvas");
   Canvas* canvas = top.AddComponent<Canvas>();
-  canvas->sortOrder = 8;
+  canvas->sortOrder = 11;
   canvas->referenceResolution = {Canvas::kReferenceSize.y, Canvas::kReferenceSize.x};
   auto* logic = top.AddComponent<UITurnScreenLogic>();
   // A session replayed from its input script waits behind it as the player's did.

@@ -13,12 +13,8 @@ namespace {
 
 // The screen rectangle of a text's laid-out lines; false when it has none.
 bool LinesOf(const UIText* text, UIRect& out) {
-  const RectTransform* rt = text ? text->Rect() : nullptr;
-  if (!rt || !rt->laidOut || !text->IsActiveAndEnabled() || text->Text().empty()) return false;
-  const UIRect block = text->BlockRect();
-  if (block.Size().x <= 0.0f) return false;
-  out = rt->toScreen.Bounds(block);
-  return true;
+  return text && text->IsActiveAndEnabled() && text->BlockRect().Size().x > 0.0f &&
+         text->ScreenBlock(out);
 }
 
 UIRect Union(const UIRect& a, const UIRect& b) {
@@ -51,9 +47,7 @@ void Menu_PowerupTextFit::LateUpdate() {
   UIRect level{{lines.min.x + shiftX, lines.min.y + shiftY},
                {lines.max.x + shiftX, lines.max.y + shiftY}};
   UIRect promptLines;
-  if (LinesOf(prompt, promptLines) && level.min.x < promptLines.max.x + gap &&
-      level.max.x > promptLines.min.x - gap && level.min.y < promptLines.max.y + gap &&
-      level.max.y > promptLines.min.y - gap) {
+  if (LinesOf(prompt, promptLines) && level.Overlaps(promptLines.Grown(gap))) {
     const float down = std::max(0.0f, level.max.y - (promptLines.min.y - gap));
     wanted.y -= down / scale;
     level.min.y -= down;

@@ -46,10 +46,9 @@ void UILogic_Stat::LateUpdate() {
   setText(hidden ? emptyText : displayString);
   // In the menu a row shows only where nothing covers it and the screen holds it whole.
   if (UIText* text = GetComponent<UIText>()) {
-    const RectTransform* rt = text->Rect();
     const bool menu = director && director->CurrentGameState() == GameState::InMenu;
-    const bool covered = menu && ui && rt && rt->laidOut && !text->Text().empty() &&
-                         ui->MenuCovers(rt->toScreen.Bounds(text->BlockRect()));
+    UIRect block;
+    const bool covered = menu && ui && text->ScreenBlock(block) && ui->MenuCovers(block);
     text->SetAlpha(covered ? 0.0f : 1.0f);
   }
   UILogic::LateUpdate();

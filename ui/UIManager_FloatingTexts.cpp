@@ -116,10 +116,7 @@ bool UIManager::MenuCovers(const UIRect& lines) const {
   // Rows keep a little clear of what covers them: a row moves a few pixels a
   // frame, and the layout measured is the last frame's.
   const float gap = kStatRowClearance * std::hypot(left->toScreen.ex.x, left->toScreen.ex.y);
-  const auto crosses = [&](const UIRect& r) {
-    return lines.min.x < r.max.x + gap && lines.max.x > r.min.x - gap &&
-           lines.min.y < r.max.y + gap && lines.max.y > r.min.y - gap;
-  };
+  const auto crosses = [&](const UIRect& r) { return lines.Overlaps(r.Grown(gap)); };
   for (const SceneObject* panel : {LeftBlock, RightBlock}) {
     const RectTransform* rt = panel ? panel->GetComponent<RectTransform>() : nullptr;
     if (rt && rt->laidOut && panel->ActiveInHierarchy() && crosses(rt->ScreenBounds())) return true;
@@ -127,12 +124,9 @@ bool UIManager::MenuCovers(const UIRect& lines) const {
   const UIText* prompt = StartGameText ? StartGameText->GetComponent<UIText>() : nullptr;
   const UIText* name = powerupButtonRoller ? powerupButtonRoller->powerupNameText : nullptr;
   const UIText* desc = powerupButtonRoller ? powerupButtonRoller->powerupDescText : nullptr;
-  for (const UIText* t : {prompt, name, desc}) {
-    const RectTransform* rt = t ? t->Rect() : nullptr;
-    if (rt && rt->laidOut && t->IsActiveAndEnabled() && !t->Text().empty() &&
-        crosses(rt->toScreen.Bounds(t->BlockRect())))
-      return true;
-  }
+  UIRect block;
+  for (const UIText* t : {prompt, name, desc})
+    if (t && t->IsActiveAndEnabled() && t->ScreenBlock(block) && crosses(block)) return true;
   const UIRect safe = UIScreen::From(GetScene().screen).safeArea;
   return lines.min.x < safe.min.x + gap || lines.max.x > safe.max.x - gap ||
          lines.min.y < safe.min.y || lines.max.y > safe.max.y;

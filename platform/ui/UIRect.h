@@ -20,6 +20,8 @@ struct UIRect {
   bool Overlaps(const UIRect& o) const {
     return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y;
   }
+  // Grown by `by` units on every side (shrunk where negative).
+  UIRect Grown(float by) const { return {{min.x - by, min.y - by}, {max.x + by, max.y + by}}; }
   // Inside `outer`, allowing `slack` units on every side.
   bool Inside(const UIRect& outer, float slack = 0.5f) const {
     return min.x >= outer.min.x - slack && min.y >= outer.min.y - slack &&

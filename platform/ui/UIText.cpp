@@ -98,6 +98,13 @@ UIRect UIText::BlockRect() const {
   return {{origin.x, origin.y - laidOut.height}, {origin.x + laidOut.width, origin.y}};
 }
 
+bool UIText::ScreenBlock(UIRect& out) const {
+  const RectTransform* rt = Rect();
+  if (!rt || !rt->laidOut || text.empty()) return false;
+  out = rt->toScreen.Bounds(BlockRect());
+  return true;
+}
+
 void UIText::Emit(UIDrawContext& context) const {
   const RectTransform* rt = Rect();
   if (!rt || !context.text || text.empty()) return;

@@ -55,6 +55,9 @@ class UIText : public UIGraphic {
   // The laid-out block (its widest line by all its lines) in the element's
   // local canvas units, as the last layout placed it in the rectangle.
   UIRect BlockRect() const;
+  // The same block in screen pixels; false while the element has not been
+  // laid out or the text is empty.
+  bool ScreenBlock(UIRect& out) const;
 
   const char* Kind() const override { return "text"; }
   void Emit(UIDrawContext& context) const override;

@@ -195,7 +195,7 @@ void ReportUnwritten(const std::filesystem::path& folder) {
 
 // The second page of a bake, made in pieces between the frames after the
 // first (Step): painted a sprite a piece, into a picture that grows by the
-// rows each sprite reaches, then written a megabyte a piece, then put in
+// rows the sprites reach, then written a megabyte a piece, then put in
 // place with the regions, which complete the cache. Rows asked for before
 // that come once the rest is done at once (Finish).
 class PendingPage {
@@ -213,13 +213,24 @@ class PendingPage {
       if (it != art.end()) sprites.insert(art.extract(it));
     }
   }
-  // The pieces Step takes: a sprite each, the opening, the parts, the commit.
-  std::size_t Pieces() const { return placed.size() + 2 + (Bytes() + kPart - 1) / kPart; }
+  // At least the pieces Step takes: a sprite each, the rows added before
+  // them (at most one short addition a sprite), the opening, the parts, the
+  // commit.
+  std::size_t Pieces() const {
+    return 2 * placed.size() + std::size_t(height / kRows) + 3 + (Bytes() + kPart - 1) / kPart;
+  }
   // One piece of the work; false once the page is stored (or kept in memory).
   bool Step() {
-    if (painted < placed.size()) {
-      Paint(placed[painted++]);
-      if (painted == placed.size()) picture.AddRows(height - picture.Height());
+    const int reach =
+        painted < placed.size() ? Reach(placed[painted]) : height;  // rows the next step needs
+    if (picture.Height() < reach) {
+      // The page's rows come as the sprites reach them, a piece at most
+      // kRows of them: a picture's first touch of fresh memory is slow.
+      if (picture.Pixels().capacity() == 0)
+        picture.Pixels().reserve(std::size_t(picture.Width()) * std::size_t(height));
+      picture.AddRows(std::min(kRows, reach - picture.Height()));
+    } else if (painted < placed.size()) {
+      SpriteAtlas::PaintPlaced(placed[painted++], picture, ArtBaker::SpritePainter(sprites));
     } else if (!file && !done) {
       Open();
     } else if (file && written < Bytes()) {
@@ -243,16 +254,12 @@ class PendingPage {
 
  private:
   static constexpr std::size_t kPart = 1u << 20;  // bytes written a piece
+  static constexpr int kRows = 128;               // rows added a piece: 1 MB of a 2048-pixel page
 
   std::size_t Bytes() const { return std::size_t(picture.Width()) * std::size_t(height) * 4; }
-  void Paint(const SpriteAtlas::Placement& sprite) {
-    // Only the rows down to the sprite's padding are made: the page's
-    // zeros come a shelf at a time, not the whole page in one piece.
-    if (picture.Pixels().capacity() == 0)
-      picture.Pixels().reserve(std::size_t(picture.Width()) * std::size_t(height));
-    const int reach = sprite.y + sprite.size.height + SpriteAtlas::kPadding;
-    if (reach > picture.Height()) picture.AddRows(reach - picture.Height());
-    SpriteAtlas::PaintPlaced(sprite, picture, ArtBaker::SpritePainter(sprites));
+  // The rows down to a sprite's padding.
+  static int Reach(const SpriteAtlas::Placement& sprite) {
+    return sprite.y + sprite.size.height + SpriteAtlas::kPadding;
   }
   void Open() {
     sprites.clear();
@@ -308,6 +315,7 @@ void PaintLater(SpriteAtlas& atlas, std::map<std::string, VectorArt> sprites,
                                           return pending->Rows(first, count, pixels);
                                         }});
   for (std::size_t i = 0; i < pending->Pieces(); ++i) later.Add([pending] { pending->Step(); });
+  later.Add([pending] { pending->Finish(); });  // whatever is left, should the count fall short
 }
 
 // Stores the laid-out atlas's pages one at a time under the key, then its

@@ -59,6 +59,7 @@ class FontLibrary {
   // Hands `work` one piece per font file not read yet, in the fallback
   // order, where the work is held back (the page). Elsewhere it does
   // nothing: a file is read when first needed, which costs a start nothing.
+  // The library outlives the pieces (the scene's work drops them when cleared).
   void LoadLater(DeferredWork& work);
   // Font files read so far (damaged ones included): a start's own cost.
   int LoadedCount() const;

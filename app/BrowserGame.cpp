@@ -173,6 +173,9 @@ bool StartFonts(BrowserGame* browser) {
 bool StartScene(BrowserGame* browser) {
   browser->scene.deferred.HoldBack();
   PrepareScene(browser->scene, browser->options, browser->executablePath.c_str(), browser->summary);
+  // The fonts the menu's texts do not draw with are read between the frames
+  // after the first, so that a change of language seldom waits for one.
+  browser->fonts->LoadLater(browser->scene.deferred);
   // A page on a touch screen asks to turn the phone, not to widen the window.
   if (UITurnScreenLogic* turn = UITurnScreenLogic::Instance())
     turn->touchDevice = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;

@@ -519,9 +519,11 @@ async function main() {
       await waitFor(page, () => window.quobble.status().ui.elements.some((e) => e.path.endsWith("/Language/Name")), 1000);
     }
     const chosen = await chooseLanguage(page, session, which, name);
-    // The prompt blinks: it is read while shown.
+    // The prompt blinks: it is read while shown, drawn whole (its script's font
+    // is read at the switch if the page has not read it yet).
     const showsStart = (text) => waitFor(page, (t) => window.quobble.status().ui.elements.some(
-      (e) => e.kind === "text" && e.path.endsWith("/StartGameText") && e.text === t), 3000, text);
+      (e) => e.kind === "text" && e.path.endsWith("/StartGameText") && e.text === t &&
+             e.missing_glyphs === 0), 3000, text);
     const atOnce = await showsStart(start);
     // The choice is in the browser's storage before the reload.
     await waitFor(page, () => !window.quobble.storage.writing && !window.quobble.storage.again, 10000);

@@ -1,12 +1,18 @@
 #include "app/ArtCache.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/JsonText.h"
@@ -37,15 +43,20 @@ std::uint32_t GetUint32(const char* at) {
   return v;
 }
 
+std::string Header(int width, int height) {
+  std::string header(kHeaderBytes, '\0');
+  std::memcpy(header.data(), kMagic, sizeof kMagic);
+  PutUint32(header.data() + 8, std::uint32_t(width));
+  PutUint32(header.data() + 12, std::uint32_t(height));
+  return header;
+}
+
 // The header, then the pixels straight from the picture (no copy of them).
 bool WritePicture(const Image& picture, const std::filesystem::path& path) {
-  char header[kHeaderBytes] = {};
-  std::memcpy(header, kMagic, sizeof kMagic);
-  PutUint32(header + 8, std::uint32_t(picture.Width()));
-  PutUint32(header + 12, std::uint32_t(picture.Height()));
+  const std::string header = Header(picture.Width(), picture.Height());
   const std::string_view pixels(reinterpret_cast<const char*>(picture.Pixels().data()),
                                 picture.Pixels().size() * sizeof(Rgba8));
-  return Files::WriteAtomicParts(path, {std::string_view(header, kHeaderBytes), pixels});
+  return Files::WriteAtomicParts(path, {header, pixels});
 }
 
 // The picture WritePicture stored, left in its file: its size, and its rows
@@ -146,12 +157,8 @@ bool Restore(SpriteAtlas& atlas, const std::filesystem::path& folder, const std:
   return true;
 }
 
-// Paints the laid-out atlas's pages one at a time and writes each under its
-// key, then lets go of its picture and reads it back from the file as a
-// restored page is (so a first start holds no more than a later one); a
-// page that cannot be written stays in memory. Removes the caches of older art.
-bool Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
-           const std::filesystem::path& folder, const std::string& stem) {
+// Removes the caches of other art from `folder` (creating it if need be).
+void RemoveOtherArt(const std::filesystem::path& folder, const std::string& stem) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -159,41 +166,206 @@ bool Store(SpriteAtlas& atlas, const std::map<std::string, VectorArt>& sprites,
     if (name.rfind(kPrefix, 0) == 0 && name.rfind(stem, 0) != 0)
       std::filesystem::remove(entry.path(), ec);
   }
-  // The regions go last: a cache is complete only once they are there.
-  bool written = true;
-  for (int page = 0; page < SpriteAtlas::kPages; ++page) {
-    const std::filesystem::path path = PixelsPath(folder, stem, page);
-    Image picture = atlas.Compose(page, ArtBaker::SpritePainter(sprites));
-    if (picture.Empty()) {
-      std::filesystem::remove(path, ec);
-      continue;
-    }
-    std::optional<SpriteAtlas::StoredPage> stored;
-    if (WritePicture(picture, path)) stored = OpenPicture(path, Files::Links::Refuse);
-    written = written && stored;
-    if (!stored || !atlas.Keep(page, std::move(*stored))) atlas.Keep(page, std::move(picture));
+}
+
+// Paints a laid-out page and writes it to `path`, then lets go of its
+// picture and reads it back from the file as a restored page is (so a first
+// start holds no more than a later one); a page that cannot be written stays
+// in memory (false). A page without sprites has no file.
+bool StorePage(SpriteAtlas& atlas, int page, const std::map<std::string, VectorArt>& sprites,
+               const std::filesystem::path& path) {
+  Image picture = atlas.Compose(page, ArtBaker::SpritePainter(sprites));
+  if (picture.Empty()) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return true;
   }
+  std::optional<SpriteAtlas::StoredPage> stored;
+  if (WritePicture(picture, path)) stored = OpenPicture(path, Files::Links::Refuse);
+  if (!stored || !atlas.Keep(page, std::move(*stored))) {
+    atlas.Keep(page, std::move(picture));
+    return false;
+  }
+  return true;
+}
+
+void ReportUnwritten(const std::filesystem::path& folder) {
+  Log::Warning("The art cache could not be written to " + folder.string());
+}
+
+// The second page of a bake, made in pieces between the frames after the
+// first (Step): painted a sprite a piece, into a picture that grows by the
+// rows each sprite reaches, then written a megabyte a piece, then put in
+// place with the regions, which complete the cache. Rows asked for before
+// that come once the rest is done at once (Finish).
+class PendingPage {
+ public:
+  PendingPage(const SpriteAtlas& atlas, std::map<std::string, VectorArt> art,
+              std::filesystem::path pixels, std::filesystem::path regions)
+      : placed(atlas.Placements(1)),
+        picture(atlas.Width(1), 0),
+        height(atlas.Height(1)),
+        pixelsPath(std::move(pixels)),
+        regionsPath(std::move(regions)),
+        regionsText(RegionsJson(atlas).dump()) {
+    for (const SpriteAtlas::Placement& sprite : placed) {
+      auto it = art.find(sprite.name);
+      if (it != art.end()) sprites.insert(art.extract(it));
+    }
+  }
+  // The pieces Step takes: a sprite each, the opening, the parts, the commit.
+  std::size_t Pieces() const { return placed.size() + 2 + (Bytes() + kPart - 1) / kPart; }
+  // One piece of the work; false once the page is stored (or kept in memory).
+  bool Step() {
+    if (painted < placed.size()) {
+      Paint(placed[painted++]);
+      if (painted == placed.size()) picture.AddRows(height - picture.Height());
+    } else if (!file && !done) {
+      Open();
+    } else if (file && written < Bytes()) {
+      WritePart();
+    } else if (file) {
+      Commit();
+    }
+    return !done;
+  }
+  void Finish() {
+    while (Step()) {
+    }
+  }
+  bool Rows(int first, int count, Rgba8* pixels) {
+    Finish();
+    if (stored) return stored->rows(first, count, pixels);
+    const auto row = picture.Pixels().begin() + std::ptrdiff_t(first) * picture.Width();
+    std::copy(row, row + std::ptrdiff_t(count) * picture.Width(), pixels);
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kPart = 1u << 20;  // bytes written a piece
+
+  std::size_t Bytes() const { return std::size_t(picture.Width()) * std::size_t(height) * 4; }
+  void Paint(const SpriteAtlas::Placement& sprite) {
+    // Only the rows down to the sprite's padding are made: the page's
+    // zeros come a shelf at a time, not the whole page in one piece.
+    if (picture.Pixels().capacity() == 0)
+      picture.Pixels().reserve(std::size_t(picture.Width()) * std::size_t(height));
+    const int reach = sprite.y + sprite.size.height + SpriteAtlas::kPadding;
+    if (reach > picture.Height()) picture.AddRows(reach - picture.Height());
+    SpriteAtlas::PaintPlaced(sprite, picture, ArtBaker::SpritePainter(sprites));
+  }
+  void Open() {
+    sprites.clear();
+    file = Files::StartParts(pixelsPath, kHeaderBytes + Bytes());
+    if (!file) return Fail();
+    const std::string header = Header(picture.Width(), height);
+    if (std::fwrite(header.data(), 1, header.size(), file.get()) != header.size()) Fail();
+  }
+  void WritePart() {
+    const std::size_t bytes = std::min(kPart, Bytes() - written);
+    const char* from = reinterpret_cast<const char*>(picture.Pixels().data()) + written;
+    if (std::fwrite(from, 1, bytes, file.get()) != bytes) return Fail();
+    written += bytes;
+  }
+  void Commit() {
+    if (Files::CommitParts(std::move(file), pixelsPath))
+      stored = OpenPicture(pixelsPath, Files::Links::Refuse);
+    done = true;
+    if (!stored) return ReportUnwritten(regionsPath.parent_path());
+    picture = Image();
+    if (!Files::WriteAtomic(regionsPath, regionsText)) ReportUnwritten(regionsPath.parent_path());
+  }
+  // The page stays in memory; the cache stays incomplete, and the next start bakes again.
+  void Fail() {
+    file.reset();
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(pixelsPath) += ".tmp", ec);
+    done = true;
+    ReportUnwritten(regionsPath.parent_path());
+  }
+
+  std::map<std::string, VectorArt> sprites;  // the page's own, until it is painted
+  std::vector<SpriteAtlas::Placement> placed;
+  Image picture;            // as far as it is painted: the rows down to the last sprite's
+  int height = 0;           // the page's rows
+  std::size_t painted = 0;  // sprites of `placed`
+  std::filesystem::path pixelsPath, regionsPath;
+  std::string regionsText;
+  std::shared_ptr<std::FILE> file;  // the pixels' temporary while it is written
+  std::size_t written = 0;          // bytes of the pixels in it
+  bool done = false;
+  std::optional<SpriteAtlas::StoredPage> stored;  // once in place
+};
+
+// Leaves the atlas's second page to `later`: its rows come from a pending
+// page, which the queued pieces make and store.
+void PaintLater(SpriteAtlas& atlas, std::map<std::string, VectorArt> sprites,
+                const std::filesystem::path& folder, const std::string& stem, DeferredWork& later) {
+  auto pending = std::make_shared<PendingPage>(
+      atlas, std::move(sprites), PixelsPath(folder, stem, 1), folder / (stem + ".json"));
+  atlas.Keep(1, SpriteAtlas::StoredPage{atlas.Width(1), atlas.Height(1),
+                                        [pending](int first, int count, Rgba8* pixels) {
+                                          return pending->Rows(first, count, pixels);
+                                        }});
+  for (std::size_t i = 0; i < pending->Pieces(); ++i) later.Add([pending] { pending->Step(); });
+}
+
+// Stores the laid-out atlas's pages one at a time under the key, then its
+// regions (a cache is complete only once they are there), removing the
+// caches of older art. With `later` holding work back, the second page is
+// left to it (PaintLater) once the first is stored.
+bool Store(SpriteAtlas& atlas, std::map<std::string, VectorArt> sprites,
+           const std::filesystem::path& folder, const std::string& stem, DeferredWork* later) {
+  RemoveOtherArt(folder, stem);
+  bool written = StorePage(atlas, 0, sprites, PixelsPath(folder, stem, 0));
+  if (written && later && later->HeldBack() && !atlas.Placements(1).empty()) {
+    PaintLater(atlas, std::move(sprites), folder, stem, *later);
+    return true;
+  }
+  written = StorePage(atlas, 1, sprites, PixelsPath(folder, stem, 1)) && written;
   if (written && Files::WriteAtomic(folder / (stem + ".json"), RegionsJson(atlas).dump()))
     return true;
-  Log::Warning("The art cache could not be written to " + folder.string());
+  ReportUnwritten(folder);
   return false;
 }
 
 // Lays out and stores the content's atlas; its pages are then read from
 // `folder`, or kept in memory where they could not be written.
 bool BakeInto(SpriteAtlas& atlas, const Resources& content, const Palette& palette,
-              const std::filesystem::path& folder, const std::string& stem) {
-  const std::map<std::string, VectorArt> sprites =
-      ArtBaker::ParseFolder(content, "Art/Sprites", palette);
+              const std::filesystem::path& folder, const std::string& stem,
+              DeferredWork* later = nullptr) {
+  std::map<std::string, VectorArt> sprites = ArtBaker::ParseFolder(content, "Art/Sprites", palette);
   ArtBaker::LaySprites(atlas, sprites, ArtBaker::LoadAtlasPages(content));
-  return Store(atlas, sprites, folder, stem);
+  return Store(atlas, std::move(sprites), folder, stem, later);
+}
+
+// The start of every key: the cache's layout and the packing.
+std::uint64_t FormatKey() {
+  return Mix(0xcbf29ce484222325ull,
+             std::to_string(kFormat) + "/" + std::to_string(SpriteAtlas::kPadding));
+}
+
+constexpr std::size_t kDigestDigits = 64;
+
+// The key from the build's digest where one is given and readable, else
+// from the art files themselves (with a log line for a digest that is not).
+std::uint64_t KeyOf(const Resources& content, const std::filesystem::path& artDigest) {
+  if (artDigest.empty()) return ArtCache::Key(content);
+  std::string error;
+  const std::optional<std::string> text =
+      Files::Read(artDigest, kDigestDigits + 1, &error, Files::Links::Follow);
+  if (const std::optional<std::uint64_t> key = text ? ArtCache::Key(*text) : std::nullopt)
+    return *key;
+  Log::Warning("The build's digest of the art (" + artDigest.string() + ") cannot be used (" +
+               (text ? std::string("not 64 hex digits") : error) +
+               "); the art files are read for the atlas's key");
+  return ArtCache::Key(content);
 }
 
 }  // namespace
 
 std::uint64_t ArtCache::Key(const Resources& content) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  h = Mix(h, std::to_string(kFormat) + "/" + std::to_string(SpriteAtlas::kPadding));
+  std::uint64_t h = FormatKey();
   for (const char* file : {ArtBaker::kPaletteFile, ArtBaker::kAtlasPagesFile}) {
     h = Mix(h, file);
     h = Mix(h, content.ReadText(file).value_or(""));
@@ -205,13 +377,22 @@ std::uint64_t ArtCache::Key(const Resources& content) {
   return h;
 }
 
+std::optional<std::uint64_t> ArtCache::Key(std::string_view artDigest) {
+  if (!artDigest.empty() && artDigest.back() == '\n') artDigest.remove_suffix(1);
+  if (artDigest.size() != kDigestDigits ||
+      artDigest.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+    return std::nullopt;
+  return Mix(Mix(FormatKey(), "art digest"), artDigest);
+}
+
 ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& folder,
-                      const std::filesystem::path& shipped) {
+                      const ArtSources& sources) {
   ArtSet set;
   set.palette = ArtBaker::LoadPalette(content);
   set.materialTextures = ArtBaker::BakeFolder(content, "Art/Materials", set.palette);
   set.shaders = ArtBaker::LoadShaders(content);
-  const std::string stem = Stem(Key(content));
+  const std::string stem = Stem(KeyOf(content, sources.artDigest));
+  const std::filesystem::path& shipped = sources.shipped;
   if (!shipped.empty()) {
     if (Restore(set.atlas, shipped, stem, Files::Links::Follow)) return set;
     Log::Info("The game's baked art (" + shipped.string() +
@@ -219,7 +400,7 @@ ArtSet ArtCache::Load(const Resources& content, const std::filesystem::path& fol
               folder.string() + " or is baked now");
   }
   if (Restore(set.atlas, folder, stem, Files::Links::Refuse)) return set;
-  BakeInto(set.atlas, content, set.palette, folder, stem);
+  BakeInto(set.atlas, content, set.palette, folder, stem, sources.later);
   return set;
 }
 

@@ -17,8 +17,33 @@ constexpr const char* kArtCacheFolder = "cache";  // in the data folder
 #ifdef QUOBBLE_SHIPPED_ART_DIR
 constexpr const char* kShippedArtFolder = QUOBBLE_SHIPPED_ART_DIR;  // the build's baked atlas
 #else
-constexpr const char* kShippedArtFolder = "";  // none: the atlas is baked at the first start
+constexpr const char* kShippedArtFolder = "";   // none: the atlas is baked at the first start
 #endif
+#ifdef QUOBBLE_PACKAGED_ART_DIGEST
+// The build's digest of the art in the page's package: the key of the atlas
+// the page keeps in its storage, without reading every art file at a start.
+constexpr const char* kPackagedArtDigest = QUOBBLE_PACKAGED_ART_DIGEST;
+#else
+constexpr const char* kPackagedArtDigest = "";  // none: the key is made from the art files
+#endif
+
+// Rows of the atlas's second page that one piece of held-back work uploads:
+// a 2048-pixel page's 64 rows are half a megabyte, a few ms at a phone's speed.
+constexpr int kSecondPageRowsAPiece = 64;
+
+// Where the start holds work back for the frames after the first (the
+// page), the atlas's second page goes up in parts between them, so that the
+// first screen that draws from it finds it there; the parts of a renderer
+// gone by then do nothing.
+void UploadSecondPageLater(const std::shared_ptr<GlRenderer>& renderer, const SpriteAtlas& atlas,
+                           DeferredWork& later) {
+  const int parts = (atlas.Height(1) + kSecondPageRowsAPiece - 1) / kSecondPageRowsAPiece;
+  for (int i = 0; i < parts; ++i)
+    later.Add([weak = std::weak_ptr<GlRenderer>(renderer)] {
+      if (const std::shared_ptr<GlRenderer> uploading = weak.lock())
+        uploading->UploadSecondPagePart(kSecondPageRowsAPiece);
+    });
+}
 
 }  // namespace
 
@@ -30,8 +55,10 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(Scene& scene, const WindowSetti
   // A window's player may hold a game controller; offscreen runs only count.
   if (!settings.offscreen) scene.haptics.SetOutput(std::make_unique<SdlHapticsOutput>());
   game->art = ArtCache::Load(scene.resources, scene.files.PathOf(kArtCacheFolder),
-                             std::filesystem::path(kShippedArtFolder));
-  game->renderer = std::make_unique<GlRenderer>(game->art, scene.textLayout);
+                             {kShippedArtFolder, kPackagedArtDigest, &scene.deferred});
+  game->renderer = std::make_shared<GlRenderer>(game->art, scene.textLayout);
+  if (scene.deferred.HeldBack())
+    UploadSecondPageLater(game->renderer, game->art.atlas, scene.deferred);
   // The renderer holds the atlas as a texture; the regions are all that is read later.
   game->art.atlas.ReleasePicture();
   game->FollowDrawableSize();

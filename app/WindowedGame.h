@@ -55,7 +55,7 @@ class WindowedGame {
   FrameDriver* driver = nullptr;
   std::unique_ptr<SdlWindow> window;
   ArtSet art;
-  std::unique_ptr<GlRenderer> renderer;
+  std::shared_ptr<GlRenderer> renderer;  // watched by the held-back uploads of its atlas
   SdlEventPump pump;
   bool unfocused = false;  // the window lost the keyboard focus
   bool hidden = false;     // the page is hidden

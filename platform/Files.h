@@ -8,6 +8,7 @@
 // there. Content files, which a package may install as links, ask to follow.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -75,6 +76,17 @@ class Files {
   static std::optional<std::filesystem::path> WriteTemporaryParts(
       const std::filesystem::path& path, const std::vector<std::string_view>& parts);
   static bool Commit(const std::filesystem::path& temporary, const std::filesystem::path& path);
+  // WriteAtomic for a large file written a part at a time, over several
+  // calls: the temporary of `path`, made as WriteTemporaryParts makes it,
+  // `size` bytes of zeros long (so that writing into it never moves what is
+  // there), open for writing; null (and a Warning) on failure. Written with
+  // fseek and fwrite, then ended by CommitParts.
+  static std::shared_ptr<std::FILE> StartParts(const std::filesystem::path& path,
+                                               std::uintmax_t size);
+  // Flushes and closes `file` (StartParts's, for `path`), then puts the
+  // temporary in place of `path` (Commit); false (and a Warning) on failure,
+  // the temporary removed and the old file left as it was.
+  static bool CommitParts(std::shared_ptr<std::FILE> file, const std::filesystem::path& path);
 
  private:
   std::filesystem::path folder;

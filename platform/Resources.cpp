@@ -41,16 +41,18 @@ bool Resources::Exists(std::string_view relative) const {
 
 std::optional<std::string> Resources::ReadText(std::string_view relative,
                                                std::size_t maxBytes) const {
-  std::error_code ec;
   const fs::path path = folder / relative;
-  if (!fs::exists(path, ec)) {
-    Log::Error("FILE NOT FOUND: " + path.string());
-    return std::nullopt;
-  }
   std::string error;
   auto text = Files::Read(path, maxBytes, &error, Files::Links::Follow);
-  if (!text) Log::Warning(std::string(relative) + " skipped: " + error);
-  return text;
+  if (text) return text;
+  // Why it failed is asked only then: a look at the path before each read
+  // costs a page's start a call out to its file system for every file.
+  std::error_code ec;
+  if (!fs::exists(path, ec))
+    Log::Error("FILE NOT FOUND: " + path.string());
+  else
+    Log::Warning(std::string(relative) + " skipped: " + error);
+  return std::nullopt;
 }
 
 }  // namespace quobble

@@ -115,18 +115,20 @@ Image SpriteAtlas::Compose(int page, const Painter& paint) const {
   Image picture(from.width, from.height);
   // Each sprite with its padding lies apart from every other, so they are
   // painted at once, and the picture is the same whichever thread paints which.
-  Parallel::For(from.placed.size(), [&](std::size_t i) {
-    const Placement& sprite = from.placed[i];
-    if (sprite.name == kWhite) {
-      for (int y = 0; y < sprite.size.height; ++y)
-        for (int x = 0; x < sprite.size.width; ++x)
-          picture.At(sprite.x + x, sprite.y + y) = {255, 255, 255, 255};
-    } else {
-      paint(sprite.name, picture, sprite.x, sprite.y);
-    }
-    PadEdges(picture, sprite.x, sprite.y, sprite.size);
-  });
+  Parallel::For(from.placed.size(),
+                [&](std::size_t i) { PaintPlaced(from.placed[i], picture, paint); });
   return picture;
+}
+
+void SpriteAtlas::PaintPlaced(const Placement& sprite, Image& picture, const Painter& paint) {
+  if (sprite.name == kWhite) {
+    for (int y = 0; y < sprite.size.height; ++y)
+      for (int x = 0; x < sprite.size.width; ++x)
+        picture.At(sprite.x + x, sprite.y + y) = {255, 255, 255, 255};
+  } else {
+    paint(sprite.name, picture, sprite.x, sprite.y);
+  }
+  PadEdges(picture, sprite.x, sprite.y, sprite.size);
 }
 
 void SpriteAtlas::Keep(int page, Image picture) {

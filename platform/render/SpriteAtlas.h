@@ -58,6 +58,21 @@ class SpriteAtlas {
   // A laid-out page's picture: each of its sprites painted by `paint` and its
   // edge repeated into its padding. Empty for a page without sprites.
   Image Compose(int page, const Painter& paint) const;
+  // A sprite's place on its page: the top left of its pixels, inside its padding.
+  struct Placement {
+    std::string name;
+    int x = 0, y = 0;
+    SpriteSize size;
+  };
+  // The sprites of a laid-out page, in the order Compose paints them; a page
+  // can be painted from them a sprite at a time (PaintPlaced), apart from the atlas.
+  const std::vector<Placement>& Placements(int page) const {
+    return pages[std::size_t(page)].placed;
+  }
+  // Paints one sprite of Placements into its page's picture (of the page's
+  // size, transparent where nothing is painted yet) and repeats its edge
+  // into its padding: Compose does this for each.
+  static void PaintPlaced(const Placement& sprite, Image& picture, const Painter& paint);
   // Where a laid-out page's pixels are from now on: a composed picture kept
   // in memory, or a place they were stored to (see StoredPage).
   void Keep(int page, Image picture);
@@ -100,12 +115,6 @@ class SpriteAtlas {
   }
 
  private:
-  // A sprite's place on its page: the top left of its pixels, inside its padding.
-  struct Placement {
-    std::string name;
-    int x = 0, y = 0;
-    SpriteSize size;
-  };
   struct Page {
     Image picture;
     int width = 0, height = 0;      // also while the picture is not in memory

@@ -2,12 +2,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/ArtCache.h"
+#include "platform/DeferredWork.h"
 #include "platform/Log.h"
 #include "tests/TestFolder.h"
 
@@ -158,9 +160,11 @@ TEST(ArtCache, ReadsTheShippedArtAndBakesOnlyArtThatDiffers) {
   };
   const std::vector<std::string> shippedFiles = files(shipped);
   const ArtSet inMemory = ArtBaker::Bake(content);
+  ArtSources fromShipped;
+  fromShipped.shipped = shipped;
   {
     LogCapture log;
-    const ArtSet set = ArtCache::Load(content, cache, shipped);
+    const ArtSet set = ArtCache::Load(content, cache, fromShipped);
     EXPECT_FALSE(log.Contains("baked art"));
     EXPECT_TRUE(files(cache).empty()) << "nothing baked or written";
     for (int page = 0; page < SpriteAtlas::kPages; ++page)
@@ -171,11 +175,109 @@ TEST(ArtCache, ReadsTheShippedArtAndBakesOnlyArtThatDiffers) {
   std::ofstream(other / "Art/Sprites/dot.json", std::ios::app) << "\n";
   {
     LogCapture log;
-    ArtCache::Load(Resources(other), cache, shipped);
+    ArtCache::Load(Resources(other), cache, fromShipped);
     EXPECT_TRUE(log.Contains("is missing or was baked from other art"));
     EXPECT_EQ(files(cache).size(), 3u) << "baked and cached";
   }
   EXPECT_EQ(files(shipped), shippedFiles);
+  std::filesystem::remove_all(folder);
+}
+
+// The files of the one atlas in a cache folder: regions and pixel files.
+bool HasRegions(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".json") return true;
+  return false;
+}
+
+// A start that holds work back bakes and stores the first page at once and
+// leaves the second to the held work, in pieces (a sprite each, then the
+// file's parts): the cache is not complete (no regions) until they have run.
+// Whether the pieces run or the page is read first (drawn before they ran),
+// its pixels are the atlas baked whole, the cache is complete after, and the
+// next start reads it. Where the second page cannot be written (the folder
+// gone), it stays in memory and the cache incomplete, with a log line.
+TEST(ArtCache, AStartThatHoldsWorkBackPaintsTheSecondPageLater) {
+  const Resources content;
+  const ArtSet inMemory = ArtBaker::Bake(content);
+  const struct {
+    const char* name;
+    bool readFirst;
+    bool folderGone;
+  } cases[] = {{"pieces run first", false, false},
+               {"read before the pieces ran", true, false},
+               {"folder gone before the store", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = FreshTestFolder(std::string("art-") + c.name);
+    DeferredWork later;
+    later.HoldBack();
+    ArtSources sources;
+    sources.later = &later;
+    const ArtSet set = ArtCache::Load(content, folder, sources);
+    EXPECT_EQ(ReadAll(set.atlas, 0), inMemory.atlas.Picture(0).Pixels());
+    EXPECT_EQ(RegionList(set.atlas), RegionList(inMemory.atlas));
+    EXPECT_GT(later.Pending(), inMemory.atlas.Placements(1).size() + 2)
+        << "a piece a sprite, then the store in parts";
+    EXPECT_FALSE(HasRegions(folder)) << "not complete yet";
+    if (c.readFirst) {
+      EXPECT_EQ(ReadAll(set.atlas, 1), inMemory.atlas.Picture(1).Pixels());
+      EXPECT_TRUE(HasRegions(folder)) << "stored once read";
+    }
+    if (c.folderGone) {
+      std::filesystem::remove_all(folder);
+      std::ofstream(folder) << "not a folder";
+    }
+    LogCapture log;
+    while (later.Run(1000.0)) {
+    }
+    EXPECT_EQ(ReadAll(set.atlas, 1), inMemory.atlas.Picture(1).Pixels());
+    if (c.folderGone) {
+      EXPECT_TRUE(log.Contains("The art cache could not be written"));
+      std::filesystem::remove(folder);
+      continue;
+    }
+    EXPECT_TRUE(HasRegions(folder));
+    log.Clear();
+    const ArtSet next = ArtCache::Load(content, folder);
+    EXPECT_EQ(log.CountOf(LogType::Warning), 0u);
+    EXPECT_EQ(ReadAll(next.atlas, 1), inMemory.atlas.Picture(1).Pixels());
+    std::filesystem::remove_all(folder);
+  }
+}
+
+// The build's digest of the art keys the atlas in place of the art files:
+// any other digest is another key; a file that is not one line of 64 hex
+// digits is not used (a log line), and the key comes from the art files.
+TEST(ArtCache, TheBuildsDigestOfTheArtKeysTheAtlas) {
+  const std::string digest(64, 'a');
+  ASSERT_TRUE(ArtCache::Key(digest));
+  EXPECT_EQ(ArtCache::Key(digest + "\n"), ArtCache::Key(digest));
+  EXPECT_NE(ArtCache::Key(std::string(63, 'a') + "b"), ArtCache::Key(digest));
+  for (const std::string& bad : {std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'),
+                                 std::string(64, 'g'), digest + "\n\n", std::string()})
+    EXPECT_FALSE(ArtCache::Key(bad)) << bad;
+
+  const Resources content;
+  const std::filesystem::path folder = FreshTestFolder("art-digest");
+  auto cachedStem = [&folder](const std::string& digestText) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "art.digest") << digestText;
+    ArtSources sources;
+    sources.artDigest = folder / "art.digest";
+    ArtCache::Load(Resources(), folder / "cache", sources);
+    return PixelsFile(folder / "cache").stem().string();
+  };
+  char hex[17] = {};
+  std::snprintf(hex, sizeof hex, "%016llx",
+                static_cast<unsigned long long>(*ArtCache::Key(digest)));
+  EXPECT_EQ(cachedStem(digest + "\n"), std::string("art-") + hex);
+  std::snprintf(hex, sizeof hex, "%016llx",
+                static_cast<unsigned long long>(ArtCache::Key(content)));
+  LogCapture log;
+  EXPECT_EQ(cachedStem("not a digest\n"), std::string("art-") + hex);
+  EXPECT_TRUE(log.Contains("the art files are read for the atlas's key"));
   std::filesystem::remove_all(folder);
 }
 

@@ -154,29 +154,44 @@ GLuint MakeTexture(const Image& image, bool repeat, bool flip) {
 
 constexpr int kAtlasStripRows = 16;  // rows of the atlas uploaded at a time
 
-// A page of the atlas in memory goes up as it is; one whose picture is
-// elsewhere (a cache file) a strip of rows at a time, so that its whole
-// picture never is.
-GLuint MakeAtlasTexture(const SpriteAtlas& atlas, int page) {
-  const int width = atlas.Width(page), height = atlas.Height(page);
-  if (!atlas.Picture(page).Empty() || width <= 0)
-    return MakeTexture(atlas.Picture(page), false, false);
+// A texture of a page's size whose rows come later (UploadAtlasRows).
+GLuint MakeEmptyAtlasTexture(const SpriteAtlas& atlas, int page) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Width(page), atlas.Height(page), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  SetSampling(false);
+  return texture;
+}
+
+// Rows [first, end) of a page into its bound texture, a strip at a time;
+// false (with a log line) when they cannot be read: the sprites below are
+// drawn empty.
+bool UploadAtlasRows(const SpriteAtlas& atlas, int page, int first, int end) {
+  const int width = atlas.Width(page);
   std::vector<Rgba8> strip(std::size_t(width) * kAtlasStripRows);
-  for (int first = 0; first < height; first += kAtlasStripRows) {
-    const int rows = std::min(kAtlasStripRows, height - first);
+  for (; first < end; first += kAtlasStripRows) {
+    const int rows = std::min(kAtlasStripRows, end - first);
     if (!atlas.ReadRows(first, rows, strip.data(), page)) {
       Log::Error("The sprite atlas could not be read whole; sprites below row " +
                  std::to_string(first) + " are drawn empty");
-      break;
+      return false;
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     strip.data());
   }
-  SetSampling(false);
+  return true;
+}
+
+// A page of the atlas in memory goes up as it is; one whose picture is
+// elsewhere (a cache file) a strip of rows at a time, so that its whole
+// picture never is.
+GLuint MakeAtlasTexture(const SpriteAtlas& atlas, int page) {
+  if (!atlas.Picture(page).Empty() || atlas.Width(page) <= 0)
+    return MakeTexture(atlas.Picture(page), false, false);
+  const GLuint texture = MakeEmptyAtlasTexture(atlas, page);
+  UploadAtlasRows(atlas, page, 0, atlas.Height(page));
   return texture;
 }
 
@@ -352,11 +367,26 @@ void GlRenderer::UploadGlyphs() {
   glyphsUploaded = true;
 }
 
-// The atlas's second page becomes a texture when something on it is first drawn.
+bool GlRenderer::UploadSecondPagePart(int rows) {
+  const int height = art.atlas.Height(1);
+  if (secondPageRows >= height || art.atlas.Width(1) <= 0) return false;
+  if (!secondPageTexture) secondPageTexture = MakeEmptyAtlasTexture(art.atlas, 1);
+  glBindTexture(GL_TEXTURE_2D, secondPageTexture);
+  const int end = std::min(height, secondPageRows + std::max(rows, 1));
+  secondPageRows = UploadAtlasRows(art.atlas, 1, secondPageRows, end) ? end : height;
+  return secondPageRows < height;
+}
+
+// The atlas's second page becomes a texture when something on it is first
+// drawn (the rest of it, when it was going up in parts).
 unsigned GlRenderer::TextureOf(TextureId id) {
   if (id == kGlyphTexture) return glyphTexture;
   if (id == kSecondAtlasPage) {
-    if (!secondPageTexture) secondPageTexture = MakeAtlasTexture(art.atlas, 1);
+    if (!secondPageTexture) {
+      secondPageTexture = MakeAtlasTexture(art.atlas, 1);
+      secondPageRows = art.atlas.Height(1);
+    }
+    UploadSecondPagePart(art.atlas.Height(1));
     return secondPageTexture;
   }
   if (id >= kFirstMaterial && std::size_t(id - kFirstMaterial) < materialTextures.size())

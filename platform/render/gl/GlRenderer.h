@@ -76,6 +76,10 @@ class GlRenderer : public Renderer {
   Image ReadScenePixels();
   // Waits until the GPU (Mesa's threads, in software) has finished the frame.
   void Finish();
+  // Uploads the next `rows` rows of the atlas's second page ahead of its
+  // first use (otherwise it goes up whole when something on it is first
+  // drawn, and then whatever rows are left); false once it is all up.
+  bool UploadSecondPagePart(int rows);
   // Runs the full-screen pass even when it would change nothing (tests).
   bool alwaysRunPass = false;
 
@@ -143,6 +147,7 @@ class GlRenderer : public Renderer {
   unsigned vao = 0, vbo = 0, ibo = 0, passVao = 0;
   unsigned atlasTexture = 0, glyphTexture = 0;
   unsigned secondPageTexture = 0;          // made when something on the page is first drawn
+  int secondPageRows = 0;                  // of the second page's rows, those uploaded
   std::vector<unsigned> materialTextures;  // in the builder's material order
   unsigned targetFbo = 0, targetTexture = 0;
   int targetWidth = 0, targetHeight = 0;  // created for the first full-screen pass

@@ -323,6 +323,41 @@ TEST_F(GlRendererTest, AUiImageAddsItsMaterialsAdditiveColour) {
   EXPECT_LE(Difference(lit, {153, 153, 153, 255}), 3);  // + (0.4, 0.2, 0) of 255
 }
 
+// The atlas's second page may go up in parts ahead of its first use: a
+// sprite low on it, drawn after only the first part went up, looks as it
+// does from a page uploaded whole when first drawn; the parts end when the
+// page is all up.
+TEST_F(GlRendererTest, ASecondPageUploadedInPartsDrawsAsOneUploadedWhole) {
+  std::string lowest;
+  float lowestV = 0.0f;
+  for (const auto& [name, region] : art.atlas.Regions())
+    if (SpriteAtlas::PageOf(region.uvMin.y) == 1 && region.uvMin.y > lowestV &&
+        region.pixelWidth >= 16) {
+      lowest = name;
+      lowestV = region.uvMin.y;
+    }
+  ASSERT_GT(lowestV, 1.0f + 64.0f / float(art.atlas.Height(1))) << "below the first part";
+  RenderScenes::Menu(scene, kWidth, kHeight);
+  SceneObject& canvasObject = scene.CreateObject("canvas");
+  canvasObject.AddComponent<Canvas>();
+  SceneObject& object = scene.CreateObject("image", &canvasObject.transform);
+  object.AddComponent<RectTransform>()->Stretch({0.0f, 0.0f}, {1.0f, 1.0f});
+  object.AddComponent<UIImage>()->sprite = lowest;
+  const Image whole = Draw();
+  for (const bool allParts : {false, true}) {
+    SCOPED_TRACE(allParts ? "all parts" : "first part only");
+    renderer = std::make_unique<GlRenderer>(art, text.get());
+    const int parts = (art.atlas.Height(1) + 63) / 64;
+    int more = 0;
+    while (renderer->UploadSecondPagePart(64) && allParts) ++more;
+    if (allParts) {
+      EXPECT_EQ(more, parts - 1);
+      EXPECT_FALSE(renderer->UploadSecondPagePart(64));
+    }
+    EXPECT_TRUE(Draw().Pixels() == whole.Pixels());
+  }
+}
+
 // Rectangles that OnGui recorded land where their pixels say, over the world.
 TEST_F(GlRendererTest, TheGuiIsDrawnLastInPixels) {
   class Box : public Component {

@@ -54,7 +54,10 @@ void SoundManager::OnCreate() {
   if (const GameManager* director = GameManager::Instance())
     audio.SetMuted(director->currentPlayerSave.muteSound);
   if (!audio.Audible()) return;
-  LoadMusic();
+  // The score is read as a piece of the scene's deferred work: the page draws
+  // the menu's first frame without it, and the menu's music starts a frame
+  // or two later (a phone's page stays silent until its first touch anyway).
+  GetScene().deferred.Add([this] { LoadMusic(); });
   LoadEffects();
 }
 

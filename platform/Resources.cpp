@@ -41,15 +41,17 @@ bool Resources::Exists(std::string_view relative) const {
 
 std::optional<std::string> Resources::ReadText(std::string_view relative,
                                                std::size_t maxBytes) const {
-  std::error_code ec;
   const fs::path path = folder / relative;
-  if (!fs::exists(path, ec)) {
-    Log::Error("FILE NOT FOUND: " + path.string());
-    return std::nullopt;
-  }
   std::string error;
   auto text = Files::Read(path, maxBytes, &error, Files::Links::Follow);
-  if (!text) Log::Warning(std::string(relative) + " skipped: " + error);
+  if (text) return text;
+  // Only a read that failed asks why: a file read at start-up costs no
+  // separate look-up (on the page each one goes through the script's files).
+  std::error_code ec;
+  if (!fs::exists(path, ec))
+    Log::Error("FILE NOT FOUND: " + path.string());
+  else
+    Log::Warning(std::string(relative) + " skipped: " + error);
   return text;
 }
 

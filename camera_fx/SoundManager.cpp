@@ -54,11 +54,12 @@ void SoundManager::OnCreate() {
   if (const GameManager* director = GameManager::Instance())
     audio.SetMuted(director->currentPlayerSave.muteSound);
   if (!audio.Audible()) return;
-  // The score is read as a piece of the scene's deferred work: the page draws
-  // the menu's first frame without it, and the menu's music starts a frame
-  // or two later (a phone's page stays silent until its first touch anyway).
+  // The score and the effects are read as pieces of the scene's deferred
+  // work: the page draws the menu's first frame without them, and the menu's
+  // music starts some frames later (a phone's page stays silent until its
+  // first touch anyway).
   GetScene().deferred.Add([this] { LoadMusic(); });
-  LoadEffects();
+  GetScene().deferred.Add([this] { LoadEffects(); });
 }
 
 void SoundManager::LoadMusic() {

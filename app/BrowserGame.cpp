@@ -10,6 +10,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
+#include "app/GameClock.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/RunSummary.h"
@@ -84,7 +85,11 @@ constexpr double kDeferredBudget = 4.0;
 
 void PlayFrame(BrowserGame* browser) {
   const double now = emscripten_get_now();
-  const double dt = std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime);
+  // The first frame plays one game frame, as a desktop window's does: the
+  // time the page took to show it is the start's, not the game's to catch up.
+  const double dt = browser->firstFrameShown
+                        ? std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime)
+                        : double(GameClock::kGameFrame);
   browser->lastFrame = now;
   const bool capturing = browser->captureNext;
   browser->captureNext = false;

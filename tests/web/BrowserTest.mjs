@@ -316,6 +316,9 @@ async function main() {
         ["data", "compiled", "storage"].every((name) => steps.indexOf(name) >= 0 && steps.indexOf(name) < steps.indexOf("fonts")),
         "the loading screen follows the start's steps and fades out", steps.join(", "));
   check(packageRequests === 1, "the data package is downloaded once", `${packageRequests} requests`);
+  // The canvas waits hidden under the loading screen until the first frame.
+  const shown = await page.evaluate(() => getComputedStyle(document.getElementById("canvas")).visibility);
+  check(shown === "visible", "the game's canvas is shown from its first frame", shown);
   await countVibrations(page);
   let s = await status(page);
   check(s.state === "InMenu", "the game waits in the menu", s.state);

@@ -342,8 +342,10 @@
         })();
       });
     };
-    // The first frame is drawn by the first animation frame after the loop starts.
+    // The first frame is drawn by the first animation frame after the loop
+    // starts; the canvas is shown in that frame, before the game draws.
     requestAnimationFrame(function () {
+      canvas.classList.remove("waiting");
       requestAnimationFrame(function () {
         hook.firstFrameMs = performance.now();
         noteStep("first frame");

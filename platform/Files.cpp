@@ -62,7 +62,8 @@ int OpenRegular(const fs::path& path, int flags, Files::Links links, std::string
     Refuse(error, OpenFailure(errno, links));
     return -1;
   }
-  struct stat info {};
+  struct stat own {};
+  struct stat& info = status ? *status : own;
   if (::fstat(fd, &info) != 0) {
     Refuse(error, std::strerror(errno), fd);
     return -1;
@@ -170,20 +171,35 @@ std::optional<fs::path> Files::WriteTemporary(const fs::path& path, std::string_
   return WriteTemporaryParts(path, {content});
 }
 
+namespace {
+
+fs::path TemporaryOf(const fs::path& path) {
+  fs::path temporary = path;
+  temporary += ".tmp";
+  return temporary;
+}
+
+// The temporary of `path` created afresh (O_EXCL: never a file or a link
+// that was already there), with its folder; -1 (and a Warning) on failure.
+int CreateTemporary(const fs::path& path) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  const fs::path temporary = TemporaryOf(path);
+  RemoveStale(temporary);
+  std::string error;
+  const int fd = OpenRegular(temporary, O_WRONLY | O_CREAT | O_EXCL, Files::Links::Refuse, &error);
+  if (fd < 0) Log::Warning("Could not write " + temporary.string() + ": " + error);
+  return fd;
+}
+
+}  // namespace
+
 std::optional<fs::path> Files::WriteTemporaryParts(const fs::path& path,
                                                    const std::vector<std::string_view>& parts) {
   std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  fs::path temporary = path;
-  temporary += ".tmp";
-  RemoveStale(temporary);
-  // Created afresh (O_EXCL): never a file or a link that was already there.
-  std::string error;
-  const int fd = OpenRegular(temporary, O_WRONLY | O_CREAT | O_EXCL, Links::Refuse, &error);
-  if (fd < 0) {
-    Log::Warning("Could not write " + temporary.string() + ": " + error);
-    return std::nullopt;
-  }
+  const fs::path temporary = TemporaryOf(path);
+  const int fd = CreateTemporary(path);
+  if (fd < 0) return std::nullopt;
   int reason = 0;
   for (std::size_t part = 0; reason == 0 && part < parts.size(); ++part)
     if (!WriteWhole(fd, parts[part])) reason = errno;
@@ -214,6 +230,36 @@ bool Files::Commit(const fs::path& temporary, const fs::path& path) {
 
 bool Files::WriteAtomic(const fs::path& path, std::string_view content) {
   return WriteAtomicParts(path, {content});
+}
+
+std::shared_ptr<std::FILE> Files::StartParts(const fs::path& path, std::uintmax_t size) {
+  const int fd = CreateTemporary(path);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::ftruncate(fd, off_t(size)) == 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (!file) {
+    Log::Warning("Could not write " + TemporaryOf(path).string() + ": " + std::strerror(errno));
+    ::close(fd);
+    std::error_code ec;
+    fs::remove(TemporaryOf(path), ec);
+    return nullptr;
+  }
+  return std::shared_ptr<std::FILE>(file, [](std::FILE* f) { std::fclose(f); });
+}
+
+bool Files::CommitParts(std::shared_ptr<std::FILE> file, const fs::path& path) {
+  // The parts are on the disk before the temporary takes the file's place;
+  // closing after that cannot lose them.
+  const bool written = !std::ferror(file.get()) && std::fflush(file.get()) == 0 &&
+                       ::fsync(::fileno(file.get())) == 0;
+  const int reason = written ? 0 : errno;
+  file.reset();
+  if (!written) {
+    Log::Warning("Could not write " + TemporaryOf(path).string() + ": " + std::strerror(reason));
+    std::error_code ec;
+    fs::remove(TemporaryOf(path), ec);
+    return false;
+  }
+  return Commit(TemporaryOf(path), path);
 }
 
 bool Files::WriteAtomicParts(const fs::path& path, const std::vector<std::string_view>& parts) {

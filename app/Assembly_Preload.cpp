@@ -61,11 +61,15 @@ int ParkedCopies(const PatternData& data) {
   return (special && data.name != BlockManager::pattern_menu) || landmark ? 1 : repeats;
 }
 
+// A piece of the deferred work after the library's own: the library is whole
+// by then, and reading it whole here would hold the menu's first frame.
 void ParkPatterns(Scene& scene, ObjectPool& pool) {
-  const BlockManager* terrain = BlockManager::Instance();
-  if (!terrain) return;
-  for (const PatternData& data : terrain->Library())
-    Park(scene, pool, terrain->FindTemplate(data.name), ParkedCopies(data));
+  scene.deferred.Add([&scene, &pool] {
+    BlockManager* terrain = BlockManager::Instance();
+    if (!terrain) return;
+    for (const PatternData& data : terrain->Library())
+      Park(scene, pool, terrain->FindTemplate(data.name), ParkedCopies(data));
+  });
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void AssembleTerrain(Scene& scene, const Options& options, RunSummary& summary) 
   manager->shakeParticleTemplate = scene.FindTemplate("VFX_ShakeDust");
   manager->randomSeed = options.seed;
 
-  summary.Add("patterns_loaded", [manager] { return manager->Library().size(); });
+  summary.Add("patterns_loaded", [manager] { return manager->PatternsLoaded(); });
   summary.Add("patterns_spawned", [manager] { return manager->PatternsSpawned(); });
 }
 

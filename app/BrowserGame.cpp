@@ -10,6 +10,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/FrameDriver.h"
+#include "app/GameClock.h"
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/RunSummary.h"
@@ -84,7 +85,11 @@ constexpr double kDeferredBudget = 4.0;
 
 void PlayFrame(BrowserGame* browser) {
   const double now = emscripten_get_now();
-  const double dt = std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime);
+  // The first frame plays one game frame, as a desktop window's does: the
+  // time the page took to show it is the start's, not the game's to catch up.
+  const double dt = browser->firstFrameShown
+                        ? std::min((now - browser->lastFrame) / 1000.0, kMaxFrameTime)
+                        : double(GameClock::kGameFrame);
   browser->lastFrame = now;
   const bool capturing = browser->captureNext;
   browser->captureNext = false;
@@ -173,6 +178,9 @@ bool StartFonts(BrowserGame* browser) {
 bool StartScene(BrowserGame* browser) {
   browser->scene.deferred.HoldBack();
   PrepareScene(browser->scene, browser->options, browser->executablePath.c_str(), browser->summary);
+  // The fonts the menu's texts do not draw with are read between the frames
+  // after the first, so that a change of language seldom waits for one.
+  browser->fonts->LoadLater(browser->scene.deferred);
   // A page on a touch screen asks to turn the phone, not to widen the window.
   if (UITurnScreenLogic* turn = UITurnScreenLogic::Instance())
     turn->touchDevice = EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;

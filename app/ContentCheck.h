@@ -13,10 +13,10 @@ class Scene;
 
 // What of the essential content the built scene lacks, one description each
 // (what it is and where it was looked for); empty when everything is there.
-std::vector<std::string> MissingEssentialContent(const Scene& scene);
+std::vector<std::string> MissingEssentialContent(Scene& scene);
 
 // Logs an Error for each missing piece and one naming the content folder;
 // false when anything was missing.
-bool CheckEssentialContent(const Scene& scene);
+bool CheckEssentialContent(Scene& scene);
 
 }  // namespace quobble

@@ -1,11 +1,16 @@
-// The formatters the HUD calls every frame and the save file's writer and
-// reader, in the English and a German culture.
+// The formatters the HUD calls every frame, the save file's writer and
+// reader, in the English and a German culture, and the runner's skeleton
+// file read at start-up.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "persistence/SaveLoad.h"
+#include "platform/Resources.h"
+#include "platform/anim/SkeletonCheck.h"
+#include "platform/anim/SkeletonJson.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -55,6 +60,15 @@ void BM_SaveDeserialize(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SaveLoad::Deserialize(text, base, error));
 }
 BENCHMARK(BM_SaveDeserialize);
+
+// The shipped runner skeleton (746 KB of JSON) from its text to its data.
+void BM_ReadRunnerSkeleton(benchmark::State& state) {
+  const std::string text =
+      *Resources().ReadText("Skeletons/runner.json", SkeletonCheck::kMaxFileBytes);
+  for (auto _ : state) benchmark::DoNotOptimize(SkeletonJson::Parse(text, "runner.json"));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadRunnerSkeleton)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quobble

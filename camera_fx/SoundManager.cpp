@@ -54,8 +54,12 @@ void SoundManager::OnCreate() {
   if (const GameManager* director = GameManager::Instance())
     audio.SetMuted(director->currentPlayerSave.muteSound);
   if (!audio.Audible()) return;
-  LoadMusic();
-  LoadEffects();
+  // The score and the effects are read as pieces of the scene's deferred
+  // work: the page draws the menu's first frame without them, and the menu's
+  // music starts some frames later (a phone's page stays silent until its
+  // first touch anyway).
+  GetScene().deferred.Add([this] { LoadMusic(); });
+  GetScene().deferred.Add([this] { LoadEffects(); });
 }
 
 void SoundManager::LoadMusic() {

@@ -3,7 +3,8 @@
 // the music (the score content/Audio/music_loop.json, played by a sequencer
 // a little ahead of the mix) and puts the sound effects
 // (content/Audio/sound_effects.json) into its bank, once per scene lifetime
-// and only when the mix is heard. Every frame the music follows the game:
+// and only when the mix is heard; the score's reading and the effects'
+// synthesis are pieces of the scene's deferred work. Every frame the music follows the game:
 // the "menu" section on the title screen, "run" through a run (intensity 0
 // while the runner sets off, 1 in the first speed stage, one more layer of
 // tracks at each stage after, up to the score's top intensity), a

@@ -32,8 +32,11 @@ bool ReadText(const Json& value, std::string& out, std::string_view source, cons
                std::to_string(TextDataFile::kMaxTextBytes) + " bytes; it stays English");
     return false;
   }
+  // The count is found by checking the English text: the same text needs no
+  // second check (each check formats a probe for every placeholder).
+  const int count = TextDataFile::ArgumentCount(out, english);
   std::string error;
-  if (!TextFormat::Check(text, TextDataFile::ArgumentCount(out, english), error, english)) {
+  if ((text != out || count == kMaxArguments) && !TextFormat::Check(text, count, error, english)) {
     Log::Error(Where(source, key) + " has a bad placeholder (" + error + "); it stays English");
     return false;
   }

@@ -5,10 +5,12 @@
 namespace quobble {
 
 void DeferredWork::Add(std::function<void()> work) {
-  if (holding)
-    queue.push_back(std::move(work));
-  else
+  if (!holding)
     work();
+  else if (running)
+    queue.insert(queue.begin() + std::ptrdiff_t(added++), std::move(work));
+  else
+    queue.push_back(std::move(work));
 }
 
 bool DeferredWork::Run(double budgetMs) {
@@ -18,7 +20,10 @@ bool DeferredWork::Run(double budgetMs) {
     // A piece may add more (or clear the scene): it leaves the queue first.
     std::function<void()> work = std::move(queue.front());
     queue.pop_front();
+    running = true;
+    added = 0;
     work();
+    running = false;
     if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs) break;
   }
   return !queue.empty();

@@ -15,7 +15,9 @@ namespace quobble {
 
 class DeferredWork {
  public:
-  // Runs `work` now, or queues it while the work is held back.
+  // Runs `work` now, or queues it while the work is held back. Pieces that a
+  // running piece adds run next, in the order it adds them: the order they
+  // would have run in had nothing been held back.
   void Add(std::function<void()> work);
   // From now on, work is queued until Run takes it.
   void HoldBack() { holding = true; }
@@ -26,11 +28,16 @@ class DeferredWork {
   std::size_t Pending() const { return queue.size(); }
   // Drops the queued pieces (the scene they were for is cleared); the work
   // stays held back.
-  void Clear() { queue.clear(); }
+  void Clear() {
+    queue.clear();
+    added = 0;
+  }
 
  private:
   std::deque<std::function<void()>> queue;
   bool holding = false;
+  bool running = false;   // a piece taken by Run is running
+  std::size_t added = 0;  // pieces the running piece has added so far, at the queue's front
 };
 
 }  // namespace quobble

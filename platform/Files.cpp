@@ -52,7 +52,7 @@ std::string SizeText(std::size_t bytes) {
 // A descriptor of the regular file at `path` opened with `flags`, or -1 with
 // the reason in `error`. Non-blocking, so that opening a FIFO or a device
 // returns at once; the type is checked on the open file, not on the path
-// (its status is left in `status` when given).
+// (its status goes to `status` when given, so a reader asks only once).
 int OpenRegular(const fs::path& path, int flags, Files::Links links, std::string* error,
                 struct stat* status = nullptr) {
   flags |= O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
@@ -72,6 +72,7 @@ int OpenRegular(const fs::path& path, int flags, Files::Links links, std::string
     Refuse(error, "it is not a regular file", fd);
     return -1;
   }
+  if (status) *status = info;
   return fd;
 }
 
@@ -113,8 +114,8 @@ std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxByte
   struct stat info {};
   const int fd = OpenRegular(path, O_RDONLY, links, error, &info);
   if (fd < 0) return std::nullopt;
-  const std::string tooLarge = "it is larger than " + SizeText(maxBytes);
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Refuse(error, tooLarge, fd);
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+    return Refuse(error, "it is larger than " + SizeText(maxBytes), fd);
   std::string content(static_cast<std::size_t>(info.st_size), '\0');
   std::size_t length = 0;
   char spare = 0;  // the file may have grown since fstat: one byte more tells

@@ -45,14 +45,14 @@ std::optional<std::string> Resources::ReadText(std::string_view relative,
   std::string error;
   auto text = Files::Read(path, maxBytes, &error, Files::Links::Follow);
   if (text) return text;
-  // Why it failed is asked only then: a look at the path before each read
-  // costs a page's start a call out to its file system for every file.
+  // Only a read that failed asks why: a file read at start-up costs no
+  // separate look-up (on the page each one goes through the script's files).
   std::error_code ec;
   if (!fs::exists(path, ec))
     Log::Error("FILE NOT FOUND: " + path.string());
   else
     Log::Warning(std::string(relative) + " skipped: " + error);
-  return std::nullopt;
+  return text;
 }
 
 }  // namespace quobble

@@ -11,7 +11,6 @@
 #include "terrain/Block.h"
 #include "terrain/BlockPattern.h"
 #include "terrain/PatternBuilder.h"
-#include "terrain/PatternLoader.h"
 #include "ui/UIManager.h"
 
 namespace quobble {
@@ -21,33 +20,120 @@ namespace quobble {
 void BlockManager::OnCreate() {
   random.Seed(randomSeed);
   BuildShakeCurves();
-  LoadLibrary();
+  StartLibrary();
   Init();
 }
 
-void BlockManager::LoadLibrary() {
-  library = std::make_shared<const std::vector<PatternData>>(
-      authoredLibrary.empty() ? PatternLoader::LoadFolder(GetScene().resources) : authoredLibrary);
+void BlockManager::StartLibrary() {
+  if (!authoredLibrary.empty()) {
+    MakeLibrary(authoredLibrary);
+    return;
+  }
+  reader = std::make_unique<PatternFolderReader>(GetScene().resources);
+  if (const PatternData* menu = reader->ReadNamed(pattern_menu); menu && menu->active) {
+    // Built from its own copy: the whole library, made later, holds its data.
+    earlyMenuFile = menu->file;
+    earlyMenu = &GetScene().AddTemplate(
+        ObjectTemplate(menu->name, [pattern = std::make_shared<const PatternData>(*menu),
+                                    meshes = blockMeshes](SceneObject& root) {
+          PatternBuilder::Build(*pattern, root, meshes.get());
+        }));
+  }
+  // The content check asks for these before the first frame.
+  for (const char* essential : {pattern_start, pattern_tutorial}) reader->ReadNamed(essential);
+  // A file a piece (well under a millisecond on a desktop, a few on a slow
+  // phone); the last piece makes the library unless a lookup made it before.
+  DeferredWork& deferred = GetScene().deferred;
+  for (std::size_t i = reader->Unread(); i > 0; --i)
+    deferred.Add([this] {
+      if (reader) reader->ReadNext();
+    });
+  deferred.Add([this] { CompleteLibrary(); });
+}
+
+void BlockManager::CompleteLibrary() {
+  if (!reader) return;
+  while (reader->ReadNext()) {
+  }
+  const std::unique_ptr<PatternFolderReader> done = std::move(reader);
+  MakeLibrary(done->TakeLibrary());
+}
+
+void BlockManager::MakeLibrary(std::vector<PatternData> patterns) {
+  library = std::make_shared<const std::vector<PatternData>>(std::move(patterns));
   minimumDifficultyAvailable = GlobalSettings::difficultyMax;
   maximumDifficultyAvailable = GlobalSettings::difficultyMin;
   for (std::size_t i = 0; i < library->size(); ++i) {
     const PatternData& data = (*library)[i];
-    const ObjectTemplate& recipe = GetScene().AddTemplate(
-        ObjectTemplate(data.name, [patterns = library, i, meshes = blockMeshes](SceneObject& root) {
-          PatternBuilder::Build((*patterns)[i], root, meshes.get());
-        }));
+    const ObjectTemplate& recipe =
+        earlyMenu && data.file == earlyMenuFile ? *earlyMenu : AddPatternTemplate(i);
     patternList.push_back(&recipe);
     if (data.active) AddToLibrary(data, recipe);
   }
+  CheckLibrary();
+}
+
+const ObjectTemplate& BlockManager::AddPatternTemplate(std::size_t index) {
+  return GetScene().AddTemplate(ObjectTemplate(
+      (*library)[index].name, [patterns = library, index, meshes = blockMeshes](SceneObject& root) {
+        PatternBuilder::Build((*patterns)[index], root, meshes.get());
+      }));
+}
+
+void BlockManager::CheckLibrary() const {
   // Without these the game does not start (the content check names them).
   for (const char* essential : {pattern_menu, pattern_start, pattern_tutorial})
-    if (!FindTemplate(essential)) Log::Error(std::string("Pattern library has no ") + essential);
+    if (!FindLoaded(essential)) Log::Error(std::string("Pattern library has no ") + essential);
   if (landmarkList.empty()) Log::Warning("Pattern library has no landmark pattern");
   // The other special patterns fall back to the menu pattern when they are needed.
   for (const char* special : {pattern_enterMenu, pattern_postGame})
-    if (!FindTemplate(special))
+    if (!FindLoaded(special))
       Log::Warning(std::string("Pattern library has no ") + special +
                    "; the menu pattern stands in");
+}
+
+const std::vector<PatternData>& BlockManager::Library() {
+  CompleteLibrary();
+  return *library;
+}
+
+std::size_t BlockManager::PatternsLoaded() const {
+  return reader ? reader->PatternsRead() : library->size();
+}
+
+bool BlockManager::HasPattern(const std::string& name) {
+  if (reader)
+    if (const PatternData* own = reader->ReadNamed(name); own && own->active) return true;
+  return FindTemplate(name) != nullptr;
+}
+
+const ObjectTemplate* BlockManager::MenuTemplate() {
+  return reader && earlyMenu ? earlyMenu : FindTemplate(pattern_menu);
+}
+
+const std::vector<std::string>& BlockManager::LandmarkList() {
+  CompleteLibrary();
+  return landmarkList;
+}
+
+const BlockManager::DifficultyMap& BlockManager::PatternDifficultyDict() {
+  CompleteLibrary();
+  return patternDifficultyDict;
+}
+
+const BlockManager::DifficultyMap& BlockManager::PatternDifficultyDictCustom() {
+  CompleteLibrary();
+  return patternDifficultyDict_Custom;
+}
+
+float BlockManager::MinimumDifficultyAvailable() {
+  CompleteLibrary();
+  return minimumDifficultyAvailable;
+}
+
+float BlockManager::MaximumDifficultyAvailable() {
+  CompleteLibrary();
+  return maximumDifficultyAvailable;
 }
 
 void BlockManager::AddToLibrary(const PatternData& data, const ObjectTemplate& recipe) {
@@ -72,7 +158,12 @@ void BlockManager::AddToMap(DifficultyMap& map, float difficulty, const std::str
   map.push_back({difficulty, {name}});
 }
 
-const ObjectTemplate* BlockManager::FindTemplate(const std::string& name) const {
+const ObjectTemplate* BlockManager::FindTemplate(const std::string& name) {
+  CompleteLibrary();
+  return FindLoaded(name);
+}
+
+const ObjectTemplate* BlockManager::FindLoaded(const std::string& name) const {
   for (const auto& [key, recipe] : patternDict)
     if (key == name) return recipe;
   return nullptr;
@@ -117,7 +208,7 @@ SceneObject* BlockManager::SpawnPattern(const ObjectTemplate* recipe) {
 
 // A menu pattern with its statistic row under it.
 void BlockManager::SpawnMenuPattern() {
-  SceneObject* object = SpawnPattern(pattern_menu);
+  SceneObject* object = SpawnPattern(MenuTemplate());
   if (UIManager* ui = UIManager::Instance(); ui && object) ui->BlockManagerSpawnedMenuBlock(object);
 }
 
@@ -143,6 +234,7 @@ const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty)
 
 const std::string& BlockManager::GetPatternByDifficulty(float currentDifficulty,
                                                         bool firstEverRun) {
+  CompleteLibrary();
   const float r =
       random.Range(-GlobalSettings::difficultyVariance, GlobalSettings::difficultyVariance);
   calculatedDifficulty =
@@ -177,6 +269,7 @@ void BlockManager::SpawnStart(const char* name) {
 }
 
 void BlockManager::SpawnLandmark() {
+  CompleteLibrary();
   if (landmarkList.empty()) return;
   const int pick = random.Range(0, int(landmarkList.size()));
   // One pattern; the sequence keeps its storage, so a landmark allocates nothing.

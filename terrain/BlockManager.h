@@ -21,6 +21,7 @@
 #include "platform/Random.h"
 #include "terrain/BlockMeshCache.h"
 #include "terrain/PatternData.h"
+#include "terrain/PatternFolderReader.h"
 
 namespace quobble {
 
@@ -73,15 +74,31 @@ class BlockManager : public SingleInstance<BlockManager> {
   // Patterns used instead of the content folder's library when not empty.
   std::vector<PatternData> authoredLibrary;
 
-  // Library.
-  const std::vector<PatternData>& Library() const { return *library; }
-  const ObjectTemplate* FindTemplate(const std::string& name) const;
-  const std::vector<std::string>& LandmarkList() const { return landmarkList; }
+  // Library. The content folder's is read in pieces: on creation the files
+  // named after the menu, start and tutorial patterns, then a file a piece of
+  // the scene's deferred work (at once, unless the scene holds that work
+  // back). Whatever needs the whole library (every lookup below, a run's
+  // patterns, the pool's parked copies) reads what is left first, so the
+  // library and every choice made from it are the same however far the
+  // pieces have come. Only the menu, laid before, uses the menu pattern read
+  // first: the one the whole library has, unless an earlier file in name
+  // order claims its name too (the whole library then logs that duplicate).
+  const std::vector<PatternData>& Library();
+  const ObjectTemplate* FindTemplate(const std::string& name);
+  // Whether the library has the active pattern `name` (the content check);
+  // the whole library is read only when the file named after it cannot tell.
+  bool HasPattern(const std::string& name);
+  // The patterns read so far; the library's size once it is whole.
+  std::size_t PatternsLoaded() const;
+  bool LibraryComplete() const { return !reader; }
+  // Reads whatever of the library is left, at once.
+  void CompleteLibrary();
+  const std::vector<std::string>& LandmarkList();
   using DifficultyMap = std::vector<std::pair<float, std::vector<std::string>>>;  // insertion order
-  const DifficultyMap& PatternDifficultyDict() const { return patternDifficultyDict; }
-  const DifficultyMap& PatternDifficultyDictCustom() const { return patternDifficultyDict_Custom; }
-  float MinimumDifficultyAvailable() const { return minimumDifficultyAvailable; }
-  float MaximumDifficultyAvailable() const { return maximumDifficultyAvailable; }
+  const DifficultyMap& PatternDifficultyDict();
+  const DifficultyMap& PatternDifficultyDictCustom();
+  float MinimumDifficultyAvailable();
+  float MaximumDifficultyAvailable();
   float CalculatedDifficulty() const { return calculatedDifficulty; }
 
   // Streaming.
@@ -134,7 +151,14 @@ class BlockManager : public SingleInstance<BlockManager> {
 
  private:
   void BuildShakeCurves();
-  void LoadLibrary();
+  void StartLibrary();
+  // Templates and lookups of the whole library, in load order.
+  void MakeLibrary(std::vector<PatternData> patterns);
+  const ObjectTemplate& AddPatternTemplate(std::size_t index);
+  void CheckLibrary() const;
+  // The menu pattern's template, without reading the whole library.
+  const ObjectTemplate* MenuTemplate();
+  const ObjectTemplate* FindLoaded(const std::string& name) const;
   void AddToLibrary(const PatternData& data, const ObjectTemplate& recipe);
   static void AddToMap(DifficultyMap& map, float difficulty, const std::string& name);
   // Lays patternSequence next, then goes on in menu or random mode.
@@ -170,6 +194,12 @@ class BlockManager : public SingleInstance<BlockManager> {
   // The blocks' meshes, one per outline; shared with the pattern templates,
   // which outlive this manager.
   std::shared_ptr<BlockMeshCache> blockMeshes = std::make_shared<BlockMeshCache>();
+  // The folder's reading, until the library is whole.
+  std::unique_ptr<PatternFolderReader> reader;
+  // The menu pattern's template made before the rest, and the file it is
+  // read from; the whole library keeps it when that file is the menu's.
+  const ObjectTemplate* earlyMenu = nullptr;
+  std::string earlyMenuFile;
   std::vector<const ObjectTemplate*> patternList;
   std::vector<const ObjectTemplate*> patternSequence;
   int sequenceIndex = 0;

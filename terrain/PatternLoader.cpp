@@ -1,12 +1,11 @@
 #include "terrain/PatternLoader.h"
 
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "platform/JsonText.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "terrain/OutlineCheck.h"
+#include "terrain/PatternFolderReader.h"
 
 namespace quobble {
 namespace {
@@ -244,24 +243,10 @@ std::optional<PatternData> PatternLoader::Parse(const std::string& text, const s
 }
 
 std::vector<PatternData> PatternLoader::LoadFolder(const Resources& resources) {
-  std::vector<PatternData> library;
-  std::set<std::string> names;
-  for (const std::string& file : resources.List(kFolder, ".json")) {
-    const std::optional<std::string> text = resources.ReadText(file, kMaxFileBytes);
-    if (!text) continue;  // already logged by the resource reader
-    std::string error;
-    std::optional<PatternData> pattern = Parse(*text, file, error);
-    if (!pattern) {
-      Log::Warning("Pattern file " + file + " skipped: " + error);
-      continue;
-    }
-    if (!names.insert(pattern->name).second) {
-      Log::Warning("Pattern file " + file + " skipped: duplicate name " + pattern->name);
-      continue;
-    }
-    library.push_back(std::move(*pattern));
+  PatternFolderReader reader(resources);
+  while (reader.ReadNext()) {
   }
-  return library;
+  return reader.TakeLibrary();
 }
 
 }  // namespace quobble

@@ -1,20 +1,21 @@
 #pragma once
-// The limits of a skeleton file (format in SkeletonJson.h), checked on the
-// parsed JSON before anything is built; a file beyond any of them is
-// refused whole and the placeholder stands in:
-// - every number within ±kMaxNumber, so none overflows the float or int it
-//   becomes;
+// The limits of a skeleton file (format in SkeletonJson.h), checked while it
+// is read; a file beyond any of them is refused whole and the placeholder
+// stands in:
+// - the text nests at most kMaxDepth levels, every number of it is within
+//   ±kMaxNumber (so none overflows the float or int it becomes) and every
+//   list or object holds at most kMaxEntries entries;
 // - bones: at most kMaxBones, names unique, position within ±kMaxOffset,
 //   scale of kMinScale..kMaxScale either way (a negative scale mirrors);
-// - slots: at most kMaxSlots, names unique;
-// - every list at most kMaxEntries long;
+// - slots: at most kMaxSlots, names unique; skins, animations, and the
+//   attachments of a skin's slot: names unique;
 // - animations: a duration of 0..kMaxDuration s, more than 0 for one that
 //   loops; key times from 0 to kMaxDuration, in order (equal times allowed);
 //   translations within ±kMaxOffset.
 
 #include <cstddef>
-#include <nlohmann/json_fwd.hpp>
-#include <string>
+
+#include "platform/JsonCursor.h"
 
 namespace quobble {
 
@@ -31,8 +32,7 @@ class SkeletonCheck {
   static constexpr std::size_t kMaxSlots = 256;
   static constexpr std::size_t kMaxEntries = 1u << 16;  // of any list or object
 
-  // False with a message naming what is wrong.
-  static bool Check(const nlohmann::json& root, std::string& error);
+  static constexpr JsonCursor::Limits kTextLimits{kMaxDepth, kMaxEntries, kMaxNumber};
 };
 
 }  // namespace quobble

@@ -27,9 +27,12 @@
 //   "events": [ {"time", "name"} ] }
 // A key's "curve" is "linear" (default), "stepped" or [cx1, cy1, cx2, cy2].
 //
+// The parts (bones, slots, ...) may come in any order, each once; the names
+// of bones, slots, skins, animations and a skin's attachments are unique.
+//
 // A file that cannot be read, does not parse, names what does not exist or
 // is beyond the limits of SkeletonCheck is logged with its name and the
-// problem, and the placeholder stands in for it.
+// problem (and the line it is found on), and the placeholder stands in for it.
 
 #include <optional>
 #include <string>

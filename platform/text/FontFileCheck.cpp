@@ -21,11 +21,17 @@ std::uint32_t Word(std::string_view bytes, std::size_t at) {
   return word;
 }
 
-// The sum of the big-endian words of `bytes` (padded with zeros to a whole word).
+// The sum of the big-endian words of `bytes` (padded with zeros to a whole
+// word). The whole words are read without Word's bounds checks: the sums run
+// over every byte of each font as it is read, on the way to its first text.
 std::uint32_t Sum(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t whole = bytes.size() - bytes.size() % 4;
   std::uint32_t sum = 0;
-  for (std::size_t at = 0; at < bytes.size(); at += 4) sum += Word(bytes, at);
-  return sum;
+  for (std::size_t at = 0; at < whole; at += 4)
+    sum += std::uint32_t(data[at]) << 24 | std::uint32_t(data[at + 1]) << 16 |
+           std::uint32_t(data[at + 2]) << 8 | std::uint32_t(data[at + 3]);
+  return whole < bytes.size() ? sum + Word(bytes, whole) : sum;
 }
 
 bool Fail(std::string& error, std::string message) {

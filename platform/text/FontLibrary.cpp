@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/DeferredWork.h"
 #include "platform/Log.h"
 
 namespace quobble {
@@ -19,15 +20,15 @@ FontLibrary::FontLibrary(const Resources& content) {
   atlas = std::make_unique<GlyphAtlas>(freetype);
   for (const char* extension : {".ttf", ".otf"})
     for (const std::string& relative : content.List(kFolder, extension)) {
-      std::string name = std::filesystem::path(relative).stem().string();
-      const int id = int(fonts.size());
-      if (auto face = FontFace::Load(freetype, content.PathOf(relative).string(), name, id))
-        fonts.push_back(std::move(face));
+      FontFile file;
+      file.name = std::filesystem::path(relative).stem().string();
+      file.path = content.PathOf(relative).string();
+      files.push_back(std::move(file));
     }
-  std::sort(fonts.begin(), fonts.end(),
-            [](const auto& a, const auto& b) { return a->Name() < b->Name(); });
-  for (const auto& font : fonts) order.push_back(font.get());
-  if (fonts.empty()) {
+  std::sort(files.begin(), files.end(),
+            [](const FontFile& a, const FontFile& b) { return a.name < b.name; });
+  for (std::size_t i = 0; i < files.size(); ++i) order.push_back(i);
+  if (files.empty()) {
     Log::Error("No font in " + content.PathOf(kFolder).string() + "; texts show no glyphs");
     return;
   }
@@ -41,8 +42,9 @@ FontLibrary::FontLibrary(const Resources& content) {
 }
 
 // The "lineBoxes" of Fonts/fonts.json: the fonts laid out in a line box of
-// their own. A box of an unknown font, or not two numbers in 0..3 em with a
-// positive sum, is logged and the font keeps its own metrics.
+// their own, set on each face as it is read. A box of an unknown font, or
+// not two numbers in 0..3 em with a positive sum, is logged and the font
+// keeps its own metrics.
 void FontLibrary::ReadLineBoxes(const nlohmann::json& root, const std::string& path) {
   if (!root.is_object() || !root.contains("lineBoxes")) return;
   if (!root["lineBoxes"].is_object()) {
@@ -53,15 +55,15 @@ void FontLibrary::ReadLineBoxes(const nlohmann::json& root, const std::string& p
     return v.is_number() && v.get<float>() >= 0.0f && v.get<float>() <= 3.0f;
   };
   for (const auto& [name, box] : root["lineBoxes"].items()) {
-    auto font = std::find_if(fonts.begin(), fonts.end(),
-                             [&name = name](const auto& f) { return f->Name() == name; });
+    FontFile* file = FileNamed(name);
     const bool valid = box.is_array() && box.size() == 2 && inRange(box[0]) && inRange(box[1]) &&
                        box[0].get<float>() + box[1].get<float>() > 0.0f;
-    if (font == fonts.end() || !valid) {
+    if (!file || !valid) {
       Log::Warning(path + ": the line box of '" + name + "' is ignored");
       continue;
     }
-    (*font)->SetLineBox(box[0].get<float>(), box[1].get<float>());
+    file->lineAbove = box[0].get<float>();
+    file->lineBelow = box[1].get<float>();
   }
 }
 
@@ -84,20 +86,41 @@ void FontLibrary::CheckLanguageFonts(const nlohmann::json& config, const std::st
   const auto languages = config.is_object() ? config.find("languages") : config.end();
   if (!config.is_object() || languages == config.end() || !languages->is_object()) return;
   for (const auto& [language, font] : languages->items())
-    if (font.is_string() && !Find(font.get<std::string>()))
+    if (font.is_string() && !FileNamed(font.get<std::string>()))
       Log::Warning(path + ": " + language + " names the font '" + font.get<std::string>() +
-                   "', which is not loaded; its texts take the default font");
+                   "', which is not in the folder; its texts take the default font");
 }
 
 FontLibrary::~FontLibrary() {
   atlas.reset();
-  fonts.clear();  // faces before the library that made them
+  files.clear();  // faces before the library that made them
   if (freetype) FT_Done_FreeType(freetype);
 }
 
+FontLibrary::FontFile* FontLibrary::FileNamed(std::string_view name) const {
+  for (FontFile& file : files)
+    if (file.name == name) return &file;
+  return nullptr;
+}
+
+const FontFace* FontLibrary::Load(FontFile& file) const {
+  if (file.read) return file.face.get();
+  file.read = true;
+  const int id = int(&file - files.data());
+  file.face = FontFace::Load(freetype, file.path, file.name, id);
+  if (file.face && file.lineAbove + file.lineBelow > 0.0f)
+    file.face->SetLineBox(file.lineAbove, file.lineBelow);
+  return file.face.get();
+}
+
 const FontFace* FontLibrary::Find(std::string_view name) const {
-  for (const auto& font : fonts)
-    if (font->Name() == name) return font.get();
+  FontFile* file = FileNamed(name);
+  return file ? Load(*file) : nullptr;
+}
+
+const FontFace* FontLibrary::Default() const {
+  for (const std::size_t index : order)
+    if (const FontFace* font = Load(files[index])) return font;
   return nullptr;
 }
 
@@ -106,28 +129,43 @@ const FontFace* FontLibrary::FindOrDefault(std::string_view name) const {
   return font ? font : Default();
 }
 
+// The fonts after `primary` are read only as the search reaches them, so a
+// character its own font has never reads another file.
 const FontFace* FontLibrary::FontFor(char32_t character, const FontFace* primary) const {
   if (primary && primary->HasGlyph(character)) return primary;
-  for (const FontFace* font : order)
-    if (font != primary && font->HasGlyph(character)) return font;
+  for (const std::size_t index : order) {
+    const FontFace* font = Load(files[index]);
+    if (font && font != primary && font->HasGlyph(character)) return font;
+  }
   return nullptr;
 }
 
 void FontLibrary::SetFallbackOrder(const std::vector<std::string>& names) {
-  std::vector<const FontFace*> ordered;
+  std::vector<std::size_t> ordered;
   for (const std::string& name : names) {
-    const FontFace* font = Find(name);
-    if (!font) {
+    const FontFile* file = FileNamed(name);
+    if (!file) {
       Log::Warning(std::string(kFolder) + "/" + std::string(kConfigFile) +
-                   ": the fallback order names the font '" + name + "', which is not loaded");
+                   ": the fallback order names the font '" + name +
+                   "', which is not in the folder");
       continue;
     }
-    if (std::find(ordered.begin(), ordered.end(), font) == ordered.end()) ordered.push_back(font);
+    const std::size_t index = std::size_t(file - files.data());
+    if (std::find(ordered.begin(), ordered.end(), index) == ordered.end()) ordered.push_back(index);
   }
-  for (const auto& font : fonts)
-    if (std::find(ordered.begin(), ordered.end(), font.get()) == ordered.end())
-      ordered.push_back(font.get());
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (std::find(ordered.begin(), ordered.end(), i) == ordered.end()) ordered.push_back(i);
   order = std::move(ordered);
+}
+
+void FontLibrary::LoadLater(DeferredWork& work) {
+  if (!work.HeldBack()) return;
+  for (const std::size_t index : order)
+    if (!files[index].read) work.Add([this, index] { Load(files[index]); });
+}
+
+int FontLibrary::LoadedCount() const {
+  return int(std::count_if(files.begin(), files.end(), [](const FontFile& f) { return f.read; }));
 }
 
 }  // namespace quobble

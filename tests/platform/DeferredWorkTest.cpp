@@ -23,7 +23,8 @@ TEST(DeferredWork, RunsAtOnceUnlessHeldBack) {
 }
 
 // A budget that is used up still runs one piece, so the work always moves
-// on; pieces run in order, and a piece may hand over more.
+// on; pieces run in order, and a piece may hand over more, which run next,
+// as they would have run had nothing been held back.
 TEST(DeferredWork, RunsAPieceAtLeastAndInOrderWithinTheBudget) {
   DeferredWork work;
   work.HoldBack();
@@ -31,13 +32,14 @@ TEST(DeferredWork, RunsAPieceAtLeastAndInOrderWithinTheBudget) {
   work.Add([&] { done += "1"; });
   work.Add([&] {
     done += "2";
+    work.Add([&] { done += "3"; });
     work.Add([&] { done += "4"; });
   });
-  work.Add([&] { done += "3"; });
+  work.Add([&] { done += "5"; });
   EXPECT_TRUE(work.Run(0.0));
   EXPECT_EQ(done, "1");
   EXPECT_FALSE(work.Run(1000.0));
-  EXPECT_EQ(done, "1234");
+  EXPECT_EQ(done, "12345");
 }
 
 TEST(DeferredWork, ClearDropsTheQueuedPiecesAndStaysHeldBack) {

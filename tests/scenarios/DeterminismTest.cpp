@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,28 @@ TEST_F(DeterminismTest, TheSameSeedShowsTheSameTextsOnEveryScreen) {
                                     << reference.substr(line, 200) << "\n"
                                     << other.substr(line, 200);
   }
+}
+
+// The page leaves what the menu's first frame does not need (most of the
+// pattern library, the pool's parked objects) for the frames after it: a run
+// started before any of that work is done, or while it goes on a piece a
+// frame, plays the same game. Only the looks may differ: parking an object
+// draws from the effects' stream, and a parked floating text is a UI element.
+TEST_F(DeterminismTest, TheSameSeedPlaysTheSameGameWhileTheStartsWorkWaits) {
+  constexpr int kFrames = 60 * 60;
+  const auto game = [](const std::string& story) {
+    const std::string noLooks =
+        std::regex_replace(story, std::regex("(streams [0-9]+) [0-9]+"), "$1");
+    return std::regex_replace(noLooks, std::regex(R"("ui_elements":[0-9]+,)"), "");
+  };
+  const std::string reference = game(Play(1280, 720, 60.0f, false, kFrames));
+  holdBackStartWork = true;
+  EXPECT_EQ(game(Play(1280, 720, 60.0f, false, kFrames)), reference) << "none of the work done";
+  eachFrame = [this] {
+    scene->deferred.Run(0.0);
+    return std::string();
+  };
+  EXPECT_EQ(game(Play(1280, 720, 60.0f, false, kFrames)), reference) << "a piece a frame";
 }
 
 TEST_F(DeterminismTest, TheSameSeedPlaysTheSameGameAtEveryDisplayRate) {

@@ -16,6 +16,7 @@
 #include "powerups/PowerupManager.h"
 #include "terrain/BlockManager.h"
 #include "terrain/BlockPattern.h"
+#include "terrain/PatternLoader.h"
 #include "tests/scenarios/GameFixture.h"
 #include "ui/ButtonLogic.h"
 #include "ui/Menu_AudioButtonLogic.h"
@@ -99,6 +100,26 @@ TEST_F(StartUpTest, EveryMenuPatternLaidAtStartUpCarriesAStatisticRow) {
   for (const BlockPattern* pattern : patterns)
     EXPECT_NE(std::find(carried.begin(), carried.end(), &pattern->Object()), carried.end())
         << "pattern at x = " << pattern->GetTransform().Position().x;
+}
+
+// As the page starts (the work its first frame does not need held back), the
+// menu is laid and plays from the few patterns read at creation; the rest of
+// the library comes with the deferred work.
+TEST_F(StartUpTest, TheMenuPlaysBeforeTheRestOfThePatternLibraryIsRead) {
+  WriteRecord(kPlayedRecord);
+  holdBackStartWork = true;
+  Build();
+  Frames(120);
+  BlockManager& terrain = *BlockManager::Instance();
+  EXPECT_FALSE(terrain.LibraryComplete());
+  EXPECT_EQ(terrain.PatternsLoaded(), 3u) << "the menu, start and tutorial patterns";
+  ASSERT_FALSE(terrain.PatternQueue().empty());
+  for (const BlockPattern* pattern : terrain.PatternQueue())
+    EXPECT_EQ(pattern->Object().Name(), "BlockPattern_SpecialMenu(Instance)");
+  while (scene->deferred.Run(0.0)) {
+  }
+  EXPECT_TRUE(terrain.LibraryComplete());
+  EXPECT_EQ(terrain.PatternsLoaded(), PatternLoader::LoadFolder(scene->resources).size());
 }
 
 // The overlay lists what the start-up logged before it came alive.

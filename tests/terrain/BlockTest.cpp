@@ -94,7 +94,7 @@ TEST_F(BlockTest, PooledBlockKeepsItsMeshAndRefreshesItsSurface) {
 // The library's patterns hold thousands of blocks but few outlines: blocks
 // of one outline draw one mesh, across copies of a pattern too.
 TEST_F(BlockTest, BlocksOfOneOutlineShareOneMesh) {
-  const BlockManager& manager = AddTerrainManager();
+  BlockManager& manager = AddTerrainManager();
   const ObjectTemplate* recipe = manager.FindTemplate(BlockManager::pattern_menu);
   ASSERT_NE(recipe, nullptr);
   auto spawn = [&](float x) -> BlockPattern& {

@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "terrain/PatternFolderReader.h"
 #include "terrain/PatternLoader.h"
 #include "tests/TestFolder.h"
 
@@ -70,6 +71,54 @@ TEST(PatternLoader, MalformedFilesAreSkippedWithOneWarningEachAndTheRestLoads) {
       "f_trigger.json skipped: unknown trigger kind Nope",
       "g_duplicate.json skipped: duplicate name BlockPattern_Good"};
   for (const char* fragment : expected) EXPECT_TRUE(log.Contains(fragment)) << fragment;
+  fs::remove_all(root);
+}
+
+// The start reads the files named after a few patterns first and the rest
+// later: the library is the one read in name order, each file read once (one
+// warning for a bad one), and a name claimed by an earlier file as well
+// stays with the earlier file.
+TEST(PatternFolderReader, FilesReadOutOfOrderGiveTheLibraryOfTheFolder) {
+  const fs::path root = FreshTestFolder("patterns");
+  fs::create_directories(root / PatternLoader::kFolder);
+  const auto pattern = [](const char* name) {
+    return std::string(R"({"name": ")") + name + R"(", "floor": [0, 0], "ceiling": [3, 3]})";
+  };
+  const std::pair<const char*, std::string> files[] = {
+      {"P_a.json", pattern("P_a")}, {"P_b.json", pattern("P_d")}, {"P_c.json", "{"},
+      {"P_d.json", pattern("P_d")}, {"P_e.json", pattern("P_e")},
+  };
+  for (const auto& [name, text] : files)
+    std::ofstream(root / PatternLoader::kFolder / name) << text;
+  const Resources resources(root);
+  const auto describe = [](const std::vector<PatternData>& library) {
+    std::string names;
+    for (const PatternData& p : library) names += p.name + " from " + p.file + "; ";
+    return names;
+  };
+  LogCapture log;
+  const std::string expected = describe(PatternLoader::LoadFolder(resources));
+  EXPECT_EQ(log.CountOf(LogType::Warning), 2u);
+
+  log.Clear();
+  PatternFolderReader reader(resources);
+  const PatternData* e = reader.ReadNamed("P_e");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->name, "P_e");
+  EXPECT_NE(reader.ReadNamed("P_d"), nullptr) << "its own file holds it";
+  EXPECT_EQ(reader.ReadNamed("P_c"), nullptr) << "it does not parse";
+  EXPECT_EQ(reader.ReadNamed("P_x"), nullptr) << "no such file";
+  EXPECT_EQ(reader.Unread(), 2u);
+  EXPECT_EQ(reader.PatternsRead(), 2u);
+  while (reader.ReadNext()) {
+  }
+  EXPECT_EQ(describe(reader.TakeLibrary()), expected);
+  EXPECT_EQ(expected,
+            "P_a from Templates/Patterns/P_a.json; P_d from Templates/Patterns/P_b.json; "
+            "P_e from Templates/Patterns/P_e.json; ");
+  EXPECT_EQ(log.CountOf(LogType::Warning), 2u);
+  EXPECT_TRUE(log.Contains("P_c.json skipped: it is not valid JSON"));
+  EXPECT_TRUE(log.Contains("P_d.json skipped: duplicate name P_d"));
   fs::remove_all(root);
 }
 

@@ -284,6 +284,66 @@ async function checkRecordTransfer(browser, origin, page, session) {
   await fresh.close();
 }
 
+// The baked atlas's stored files, each [path, time stamp in ms], as the
+// browser's IndexedDB holds them (the data folder's database, "/data").
+const storedAtlas = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  const request = indexedDB.open("/data");
+  request.onerror = () => reject(request.error);
+  request.onsuccess = () => {
+    const db = request.result;
+    const table = db.transaction("FILE_DATA").objectStore("FILE_DATA");
+    const paths = table.getAllKeys(), entries = table.getAll();
+    entries.onsuccess = () => {
+      db.close();
+      resolve(paths.result.map((path, i) => [path, entries.result[i].timestamp.getTime()])
+        .filter(([path]) => path.startsWith("/data/cache/")));
+    };
+  };
+}));
+
+// A warm start takes the stored data the page read from its start: the game
+// reads its atlas back (not baked and stored again), and the files keep their
+// time stamps (a write afterwards stores nothing anew); a page that cannot
+// read the storage itself leaves it to the game's script, which reads the
+// record as before.
+async function checkStoredDataReadAtOnce(context, origin, page, best) {
+  const atlas = await storedAtlas(page);
+  await page.reload();
+  await waitFor(page, () => window.quobble && window.quobble.ready && window.quobble.status().frames > 10 &&
+    !window.quobble.storage.writing && !window.quobble.storage.again, 10000);
+  const writes = await page.evaluate(() => window.quobble.storage.writes);
+  await page.evaluate(() => Module.quobbleFlushStorage());
+  await waitFor(page, (w) => window.quobble.storage.writes > w && !window.quobble.storage.writing, 10000, writes);
+  const read = await page.evaluate(() => window.quobble.storage.read);
+  const after = await storedAtlas(page);
+  const s = await status(page);
+  check(read.from === "page" && atlas.length >= 2 && JSON.stringify(after) === JSON.stringify(atlas) &&
+        s.distance_best === best,
+        "a warm start takes the stored data the page read at once: the atlas is read back and the record kept",
+        `${read.from}, ${read.files} files; atlas ${atlas.length} files, ${JSON.stringify(after) === JSON.stringify(atlas) ? "as stored" : "stored anew"}`);
+
+  const refusing = await context.newPage();
+  await refusing.addInitScript(() => {
+    const open = IDBFactory.prototype.open;
+    let refused = false;
+    IDBFactory.prototype.open = function (...args) {
+      if (refused) return open.apply(this, args);
+      refused = true;
+      throw new DOMException("refused by the test", "SecurityError");
+    };
+  });
+  const lines = [];
+  refusing.on("console", (m) => { if (/refused by the test/.test(m.text())) lines.push(m.text()); });
+  await refusing.goto(origin);
+  const ready = await waitFor(refusing, () => window.quobble && window.quobble.ready, 10000);
+  const fallback = ready ? await refusing.evaluate(() => ({ from: window.quobble.storage.read.from,
+                                                            best: window.quobble.status().distance_best })) : {};
+  check(ready && fallback.from === "script" && fallback.best === best && lines.length === 1,
+        "when the page cannot read the storage, the game's script reads the record as before",
+        `${fallback.from}, best ${fallback.best}; ${lines.join(" | ")}`);
+  await refusing.close();
+}
+
 async function main() {
   const server = await serve(dist);
   const origin = `http://127.0.0.1:${server.address().port}/`;
@@ -316,6 +376,9 @@ async function main() {
         ["data", "compiled", "storage"].every((name) => steps.indexOf(name) >= 0 && steps.indexOf(name) < steps.indexOf("fonts")),
         "the loading screen follows the start's steps and fades out", steps.join(", "));
   check(packageRequests === 1, "the data package is downloaded once", `${packageRequests} requests`);
+  // The canvas waits hidden under the loading screen until the first frame.
+  const shown = await page.evaluate(() => getComputedStyle(document.getElementById("canvas")).visibility);
+  check(shown === "visible", "the game's canvas is shown from its first frame", shown);
   await countVibrations(page);
   let s = await status(page);
   check(s.state === "InMenu", "the game waits in the menu", s.state);
@@ -506,6 +569,7 @@ async function main() {
   await waitFor(page, () => window.quobble && window.quobble.ready, 10000);
   s = await status(page);
   check(s.distance_best === best, "a reload keeps the best distance", `${s.distance_best}`);
+  await checkStoredDataReadAtOnce(context, origin, page, best);
 
   // The settings' language row switches the menu's texts at once, and the
   // choice holds over a reload: German, then Arabic.
@@ -519,9 +583,11 @@ async function main() {
       await waitFor(page, () => window.quobble.status().ui.elements.some((e) => e.path.endsWith("/Language/Name")), 1000);
     }
     const chosen = await chooseLanguage(page, session, which, name);
-    // The prompt blinks: it is read while shown.
+    // The prompt blinks: it is read while shown, drawn whole (its script's font
+    // is read at the switch if the page has not read it yet).
     const showsStart = (text) => waitFor(page, (t) => window.quobble.status().ui.elements.some(
-      (e) => e.kind === "text" && e.path.endsWith("/StartGameText") && e.text === t), 3000, text);
+      (e) => e.kind === "text" && e.path.endsWith("/StartGameText") && e.text === t &&
+             e.missing_glyphs === 0), 3000, text);
     const atOnce = await showsStart(start);
     // The choice is in the browser's storage before the reload.
     await waitFor(page, () => !window.quobble.storage.writing && !window.quobble.storage.again, 10000);

@@ -130,6 +130,69 @@
     }
   });
 
+  // The game's stored data (its data folder: the record, the settings, the
+  // baked atlas) is read from the browser's IndexedDB from the start, beside
+  // the code's compilation and the package's download, instead of once the
+  // game's code runs; the game's script puts the records into its files when
+  // its runtime starts (quobble-pre.js), as its own read would. The database
+  // is the one the script's IndexedDB file system keeps ("/data", version
+  // 21, its files in "FILE_DATA"). Resolves with { db, table, paths,
+  // entries, ms } (each entry a file or folder as stored; ms: when the read
+  // ended, from navigation), or null when there is nothing to hand over: a
+  // first visit (nothing stored: the script then makes the database itself),
+  // a browser without IndexedDB, or one that refuses or holds it; the script
+  // then reads the storage itself, as before, and says what goes wrong.
+  // Never rejects.
+  var kStorage = { name: "/data", version: 21, table: "FILE_DATA" };
+  function readStoredData() {
+    return new Promise(function (resolve) {
+      var settled = false;
+      function settle(stored, why, fresh) {
+        if (settled) return;
+        settled = true;
+        if (why) console[fresh ? "info" : "warn"]("Quobble: the stored data is read when the game starts (" + why + ")");
+        resolve(stored);
+      }
+      var request;
+      try {
+        request = indexedDB.open(kStorage.name, kStorage.version);
+      } catch (error) {
+        return settle(null, String(error));
+      }
+      var fresh = false;
+      request.onupgradeneeded = function () {
+        fresh = true;
+        request.transaction.abort();
+      };
+      request.onblocked = function () { settle(null, "another page holds the storage"); };
+      request.onerror = function (event) {
+        event.preventDefault();
+        settle(null, fresh ? "nothing is stored yet" : String(request.error), fresh);
+      };
+      request.onsuccess = function () {
+        var db = request.result;
+        if (settled) return db.close();
+        try {
+          var transaction = db.transaction([kStorage.table], "readonly");
+          var table = transaction.objectStore(kStorage.table);
+          var paths = table.getAllKeys(), entries = table.getAll();
+          transaction.oncomplete = function () {
+            settle({ db: db, table: kStorage.table, paths: paths.result, entries: entries.result,
+                     ms: Math.round(performance.now()) }, "");
+          };
+          transaction.onabort = function () {
+            db.close();
+            settle(null, String(transaction.error));
+          };
+        } catch (error) {
+          db.close();
+          settle(null, String(error));
+        }
+      };
+    });
+  }
+  var storedData = readStoredData();
+
   // The browser loads its number formatting data at the first number it
   // formats, some 60 ms at a phone's speed: that happens here, while the
   // game's files download, rather than while the game builds its scene.
@@ -342,8 +405,10 @@
         })();
       });
     };
-    // The first frame is drawn by the first animation frame after the loop starts.
+    // The first frame is drawn by the first animation frame after the loop
+    // starts; the canvas is shown in that frame, before the game draws.
     requestAnimationFrame(function () {
+      canvas.classList.remove("waiting");
       requestAnimationFrame(function () {
         hook.firstFrameMs = performance.now();
         noteStep("first frame");
@@ -390,6 +455,8 @@
       });
       return {};
     },
+    // The stored data read above, for the game's script (quobble-pre.js).
+    quobbleStoredData: storedData,
     // The saved data is read back from the browser's storage (quobble-pre.js).
     quobbleStorageRead: function () {
       progress.storage = true;

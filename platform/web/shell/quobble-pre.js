@@ -2,23 +2,78 @@
 // the browser's IndexedDB (IDBFS). It is loaded before main() starts, and
 // written back by Module.quobbleFlushStorage after every save: one write at a
 // time, and one more when a save came during a write (or before the first
-// frame, see Module.quobbleReleaseStorage).
+// frame, see Module.quobbleReleaseStorage). The page reads the database from
+// its start (Module.quobbleStoredData, see page.js); its records are put into
+// the folder here as IDBFS's own read puts them (each file's contents, mode
+// and time stamp, folders first), so that the writes afterwards find the
+// folder as IDBFS left it. Where the page handed over nothing, or its records
+// could not be put in, IDBFS reads the database itself.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
   addRunDependency("quobble-data");
-  FS.syncfs(true, function (error) {
+  var storage = Module.quobbleStorage;
+  function read(error) {
     if (error) console.warn("Quobble: the saved data could not be read (" + error + "); a fresh record starts");
     if (Module.quobbleStorageRead) Module.quobbleStorageRead();
     removeRunDependency("quobble-data");
+  }
+  function readHere() {
+    storage.read = { from: "script", files: 0, ms: 0 };
+    FS.syncfs(true, read);
+  }
+  if (!Module.quobbleStoredData) return readHere();
+  Module.quobbleStoredData.then(function (stored) {
+    if (!stored) return readHere();
+    var restored = stored.db.version === IDBFS.DB_VERSION && stored.table === IDBFS.DB_STORE_NAME
+      ? quobbleRestoreStoredData(stored)
+      : { files: 0, error: "the page read a database of another layout" };
+    if (restored.error) {
+      console.warn("Quobble: the stored data read by the page could not be put into the game's files (" +
+                   restored.error + "); it is read again");
+      stored.db.close();
+      return readHere();
+    }
+    // The page's connection to the database serves the writes.
+    IDBFS.dbs["/data"] = stored.db;
+    storage.read = { from: "page", files: restored.files, ms: stored.ms };
+    read(null);
   });
 });
 
+// Puts the stored records ({ paths, entries } of the database IDBFS keeps)
+// into the data folder; returns { files: records put in, error: what went
+// wrong, or null }. Only records with a time stamp count, as only those are
+// in the index IDBFS reads.
+function quobbleRestoreStoredData(stored) {
+  if (stored.paths.length !== stored.entries.length) return { files: 0, error: "the records do not match their names" };
+  var order = stored.paths.map(function (path, i) { return i; }).filter(function (i) {
+    var entry = stored.entries[i];
+    return typeof stored.paths[i] === "string" && entry && entry.timestamp instanceof Date &&
+           !isNaN(entry.timestamp.getTime());
+  });
+  // Folders before the files in them.
+  order.sort(function (a, b) {
+    return stored.paths[a] < stored.paths[b] ? -1 : stored.paths[a] > stored.paths[b] ? 1 : 0;
+  });
+  var failure = null;
+  var k = 0;
+  for (; k < order.length && !failure; k++) {
+    IDBFS.storeLocalEntry(stored.paths[order[k]], stored.entries[order[k]], function (error) {
+      failure = error || null;
+    });
+  }
+  return { files: k, error: failure };
+}
+
 // Until the game's first frame the writes wait (held): what a start writes
 // (the baked art of a first visit) goes to IndexedDB on the main thread,
-// which the first frame would otherwise wait for.
-Module.quobbleStorage = { writes: 0, writing: false, again: false, held: true, failures: 0 };
+// which the first frame would otherwise wait for. read: how the stored data
+// came in, from "page" (page.js's read) or "script" (IDBFS's own), how many
+// records, and when the page's read ended (ms from navigation).
+Module.quobbleStorage = { writes: 0, writing: false, again: false, held: true, failures: 0,
+                          read: { from: "", files: 0, ms: 0 } };
 Module.quobbleReleaseStorage = function () {
   var storage = Module.quobbleStorage;
   storage.held = false;

@@ -54,11 +54,13 @@ TEST(SkeletonJsonTest, AMalformedFileIsLoggedByNameWithItsProblem) {
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": {"B": {"s":
          {"m": {"type": "mesh", "sprite": "w", "vertices": [0,0], "uvs": [0,0], "triangles": [0, 5, 1]}}}}})",
        "indexes a vertex"},
-      {R"({"bones": [{"name": "a", "rotation": "left"}]})", "type"},
+      {R"({"bones": [{"name": "a", "rotation": "left"}]})",
+       "\"rotation\": a string where a number belongs"},
       {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "a", "scaleY": 0}]})",
        "bone \"b\": \"scaleY\" is 0"},
-      {R"({"bones": [{"name": "a", "x": 1e30}]})", "1e+30 is beyond"},
-      {R"({"bones": [{"name": "a", "x": 150}]})", "\"x\" is not a number in -100.0..100.0"},
+      {R"({"bones": [{"name": "a", "x": 1e30}]})", "the number 1e30 is beyond"},
+      {R"({"bones": [{"name": "a", "x": 150}]})",
+       "bone \"a\": \"x\" is 150, not a number in -100..100"},
       {R"({"bones": [{"name": "a"}], "animations": {"run": {"loop": true, "duration": 0}}})",
        "animation run loops but lasts 0 s"},
       {R"({"bones": [{"name": "a"}], "animations": {"run": {"loop": true,
@@ -66,7 +68,7 @@ TEST(SkeletonJsonTest, AMalformedFileIsLoggedByNameWithItsProblem) {
        "loops but lasts 0 s"},
       {R"({"bones": [{"name": "a"}], "animations": {"run": {"bones": {"a": {"rotate":
          [{"time": -0.5, "angle": 5}]}}}}})",
-       "animation run: bone a rotate: \"time\" is not a number in 0.0..600.0"},
+       "animation run: bone a rotate: \"time\" is -0.5, not a number in 0..600"},
       {R"({"bones": [{"name": "a"}], "animations": {"run": {"bones": {"a": {"scale":
          [{"time": 0.5, "x": 2}, {"time": 0.25, "x": 1}]}}}}})",
        "a key at 0.25 s follows one at 0.5 s"},
@@ -78,6 +80,12 @@ TEST(SkeletonJsonTest, AMalformedFileIsLoggedByNameWithItsProblem) {
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"},
          {"name": "s", "bone": "a"}]})",
        "two slots are named \"s\""},
+      {R"({"bones": [{"name": "a"}], "animations": {"run": {}, "run": {}}})",
+       "two animations are named \"run\""},
+      {R"({"bones": [{"name": "a"}], "bones": [{"name": "b"}]})", "gives \"bones\" twice"},
+      {R"({"bones": [{"name": "a"}], "animations": {"run": {"bones": {"a": {"rotate": [)",
+       "the text ends inside a value"},
+      {"[1]", "the file is not a JSON object"},
   };
   for (const auto& c : cases) {
     LogCapture log;

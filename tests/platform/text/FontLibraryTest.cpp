@@ -1,5 +1,6 @@
 // Damaged font files and a fonts.json naming fonts that are not there: each
 // is named in a Warning, and texts take the next font of the fallback order.
+// Fonts are read when a text first needs them, laying out as if all were.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "platform/DeferredWork.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/text/FontFileCheck.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "tests/TestFolder.h"
 
 namespace quobble {
@@ -65,17 +68,66 @@ TEST(FontLibrary, DamagedFontsAndUnknownNamesAreWarnedAndTextsTakeTheNextFont) {
                           "languages": {"Thai": "NotoSansThai-Bold", "Greek": "Greek-Bold"}})");
   LogCapture log;
   const FontLibrary fonts{Resources(root)};
-  EXPECT_EQ(log.CountOf(LogType::Error), 0u);
-  EXPECT_EQ(log.CountOf(LogType::Warning), 6u);
-  EXPECT_TRUE(log.Contains("NotoSansThai-Bold.ttf is skipped: its table"));
-  EXPECT_TRUE(log.Contains("NotoSansHebrew-Bold.ttf is skipped"));
+  // Names of no file are known at once; a damaged file when a text first needs it.
+  EXPECT_EQ(log.CountOf(LogType::Warning), 2u);
   EXPECT_TRUE(log.Contains("Fonts/fonts.json: the fallback order names the font 'Nope-Bold'"));
-  EXPECT_TRUE(log.Contains("Fonts/fonts.json: Thai names the font 'NotoSansThai-Bold'"));
   EXPECT_TRUE(log.Contains("Fonts/fonts.json: Greek names the font 'Greek-Bold'"));
   ASSERT_NE(fonts.Default(), nullptr);
   EXPECT_EQ(fonts.Default()->Name(), "QuobbleRounded-Bold");
   EXPECT_EQ(fonts.FindOrDefault("NotoSansThai-Bold"), fonts.Default());
   EXPECT_EQ(fonts.FontFor(U'A', fonts.FindOrDefault("NotoSansHebrew-Bold")), fonts.Default());
+  EXPECT_EQ(log.CountOf(LogType::Error), 0u);
+  EXPECT_EQ(log.CountOf(LogType::Warning), 4u) << "each damaged file is read and named once";
+  EXPECT_TRUE(log.Contains("NotoSansThai-Bold.ttf is skipped: its table"));
+  EXPECT_TRUE(log.Contains("NotoSansHebrew-Bold.ttf is skipped"));
+}
+
+// A start reads only the fonts of the texts it lays out, and a text laid out
+// with fonts read on demand is the one every font read up front gives.
+TEST(FontLibrary, AFontIsReadWhenATextFirstNeedsItAndTheTextIsTheSameAsWithEveryFontRead) {
+  FontLibrary lazy{Resources()};
+  FontLibrary eager{Resources()};
+  DeferredWork atOnce;
+  lazy.LoadLater(atOnce);
+  EXPECT_EQ(lazy.LoadedCount(), 0) << "work that runs at once leaves the files to their first text";
+  DeferredWork heldBack;
+  heldBack.HoldBack();
+  eager.LoadLater(heldBack);
+  EXPECT_EQ(eager.LoadedCount(), 0);
+  EXPECT_EQ(heldBack.Pending(), 8u) << "a piece per font file";
+  while (heldBack.Run(1000.0)) {
+  }
+  EXPECT_EQ(eager.LoadedCount(), 8);
+
+  TextLayout lazyLayout(lazy);
+  TextLayout eagerLayout(eager);
+  const struct {
+    const char* text;
+    const char* font;
+    int read;  // font files the lazy library has read after the text
+  } cases[] = {
+      {"TAP TO START 1,234", "", 1},
+      {"\u65e5\u672c\u8a9e START", "", 5},  // fallback: Arabic, Hebrew, Thai, then Japanese
+      {"\u0645\u0631\u062d\u0628\u0627 2 OK", "NotoSansArabic-Bold", 5},
+      {"\ud55c\uad6d\uc5b4 12", "NotoSansCJKkr-Bold", 6},
+      {"\u7e41\u9ad4\u4e2d\u6587", "NotoSansCJKtc-Bold", 7},
+  };
+  for (const auto& c : cases) {
+    TextStyle style;
+    style.pixelSize = 40.0f;
+    style.font = c.font;
+    const LaidOutText read = lazyLayout.Layout(c.text, style);
+    const LaidOutText given = eagerLayout.Layout(c.text, style);
+    EXPECT_EQ(lazy.LoadedCount(), c.read) << c.text;
+    EXPECT_EQ(read.missingGlyphs, 0) << c.text;
+    EXPECT_EQ(read.width, given.width) << c.text;
+    ASSERT_EQ(read.glyphs.size(), given.glyphs.size()) << c.text;
+    for (std::size_t i = 0; i < read.glyphs.size(); ++i) {
+      const LaidOutGlyph &a = read.glyphs[i], &b = given.glyphs[i];
+      EXPECT_TRUE(a.min == b.min && a.max == b.max && a.uvMin == b.uvMin && a.uvMax == b.uvMax)
+          << c.text << ", glyph " << i;
+    }
+  }
 }
 
 }  // namespace

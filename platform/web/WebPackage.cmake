@@ -32,7 +32,7 @@ function(quobble_web_package target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     # The renderer draws with WebGL 2's core alone: the context need not turn
-    # on every extension the browser has (a tenth of the art step's time).
+    # on every extension the browser has (some 40 ms of a start at a phone's speed).
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QUOBBLE_WEB_AUDIO_FUNCTIONS}

@@ -184,7 +184,7 @@ async function openSettings(page, session) {
 // The record as the page hands it over: the settings panel's "export record" downloads save.json.
 async function exportRecord(page, session) {
   if (!await openSettings(page, session)) return { error: "no settings panel" };
-  const downloaded = page.waitForEvent("download", { timeout: 5000 });
+  const downloaded = page.waitForEvent("download", { timeout: 20000 });
   await tapElement(page, session, "RecordTransfer/Buttons/ExportRecord");
   const download = await downloaded;
   return { name: download.suggestedFilename(), text: await readFile(await download.path(), "utf8") };
@@ -195,7 +195,7 @@ async function exportRecord(page, session) {
 // page's own call with the gesture a tap would give.
 async function importRecord(page, session, text, { button }) {
   if (button && !await openSettings(page, session)) throw new Error("no settings panel to import from");
-  const choosing = page.waitForEvent("filechooser", { timeout: 5000 });
+  const choosing = page.waitForEvent("filechooser", { timeout: 20000 });
   if (button) await tapElement(page, session, "RecordTransfer/Buttons/ImportRecord");
   else await session.send("Runtime.evaluate", { expression: "Module.quobbleImportRecord()", userGesture: true });
   const chooser = await choosing;

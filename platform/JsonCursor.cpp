@@ -76,10 +76,11 @@ bool FastValue(std::string_view token, bool whole, double& value) {
       continue;
     }
     if (!IsDigit(c)) return false;  // an exponent
+    // Significant digits, leading zeros left out; counted before the digit
+    // is taken in, so that one digit too many never overflows `digits`.
+    if ((digits != 0 || c != '0') && ++count > (whole ? 18 : 15)) return false;
     digits = digits * 10 + (c - '0');
-    if (digits != 0) ++count;  // significant digits, leading zeros left out
     if (inFraction) ++fraction;
-    if (count > (whole ? 18 : 15)) return false;
   }
   if (whole) {
     value = static_cast<double>(negative ? -digits : digits);

@@ -193,15 +193,6 @@
   }
   var storedData = readStoredData();
 
-  // The browser loads its number formatting data at the first number it
-  // formats, some 60 ms at a phone's speed: that happens here, while the
-  // game's files download, rather than while the game builds its scene.
-  setTimeout(function () {
-    try {
-      new Intl.NumberFormat(navigator.language || "en-US").formatToParts(1234.5);
-    } catch (error) { /* the game formats its numbers without it */ }
-  }, 0);
-
   function readSafeArea() {
     if (!game) return;
     var style = getComputedStyle(document.getElementById("safe-area"));
